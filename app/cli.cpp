@@ -1,0 +1,51 @@
+// velmor-cli: the engine, notation and file code behind a command line.
+#include "app/clicommand.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace velmor {
+
+namespace {
+std::vector<CliCommand>& Registry() {
+    static std::vector<CliCommand> commands;
+    return commands;
+}
+
+void PrintUsage(FILE* out) {
+    std::fprintf(out, "usage: velmor-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const CliCommand& command : CliCommands())
+        std::fprintf(out, "  %-8s %s\n", command.Name, command.Usage);
+}
+} // namespace
+
+CliRegistration::CliRegistration(CliCommand command) { Registry().push_back(command); }
+
+const std::vector<CliCommand>& CliCommands() { return Registry(); }
+
+int CliBadInput(const std::string& message) {
+    std::fprintf(stderr, "velmor-cli: %s\n", message.c_str());
+    return 2;
+}
+
+} // namespace velmor
+
+int main(int argc, char** argv) {
+    using namespace velmor;
+    if (argc < 2) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "--help") == 0) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const CliCommand& command : CliCommands()) {
+        if (std::strcmp(command.Name, argv[1]) == 0) {
+            std::vector<std::string> args(argv + 2, argv + argc);
+            return command.Handler(args);
+        }
+    }
+    PrintUsage(stderr);
+    return CliBadInput(std::string("unknown command ") + argv[1]);
+}

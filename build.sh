@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Velmor, builds it, and starts the program or runs every test.
+#   ./build.sh run    install what is missing, build in Release, start the program
+#   ./build.sh test   the same set-up, then the whole test suite: the Release tests, the core
+#                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+#                     each fuzz target briefly on its corpus
+set -euo pipefail
+cd "$(dirname "$0")"
+mode=${1:-run}
+
+packages=(
+    build-essential cmake ninja-build clang libclang-rt-14-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+    libgtest-dev libgmock-dev
+    pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+build() { # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_fuzzers() {
+    local dir=build-fuzz seconds=${VELMOR_FUZZ_SECONDS:-20}
+    CC=clang CXX=clang++ build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_FUZZ=ON -DVELMOR_TESTS=ON
+    for fuzzer in "$dir"/fuzz/fuzz_*; do
+        [ -x "$fuzzer" ] || continue
+        local name corpus work
+        name=$(basename "$fuzzer")
+        corpus=tests/fuzz/corpus/$name
+        work=$(mktemp -d)
+        echo "fuzzing $name for ${seconds}s"
+        "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+            "$work" ${corpus:+$( [ -d "$corpus" ] && echo "$corpus")} 2>&1 | tail -n 12
+        rm -rf "$work"
+    done
+}
+
+install_missing
+
+case "$mode" in
+run)
+    build build -DCMAKE_BUILD_TYPE=Release
+    if [ -x build/bin/velmor ]; then
+        exec build/bin/velmor "${@:2}"
+    else
+        exec build/bin/velmor-cli "${@:2}"
+    fi
+    ;;
+test)
+    export QT_QPA_PLATFORM=offscreen
+    build build -DCMAKE_BUILD_TYPE=Release
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_CORE_ONLY=ON -DVELMOR_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    run_fuzzers
+    echo "all tests passed"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
