@@ -1,0 +1,78 @@
+// The only way into the engine from the rest of the program. One engine per process; every
+// operation is called from the user-interface thread. Unless stated otherwise an operation
+// returns true when it failed because the engine has not been started.
+#pragma once
+
+#include "engine/types.h"
+
+#include <cstdint>
+
+namespace velmor {
+
+// 3 no move, 1 thinking, 2 thinking ahead, 0 otherwise.
+enum TEngineStatus : uint8_t {
+    esIdle = 0,
+    esThinking = 1,
+    esThinkingAhead = 2,
+    esNoMove = 3,
+};
+
+// Engine flags.
+constexpr uint8_t NoMoveFlag = 1;
+constexpr uint8_t BookMoveFlag = 2;
+constexpr uint8_t ThinkingFlag = 4;
+constexpr uint8_t ThinkingAheadFlag = 8;
+constexpr uint8_t UserMovedFlag = 16;
+
+constexpr uint16_t EngineSignature = 16966;
+
+// Start-up.
+void InitEngineTables();
+// Finds the opening book built into the program; false when there is none.
+bool LoadOpeningBook();
+
+// Lifetime and set-up. A null board is the initial position; a null info gives full
+// castling rights, no en-passant square, state 0 and half-move count 0.
+bool ResetEngine(const TBoardArray* board, const TPositionInfo* info);
+bool CloseEngine();
+// Places a board on the working copy only, for comparing (the next operation restores the
+// stored position).
+bool PlaceBoard(const TBoardArray* board);
+bool SetSideToMove(uint8_t colour);
+bool SetSearchDepth(int depth);
+bool SetBookMoves(int plies);
+// False also when not started.
+bool IsPositionValid();
+
+// Moves. The two move tests return 0 legal and unique, 5 no such move, 6 leaves the own
+// king in check, 8 ambiguous, 1 not started.
+int TestUserMove(const TMoveInfo& pattern);
+int PlayUserMove(const TMoveInfo& pattern);
+// True when the move was played.
+bool EnterGameMove(const TMoveInfo& pattern);
+bool TakeBackMove(const TMoveInfo& move);
+
+// Thinking.
+bool StartThinking(int budgetTicks);
+bool StartThinkAhead();
+bool ForceMove();
+bool StopThinking();
+bool ThinkSlice(int sliceTicks, TEngineStatus& status);
+TEngineStatus GetEngineState();
+
+// Queries.
+bool GetLastMove(TMoveInfo& move);
+bool GetHintMove(TMoveInfo& move);
+// moves has room for count + 1 records; an all-zero record follows the last move.
+bool GetMainLine(int& value, TMoveInfo* moves, int count);
+int GetNodeCount();
+bool GetBoard(TBoardArray& board);
+bool GetStartBoard(TBoardArray& board);
+bool GetPositionInfo(TPositionInfo& info);
+bool GetStartInfo(TPositionInfo& info);
+uint8_t GetSideToMove();
+// 0, or 3 when more than count moves match; 1 when not started. moves has room for count + 1.
+int ListMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count);
+int ListOpponentMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count);
+
+} // namespace velmor
