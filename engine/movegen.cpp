@@ -20,26 +20,29 @@ namespace {
 // The table is needed by every position; build it before main so no caller can forget.
 const bool AttackTableReady = (BuildAttackTable(), true);
 
-// A piece stands unmoved on a square when it is there and no move since setup arrived there.
-bool Unmoved(const Position& pos, uint8_t piece, uint8_t colour, int square) {
+bool Holds(const Position& pos, int square, uint8_t piece, uint8_t colour) {
     const EngineCell& cell = pos.Cells[square];
-    if (cell.Piece != piece || cell.Colour != colour) return false;
-    for (int ply = pos.Ply - 1; ply > HistoryFirst; --ply) {
-        const TEngineMove& m = pos.History(ply);
-        if (m.Piece == Empty) break;
-        if (m.To == square) return false;
-    }
-    return true;
+    return cell.Piece == piece && cell.Colour == colour;
 }
 } // namespace
 
 uint8_t CastlingAvailable(const Position& pos, uint8_t colour) {
-    int base = colour == White ? 0 : 112;
-    uint8_t rights = pos.SetupCastling[colour];
-    uint8_t result = 0;
-    if (!Unmoved(pos, King, colour, base + 4)) return 0;
-    if ((rights & 1) && Unmoved(pos, Rook, colour, base + 0)) result |= 1;
-    if ((rights & 2) && Unmoved(pos, Rook, colour, base + 7)) result |= 2;
+    // Each piece must stand on its square, unmoved since setup; one walk back through the
+    // history serves all three squares.
+    const int base = colour == White ? 0 : 112;
+    const uint8_t rights = pos.SetupCastling[colour];
+    if ((rights & 3) == 0 || !Holds(pos, base + 4, King, colour)) return 0;
+    const int longRook = (rights & 1) && Holds(pos, base + 0, Rook, colour) ? base + 0 : -1;
+    const int shortRook = (rights & 2) && Holds(pos, base + 7, Rook, colour) ? base + 7 : -1;
+    if (longRook < 0 && shortRook < 0) return 0;
+    uint8_t result = (longRook >= 0 ? 1 : 0) | (shortRook >= 0 ? 2 : 0);
+    for (int ply = pos.Ply - 1; ply > HistoryFirst && result != 0; --ply) {
+        const TEngineMove& m = pos.History(ply);
+        if (m.Piece == Empty) break;
+        if (m.To == base + 4) return 0;
+        if (m.To == longRook) result &= ~1;
+        if (m.To == shortRook) result &= ~2;
+    }
     return result;
 }
 
@@ -51,10 +54,10 @@ bool MoveFitsPosition(const Position& pos, const TEngineMove& m) {
     // 1. Castling: the right, empty squares between, and no attacked square on the way.
     if (m.Special != 0 && m.Piece == King) {
         uint8_t needed = m.From < m.To ? 2 : 1;
-        if ((CastlingAvailable(pos, player) & needed) == 0) return false;
         int middle = (m.To + m.From) / 2;
         if (board[m.To].Piece != Empty || board[middle].Piece != Empty) return false;
         if (needed == 1 && board[m.To - 1].Piece != Empty) return false;
+        if ((CastlingAvailable(pos, player) & needed) == 0) return false;
         return !SquareAttacked(pos, opponent, m.From) && !SquareAttacked(pos, opponent, m.To) &&
                !SquareAttacked(pos, opponent, middle);
     }

@@ -71,6 +71,9 @@ public:
         return true;
     }
 
+    // The number of legal moves, counted piece by piece without the generator's order.
+    int CountLegal();
+
 private:
     struct Pin {
         int Square;
@@ -97,6 +100,14 @@ private:
         return (square - king_) / checkStep_ < (checker_ - king_) / checkStep_;
     }
 
+    bool Resolves(int to) const { return checkers_ == 0 || to == checker_ || Between(to); }
+
+    int PinStep(int square) const {
+        for (int i = 0; i < pinCount_; ++i)
+            if (pins_[i].Square == square) return pins_[i].Step;
+        return 0;
+    }
+
     bool KingMoveAttacked(int to) {
         EngineCell& home = pos_.Cells[king_];
         uint8_t piece = home.Piece;
@@ -115,6 +126,95 @@ private:
     Pin pins_[8];
     int pinCount_ = 0;
 };
+
+int LegalityFilter::CountLegal() {
+    Position& pos = pos_;
+    const uint8_t player = pos.Player;
+    const uint8_t opponent = pos.Opponent;
+    const EngineCell* board = pos.Cells;
+    // A target the mover may go to: empty, or an enemy piece other than the king.
+    auto open = [&](int to) {
+        const EngineCell& cell = board[to];
+        return cell.Piece == Empty || (cell.Colour == opponent && cell.Piece != King);
+    };
+    int count = 0;
+    // 1. The king, then castling (never out of check; the squares are tested by the fit).
+    if (hasKing_) {
+        for (int step : Dir) {
+            int to = king_ + step;
+            if (OnBoard(to) && open(to) && !KingMoveAttacked(to)) ++count;
+        }
+        if (checkers_ == 0) {
+            ++pos.Ply;
+            GenCastlings(pos, [&count](const TEngineMove&) { ++count; });
+            --pos.Ply;
+        }
+        if (checkers_ >= 2) return count;
+    }
+    // 2. Every other piece, keeping to its pin line and to the squares that meet a check.
+    const PieceEntry* list = pos.Lists[player];
+    for (int i = pos.PieceLast[player]; i >= 0; --i) {
+        const uint8_t piece = list[i].Piece;
+        const int from = list[i].Square;
+        if (piece == Empty || (piece == King && from == king_ && hasKing_)) continue;
+        const int pin = hasKing_ ? PinStep(from) : 0;
+        auto allowed = [&](int to) { return Resolves(to) && (pin == 0 || OnLine(to, pin)); };
+        switch (piece) {
+        case Knight:
+            if (pin != 0) break;
+            for (int step : KnightDir) {
+                int to = from + step;
+                if (OnBoard(to) && open(to) && Resolves(to)) ++count;
+            }
+            break;
+        case Queen:
+        case Rook:
+        case Bishop:
+        case King: { // a second king moves like one but is never checked itself
+            int first = piece == Bishop ? 4 : 0;
+            int last = piece == Rook ? 3 : 7;
+            for (int d = first; d <= last; ++d) {
+                int step = Dir[d];
+                if (pin != 0 && step != pin && step != -pin) continue;
+                for (int to = from + step; OnBoard(to); to += step) {
+                    if (!open(to)) break;
+                    if (allowed(to)) ++count;
+                    if (board[to].Piece != Empty || piece == King) break;
+                }
+            }
+            break;
+        }
+        case Pawn: {
+            const int forward = PawnDir[player];
+            int to = from + forward;
+            auto promotes = [](int square) { return square < 8 || square >= 112; };
+            if (OnBoard(to) && board[to].Piece == Empty) {
+                if (allowed(to)) count += promotes(to) ? 4 : 1;
+                int twice = to + forward;
+                if (!promotes(to) && (from < 24 || from >= 96) && OnBoard(twice) &&
+                    board[twice].Piece == Empty && allowed(twice))
+                    ++count;
+            }
+            for (int side : {-1, +1}) {
+                int target = to + side;
+                if (!OnBoard(target)) continue;
+                const EngineCell& cell = board[target];
+                if (cell.Piece == Empty || cell.Piece == King || cell.Colour != opponent) continue;
+                if (allowed(target)) count += promotes(target) ? 4 : 1;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    // 3. En passant, tried on the board.
+    ++pos.Ply;
+    GenEnPassant(pos, [&](const TEngineMove& m) {
+        if (!LeavesKingInCheck(pos, m)) ++count;
+    });
+    --pos.Ply;
+    return count;
+}
 
 struct NodeMoves {
     TEngineMove Moves[MaxMoves];
@@ -142,9 +242,9 @@ void TakeBack(Position& pos, const TEngineMove& m) {
 }
 
 uint64_t Count(Position& pos, int depth) {
+    if (depth == 1) return static_cast<uint64_t>(LegalityFilter(pos).CountLegal());
     NodeMoves moves;
     LegalMoves(pos, moves);
-    if (depth == 1) return static_cast<uint64_t>(moves.Count);
     uint64_t nodes = 0;
     for (int i = 0; i < moves.Count; ++i) {
         Play(pos, moves.Moves[i]);
