@@ -165,9 +165,12 @@ bool DrawCheck(int ply, int& value) {
 bool SearchMove(Node& n, const TEngineMove& m) {
     const int p = n.Ply;
     TEngineMove* killers = S.Killers[p];
-    // 1. A move tried earlier in this node is not tried again.
-    if (n.Phase != phLine && m == n.Line[p]) return false;
-    if (!n.Leaf && n.Phase != phKillers && (m == killers[0] || m == killers[1])) return false;
+    // 1. A move tried earlier in this node is not tried again. The line move itself is
+    //    always tried, also when it is a killer as well.
+    if (n.Phase != phLine) {
+        if (m == n.Line[p]) return false;
+        if (!n.Leaf && n.Phase != phKillers && (m == killers[0] || m == killers[1])) return false;
+    }
     P.History(p) = m;
     // 2. The line handed down: the incoming one on the line move, else empty.
     if (p < MaxSearchPly) n.Local[p + 1] = NullMove;
