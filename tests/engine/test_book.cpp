@@ -54,9 +54,7 @@ protected:
         SetSearchDepth(2);
         for (const std::string& m : moves) EXPECT_TRUE(EnterGameMove(Pattern(m))) << m;
         StartThinking(INT_MAX);
-        TEngineStatus status = esThinking;
-        ThinkSlice(1, status);
-        EXPECT_EQ(status, esIdle);
+        EXPECT_EQ(RunSlices(), esIdle);
         TMoveInfo move;
         GetLastMove(move);
         return move;
@@ -101,6 +99,13 @@ TEST_F(Book, WalkSkipsSubtreesAndFollowsKnownMoves) {
          static_cast<uint8_t>(IndexOf({}, "b2b3") | Kids | Last),
          static_cast<uint8_t>(IndexOf({"b2b3"}, "d7d5") | Last)});
     SetEngineSeed(1);
+    // A book reply comes with the first slice.
+    ResetEngine(nullptr, nullptr);
+    StartThinking(INT_MAX);
+    TEngineStatus status = esThinking;
+    ThinkSlice(1, status);
+    EXPECT_EQ(status, esIdle);
+    EXPECT_TRUE(FromBook());
     EXPECT_EQ(Coordinate(Answer({"d2d4", "d7d5"})), "c2c4");
     EXPECT_TRUE(FromBook());
     // The game moves were taken back and played again around the lookup.
