@@ -289,6 +289,19 @@ TEST_F(EngineInterface, StopWhileThinkingAheadTakesTheReplyBack) {
     EXPECT_EQ(GetSideToMove(), Black);
 }
 
+TEST_F(EngineInterface, NoThinkingAheadOnAnExpectedReplyThatNoLongerFits) {
+    ResetTo("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    TMoveInfo own = ThinkTo(3);
+    TakeBackMove(own);
+    std::string before = BoardText();
+    StartThinkAhead();
+    EXPECT_EQ(GetEngineState(), esIdle);
+    TEngineStatus status = esThinking;
+    ThinkSlice(1, status);
+    EXPECT_EQ(status, esIdle);
+    EXPECT_EQ(BoardText(), before);
+}
+
 TEST_F(EngineInterface, ResetAbandonsARunningSearch) {
     for (int i = 0; i < 3; ++i) {
         ResetTo(Start);
