@@ -42,7 +42,8 @@ TEngineStatus StatusOf(uint8_t flags) {
 
 // A move handed out with the state of the current position; the notation's own byte stays.
 void FillMove(TMoveInfo& out, const TEngineMove& m, bool withValue) {
-    TMoveInfo info = EngineToMoveInfo(m);
+    // The entry below the oldest move carries the book marker; it is no capture.
+    TMoveInfo info = EngineToMoveInfo(IsMove(m) ? m : NullMove);
     GameStateResult state = EvaluateGameState(Working.Pos, Working.HintValue);
     info.State = state.State;
     info.HalfMoves = state.HalfMoves;

@@ -66,6 +66,10 @@ TEST_F(EngineInterface, EveryOperationFailsBeforeTheFirstReset) {
 TEST_F(EngineInterface, ResetGivesTheInitialPositionAndTheUserMovesGoThroughTheEngine) {
     ResetEngine(nullptr, nullptr);
     EXPECT_TRUE(IsPositionValid());
+    TMoveInfo none;
+    GetLastMove(none);
+    EXPECT_EQ(none.Piece, 0);
+    EXPECT_FALSE(none.IsCapture);
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
     TMoveInfo moves[32];
     EXPECT_EQ(ListMoves(TMoveInfo{}, moves, 31), 0);
