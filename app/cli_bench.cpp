@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -57,8 +58,13 @@ const char* const BenchPositions[] = {
     "r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1",
 };
 
+int64_t MonotonicUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 struct SliceStats {
-    std::vector<int64_t> OverrunMs;
+    std::vector<int64_t> OverrunUs;
     int64_t Slices = 0;
 };
 
@@ -77,11 +83,12 @@ int64_t SearchPosition(const char* fen, int depth, int sliceTicks, SliceStats* s
         // The slice ends at the first check after the tick clock has moved on by its length.
         int64_t startTick = TickCount();
         ThinkSlice(sliceTicks, status);
-        int64_t returned = MonotonicMs();
+        int64_t returned = MonotonicUs();
         if (!stats || status != esThinking) continue;
+        // The first millisecond whose tick count reaches the end of the slice.
         int64_t dueTick = startTick + sliceTicks;
-        int64_t dueMs = (dueTick * 5000 + 90) / 91;
-        stats->OverrunMs.push_back(std::max<int64_t>(0, returned - dueMs));
+        int64_t dueUs = (dueTick * 5000 + 90) / 91 * 1000;
+        stats->OverrunUs.push_back(std::max<int64_t>(0, returned - dueUs));
         ++stats->Slices;
     }
     return GetNodeCount64();
@@ -111,13 +118,12 @@ int BenchCommand(const std::vector<std::string>& args) {
     int64_t ms = MonotonicMs() - start;
     CloseEngine();
     if (slices) {
-        std::vector<int64_t>& o = stats.OverrunMs;
+        std::vector<int64_t>& o = stats.OverrunUs;
         std::sort(o.begin(), o.end());
         int64_t p99 = o.empty() ? 0 : o[std::min(o.size() - 1, o.size() * 99 / 100)];
         int64_t worst = o.empty() ? 0 : o.back();
-        std::printf("slices %lld overrun max %lld ms p99 %lld ms\n",
-                    static_cast<long long>(stats.Slices), static_cast<long long>(worst),
-                    static_cast<long long>(p99));
+        std::printf("slices %lld overrun max %.3f ms p99 %.3f ms\n",
+                    static_cast<long long>(stats.Slices), worst / 1000.0, p99 / 1000.0);
     }
     long long nps = ms > 0 ? static_cast<long long>(nodes * 1000 / ms) : nodes * 1000;
     std::printf("nodes %lld ms %lld nps %lld\n", static_cast<long long>(nodes),
