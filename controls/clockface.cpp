@@ -239,7 +239,10 @@ int ArcAngle(QPointF centre, QPointF point) {
 
 void TClockFace::PaintAnalogue(QPainter& painter) {
     int w = width(), h = height();
+    // Smoothed outlines are drawn through pixel centres, so that a one-pixel line covers one
+    // pixel instead of half of two.
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(0.5, 0.5);
     // 1. The face.
     QRect face = FaceSquare(w, h);
     QColor rim = bevel != TClockBevel::bvNone ? palette().color(QPalette::Dark) : faceColor;
@@ -258,12 +261,14 @@ void TClockFace::PaintAnalogue(QPainter& painter) {
         painter.setBrush(Qt::NoBrush);
         painter.drawArc(face, from, span);
     }
-    // 3. Hour bars and dots.
+    // 3. Hour bars and dots, on whole pixels.
+    painter.save();
+    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& bar : HourBars(w, h)) painter.fillRect(bar, handsColor);
     for (const QRect& dot : HourDots(w, h)) painter.fillRect(dot, handsColor);
+    painter.restore();
     // 4. The hands, hour first so that the shorter hands lie underneath.
-    painter.setRenderHint(QPainter::Antialiasing, true);
     ClockFields f = SplitTime(FullTime());
     auto diamond = [&](HandKind kind, int angle) {
         auto points = Hand(w, h, kind, angle).Diamond();

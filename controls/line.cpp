@@ -48,7 +48,9 @@ void TLine::StoreAndRepaint(int& field, int value) {
 
 void TLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Smoothed, through pixel centres, so a thin line covers whole pixels.
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(0.5, 0.5);
     painter.setPen(pen);
     painter.setBrush(brush);
     // 1. The line itself.

@@ -120,6 +120,35 @@ std::vector<int> DistanceFromOutside(const Plane& ink, int cap) {
     return dist;
 }
 
+// Steps (4-neighbour) from every outside pixel to the shape, capped at `cap`; 0 inside.
+std::vector<int> DistanceFromShape(const std::vector<int>& depth, int side, int cap) {
+    std::vector<int> dist(depth.size(), -1);
+    std::deque<int> queue;
+    for (size_t i = 0; i < depth.size(); ++i)
+        if (depth[i] > 0) {
+            dist[i] = 0;
+            queue.push_back(int(i));
+        }
+    while (!queue.empty()) {
+        int i = queue.front();
+        queue.pop_front();
+        if (dist[i] >= cap) continue;
+        int x = i % side, y = i / side;
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= side || ny[k] >= side) continue;
+            size_t j = size_t(ny[k]) * side + nx[k];
+            if (dist[j] < 0) {
+                dist[j] = dist[i] + 1;
+                queue.push_back(int(j));
+            }
+        }
+    }
+    for (int& d : dist)
+        if (d < 0) d = cap + 1;
+    return dist;
+}
+
 // Lightens towards the upper left and darkens towards the lower right; banded looks keep
 // four steps of it.
 QColor Shade(QColor colour, PieceLook look, double x, double y, int side) {
@@ -218,26 +247,33 @@ QImage DrawPiece(const PieceGlyphs& glyphs, int column, int colour, int size, Pi
     }
     // Outline and rim: about one pixel, a little more on the largest sets.
     int line = std::max(3, side / 40);
-    std::vector<int> depth = DistanceFromOutside(shape, line + 1);
+    // The ring of a token is drawn bolder, as a frame for the symbol.
+    int ring = token ? 2 * line : line;
+    std::vector<int> depth = DistanceFromOutside(shape, ring + 1);
 
-    // 4. Colour every inside point.
+    // 4. Colour every point of the piece. Black pieces get their light rim outside the
+    // shape, so that thin parts (the queen's points) stay dark.
+    std::vector<int> around = DistanceFromShape(depth, side, line);
     std::vector<QColor> colours(size_t(side) * side);
     std::vector<uint8_t> inside(size_t(side) * side, 0);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             size_t i = size_t(y) * side + x;
             int d = depth[i];
-            if (d == 0) continue;
+            bool outerRim = colour == 1 && !token && d == 0 && around[i] <= line;
+            if (d == 0 && !outerRim) continue;
             inside[i] = 1;
-            bool rim = d <= line;
             QColor c;
-            if (colour == 0) {
-                c = rim || whiteInk.At(x, y) ? pal.LightLine
-                                             : Shade(pal.LightFill, look, x, y, side);
+            if (outerRim) {
+                c = pal.DarkRim;
+            } else if (colour == 0) {
+                c = d <= ring || whiteInk.At(x, y) ? pal.LightLine
+                                                   : Shade(pal.LightFill, look, x, y, side);
             } else if (token) {
-                c = rim || blackInk.At(x, y) ? pal.DarkRim : Shade(pal.DarkFill, look, x, y, side);
+                c = d <= ring || blackInk.At(x, y) ? pal.DarkRim
+                                                   : Shade(pal.DarkFill, look, x, y, side);
             } else {
-                c = rim || !blackInk.At(x, y) ? pal.DarkRim : Shade(pal.DarkFill, look, x, y, side);
+                c = blackInk.At(x, y) ? Shade(pal.DarkFill, look, x, y, side) : pal.DarkRim;
             }
             colours[i] = c;
         }
