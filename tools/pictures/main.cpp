@@ -29,6 +29,8 @@ bool SaveImage(const QImage& image, const QString& path, const char* format) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The pictures need fonts and a painter, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) return Fail(QStringLiteral("usage: velmor-pictures OUTPUT_FOLDER"));
     QDir out(QString::fromLocal8Bit(argv[1]));
