@@ -1,5 +1,5 @@
-// Piece pictures from font outlines, drawn at four times the size and reduced so that the inside of
-// a piece is smooth while its edge against the blue stays hard.
+// Piece pictures from font outlines, drawn at four times the size and reduced so that the
+// inside of a piece is smooth while its edge against the blue stays hard.
 #include "tools/pictures/piecedrawing.h"
 
 #include <QPainter>
