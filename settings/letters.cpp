@@ -10,22 +10,23 @@ namespace {
 
 constexpr char StandardLetters[LetterCount] = {'W', 'B', ' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
 
-// The letter at an index of the letter array (masked to 7 bits like a byte index); indexes
-// beyond the array give a blank rather than whatever lies behind it.
+// The letter at an index of the letter array, from the custom set or the standard one.
 char LetterAt(int index) {
-    index &= 0x7F;
-    if (index >= LetterCount) return ' ';
     return SettingsRecord.TextType >= 1 ? SettingsRecord.Letters[index] : StandardLetters[index];
 }
 
 } // namespace
 
+// Codes are masked to their low 7 bits; codes beyond the table give a blank rather than
+// whatever lies behind it.
 char ColourLetter(int colour) {
-    return colour < 0 ? ' ' : LetterAt(colour);
+    colour &= 0x7F;
+    return colour <= 1 ? LetterAt(colour) : ' ';
 }
 
 char PieceLetter(int piece) {
-    return piece < 0 ? ' ' : LetterAt(liBlank + piece);
+    piece &= 0x7F;
+    return piece <= 6 ? LetterAt(liBlank + piece) : ' ';
 }
 
 bool IsBlackLetter(char c) {
