@@ -78,6 +78,11 @@ void ClearHistory(Position& pos);
 void ShiftHistory(Position& pos);
 void RenumberHistory(Position& pos);
 
+// Sets up a position for the rules alone (no engine interface): board, castling rights,
+// en-passant square, half-move count, side to move, empty history.
+void SetupPosition(Position& pos, const TBoardArray* board, const TPositionInfo* info,
+                   uint8_t sideToMove);
+
 // Conversions between engine records and exchange records.
 TMoveInfo EngineToMoveInfo(const TEngineMove& m);
 TEngineMove MoveInfoToEngine(const TMoveInfo& m, bool patternOnly);

@@ -8,11 +8,17 @@ constexpr char StandardColourLetters[2] = {'W', 'B'};
 constexpr char StandardPieceLetters[7] = {' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
 } // namespace
 
-char ColourLetter(int colour) { return StandardColourLetters[colour & 1]; }
+char ColourLetter(int colour) {
+    return StandardColourLetters[colour & 1];
+}
 
-char PieceLetter(int piece) { return piece >= 1 && piece <= 6 ? StandardPieceLetters[piece] : ' '; }
+char PieceLetter(int piece) {
+    return piece >= 1 && piece <= 6 ? StandardPieceLetters[piece] : ' ';
+}
 
-bool IsBlackLetter(char c) { return c == ColourLetter(1); }
+bool IsBlackLetter(char c) {
+    return c == ColourLetter(1);
+}
 
 int PieceTypeOfLetter(char c) {
     for (int piece = 1; piece <= 6; ++piece)
