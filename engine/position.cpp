@@ -147,6 +147,26 @@ void SetupPosition(Position& pos, const TBoardArray* board, const TPositionInfo*
     pos.RootSide = White;
 }
 
+bool PositionIsConsistent(const Position& pos) {
+    for (int square = 0; square < 128; ++square) {
+        const EngineCell& cell = pos.Cells[square];
+        if (cell.Piece == Empty) continue;
+        if (!OnBoard(square) || cell.ListIndex >= ListSize || cell.Colour > Black) return false;
+        const PieceEntry& entry = pos.Lists[cell.Colour][cell.ListIndex];
+        if (entry.Square != square || entry.Piece != cell.Piece) return false;
+    }
+    for (int colour = 0; colour < 2; ++colour)
+        for (int i = 0; i <= pos.PieceLast[colour]; ++i) {
+            const PieceEntry& entry = pos.Lists[colour][i];
+            if (entry.Piece == Empty) continue;
+            if (!OnBoard(entry.Square)) return false;
+            const EngineCell& cell = pos.Cells[entry.Square];
+            if (cell.Piece != entry.Piece || cell.Colour != colour || cell.ListIndex != i)
+                return false;
+        }
+    return true;
+}
+
 TMoveInfo EngineToMoveInfo(const TEngineMove& m) {
     TMoveInfo info;
     info.Piece = m.Piece;

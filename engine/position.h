@@ -83,6 +83,11 @@ void RenumberHistory(Position& pos);
 void SetupPosition(Position& pos, const TBoardArray* board, const TPositionInfo* info,
                    uint8_t sideToMove);
 
+// Whether cells and piece lists agree: every occupied cell is named by its list entry and
+// every live list entry names a cell holding its piece. Checked after make and unmake in
+// debug builds and tests.
+bool PositionIsConsistent(const Position& pos);
+
 // Conversions between engine records and exchange records.
 TMoveInfo EngineToMoveInfo(const TEngineMove& m);
 TEngineMove MoveInfoToEngine(const TMoveInfo& m, bool patternOnly);
