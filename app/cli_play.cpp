@@ -101,7 +101,7 @@ public:
 private:
     // The legal moves and the position facts of the position reached.
     void Refresh() {
-        ListMoves(Pos, TMoveInfo{}, Record.LegalMoves, MaxLegalMoves - 1);
+        ListMoves(Pos, TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
         TPositionInfo& info = Record.CurrentInfo;
         ++Pos.Ply;
         info.Castling[White] = CastlingAvailable(Pos, White);

@@ -19,7 +19,8 @@ struct TGameEntry {
     std::string Comment;
 };
 
-// Room for the legal moves of one position, the all-zero end record included.
+// The most legal moves kept for one position; the list has room for one more record, the
+// all-zero end record (so it is filled with the engine's ListMoves and count MaxLegalMoves).
 constexpr int MaxLegalMoves = 351;
 
 struct GameRecord {

@@ -30,7 +30,7 @@ GameRecord RecordOf(const char* fen) {
     SetupPosition(pos, &text.Board, &text.Info, static_cast<uint8_t>(text.FirstPly & 1));
     GameRecord record;
     record.Clear(text.FirstPly);
-    ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves - 1);
+    ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
     return record;
 }
 

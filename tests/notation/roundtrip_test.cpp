@@ -41,7 +41,7 @@ std::vector<LegalMove> LegalMovesOf(const char* fen, GameRecord& record) {
 
     record.Clear(0);
     record.CurrentPly = side == White ? -1 : 0;
-    const int count = ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves - 1);
+    const int count = ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
     EXPECT_EQ(count, 0) << fen;
 
     std::vector<LegalMove> moves;
