@@ -213,6 +213,14 @@ TEST(GameState, MateStalemateCheckAndTheFiftyMoveRule) {
     }
 }
 
+TEST(GameState, CastlingKeepsTheFiftyMoveCountRunning) {
+    Position pos = FromFen("4k3/8/8/8/8/8/8/4K2R w K - 10 30");
+    ASSERT_TRUE(PlayAll(pos, "e1g1 e8d8"));
+    EXPECT_EQ(EvaluateGameState(pos, 0).HalfMoves, 12);
+    ASSERT_TRUE(PlayAll(pos, "f1f7"));
+    EXPECT_EQ(EvaluateGameState(pos, 0).HalfMoves, 13);
+}
+
 TEST(GameState, SearchValuesAnnounceMateOrLoss) {
     Position pos = Initial();
     ASSERT_TRUE(Play(pos, "e2e4"));
