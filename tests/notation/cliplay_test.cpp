@@ -36,7 +36,7 @@ TEST(CliPlay, PrintsTheMovesAndThePosition) {
     const PlayCase cases[] = {
         {"e4 e5 Nf3 Nc6 Bb5 a6 Bxc6 dxc6 O-O",
          "e4\ne5\nNf3\nNc6\nBb5\na6\nBxc6\ndxc6\nO-O\n"
-         "r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 0 5\n"},
+         "r1bqkbnr/1pp2ppp/p1p5/4p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 1 5\n"},
         {"--notation 1 P-K4 P-K4 N-KB3",
          "e2-e4\ne7-e5\nNg1-f3\nrnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2\n"},
         {"f3 e5 g4 Qh4",
