@@ -48,6 +48,8 @@ struct CastlingCase {
     bool Allowed;
 };
 
+void PrintTo(const CastlingCase& c, std::ostream* out) { *out << c.Move << " in " << c.Fen; }
+
 class Castling : public ::testing::TestWithParam<CastlingCase> {};
 
 TEST_P(Castling, GeneratedOnlyWhenAllowed) {
