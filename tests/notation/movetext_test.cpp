@@ -118,6 +118,18 @@ TEST(MoveText, CustomLetters) {
     EXPECT_EQ(MoveText(nmStandard, queen, White), "Dxd8");
 }
 
+TEST(MoveText, BestLineNeverStandardAlgebraic) {
+    // Principal-line moves carry no disambiguation, so "Nd2" could be either knight.
+    const TMoveInfo move = Mv(Knight, "b1", "d2");
+    const int32_t saved = SettingsRecord.Notation;
+    const char* expected[3] = {"Nb1-d2", "Nb1-d2", "b1d2"};
+    for (int32_t setting = 0; setting < 3; ++setting) {
+        SettingsRecord.Notation = setting;
+        EXPECT_EQ(BestLineMoveText(move, White), expected[setting]) << setting;
+    }
+    SettingsRecord.Notation = saved;
+}
+
 TEST(MoveText, ResignationAndDrawEntries) {
     struct EntryCase {
         TMoveInfo Entry;
