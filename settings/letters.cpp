@@ -1,28 +1,42 @@
-// Piece and colour letters: the standard English set.
+// Piece and colour letters, standard English or the custom set of the settings.
 #include "settings/letters.h"
+
+#include "platform/textcodec.h"
+#include "settings/settingsrecord.h"
 
 namespace velmor {
 
 namespace {
-constexpr char StandardColourLetters[2] = {'W', 'B'};
-constexpr char StandardPieceLetters[7] = {' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
+
+constexpr char StandardLetters[LetterCount] = {'W', 'B', ' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
+
+// The letter at an index of the letter array, from the custom set or the standard one.
+char LetterAt(int index) {
+    return SettingsRecord.TextType >= 1 ? SettingsRecord.Letters[index] : StandardLetters[index];
+}
+
 } // namespace
 
+// Codes are masked to their low 7 bits; codes beyond the table give a blank rather than
+// whatever lies behind it.
 char ColourLetter(int colour) {
-    return StandardColourLetters[colour & 1];
+    colour &= 0x7F;
+    return colour <= 1 ? LetterAt(colour) : ' ';
 }
 
 char PieceLetter(int piece) {
-    return piece >= 1 && piece <= 6 ? StandardPieceLetters[piece] : ' ';
+    piece &= 0x7F;
+    return piece <= 6 ? LetterAt(liBlank + piece) : ' ';
 }
 
 bool IsBlackLetter(char c) {
-    return c == ColourLetter(1);
+    return AsciiUpper(c) == ColourLetter(1);
 }
 
 int PieceTypeOfLetter(char c) {
+    const char upper = AsciiUpper(c);
     for (int piece = 1; piece <= 6; ++piece)
-        if (StandardPieceLetters[piece] == c) return piece;
+        if (PieceLetter(piece) == upper) return piece;
     return 0;
 }
 

@@ -1,15 +1,17 @@
-// Piece and colour letters. Every letter the program writes or reads passes through these.
+// Piece and colour letters. Every letter the program writes or reads passes through these;
+// they follow the TextType setting: the standard English letters or the custom ones.
 #pragma once
 
 namespace velmor {
 
-// The letter of a colour (White 0, Black 1), upper case.
+// The letter of a colour (White 0, Black 1).
 char ColourLetter(int colour);
-// The letter of a piece code 1..6, upper case.
+// The letter of a piece code 1..6; a blank for 0 (no piece) and for codes outside the table.
 char PieceLetter(int piece);
-// Whether an upper-cased character is the Black colour letter.
+// Whether the character, upper-cased, is the letter for Black.
 bool IsBlackLetter(char c);
-// The piece code of an upper-cased letter, 0 when it is no piece letter.
+// The piece code 1..6 whose letter equals the upper-cased character, trying king to pawn in
+// that order; 0 when none does.
 int PieceTypeOfLetter(char c);
 
 } // namespace velmor

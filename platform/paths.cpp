@@ -1,0 +1,155 @@
+// Where the program's files are: the program folder, the installed data folder, the user's
+// configuration folder, and the choice of the settings file.
+#include "platform/paths.h"
+
+#include "platform/files.h"
+#include "platform/textcodec.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#ifndef VELMOR_INSTALL_DATA_DIR
+#define VELMOR_INSTALL_DATA_DIR "/usr/local/share/velmor"
+#endif
+
+namespace velmor {
+
+namespace {
+
+std::optional<std::string>& ProgramFolderOverride() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+std::optional<std::string>& AssociatedFolderOverride() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+std::optional<std::string>& ConfigFolderOverride() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::filesystem::path ExecutablePath() {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return path;
+}
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+// The file `name` in `folder`, exact first, then ignoring letter case.
+std::string FindInFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return {};
+    if (FileExists(folder + name)) return folder + name;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (EqualsNoCase(entry, name) && FileExists(folder + entry)) return folder + entry;
+    }
+    return {};
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+// A settings file that can be saved: in a writable folder, or else its namesake in the
+// user's configuration folder, seeded from it once.
+std::string UsableSettingsFile(const std::string& path) {
+    if (FolderIsWritable(FolderOf(path))) return path;
+    const std::string folder = UserConfigFolder();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const std::string target = folder + name;
+    if (!FileExists(target) && MakeFolders(folder)) {
+        std::string bytes;
+        if (ReadFileBytes(path, bytes)) WriteFileAtomically(target, bytes);
+    }
+    return target;
+}
+
+} // namespace
+
+std::string ProgramFolder() {
+    if (ProgramFolderOverride()) return *ProgramFolderOverride();
+    const auto exe = ExecutablePath();
+    if (exe.empty()) return "./";
+    return WithSlash(exe.parent_path().string());
+}
+
+std::string ProgramName() {
+    const auto exe = ExecutablePath();
+    return exe.empty() ? std::string("velmor") : exe.filename().string();
+}
+
+std::string AssociatedFolder() {
+    if (AssociatedFolderOverride()) return *AssociatedFolderOverride();
+    const std::string data = WithSlash(VELMOR_INSTALL_DATA_DIR);
+    std::error_code error;
+    if (std::filesystem::equivalent(data, ProgramFolder(), error)) return {};
+    return data;
+}
+
+std::string UserConfigFolder() {
+    if (ConfigFolderOverride()) return *ConfigFolderOverride();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return WithSlash(xdg) + "velmor/";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return WithSlash(home) + ".config/velmor/";
+    return ProgramFolder();
+}
+
+void SetProgramFolderForTesting(const std::string& folder) {
+    if (folder.empty())
+        ProgramFolderOverride().reset();
+    else
+        ProgramFolderOverride() = WithSlash(folder);
+}
+
+void SetAssociatedFolderForTesting(const std::string& folder) {
+    if (folder.empty())
+        AssociatedFolderOverride().reset();
+    else
+        AssociatedFolderOverride() = WithSlash(folder);
+}
+
+void SetUserConfigFolderForTesting(const std::string& folder) {
+    if (folder.empty())
+        ConfigFolderOverride().reset();
+    else
+        ConfigFolderOverride() = WithSlash(folder);
+}
+
+std::string FindProgramFile(const std::string& name) {
+    if (!IsPlainFileName(name)) return {};
+    std::string found = FindInFolder(ProgramFolder(), name);
+    if (found.empty()) found = FindInFolder(AssociatedFolder(), name);
+    return found;
+}
+
+std::string ChooseSettingsFile(const std::string& name) {
+    const std::string found = FindProgramFile(name);
+    return UsableSettingsFile(found.empty() ? ProgramFolder() + name : found);
+}
+
+std::string ChooseSettingsFile() {
+    const std::string found = FindProgramFile("Default.ini");
+    if (!found.empty()) return UsableSettingsFile(found);
+    const std::string own = ProgramFolder() + ProgramName() + ".ini";
+    if (FileExists(own)) return UsableSettingsFile(own);
+    return UsableSettingsFile(ProgramFolder() + "Default.ini");
+}
+
+} // namespace velmor

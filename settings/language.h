@@ -1,0 +1,53 @@
+// Language files: the numbered texts, colour and piece names, tips and captions of one
+// language, looked up by number or key in the file named by the Language setting.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// Longest texts taken from a language file, in characters.
+constexpr size_t MaxMessageTextLength = 1023;
+constexpr size_t MaxSectionTextLength = 1023;
+constexpr size_t MaxObjectValueLength = 255;
+
+// Opens the file of the current Language setting (the name followed by ".lng", found in the
+// program folder or the installed data folder). Only the path is kept: every lookup follows
+// the file as it is now. A Language with a folder part names no file.
+void OpenLanguageFile();
+void CloseLanguageFile();
+// The path of the open language file; empty when none is open.
+const std::string& LanguageFile();
+// The path of a language's file, empty for a name that cannot be a file name.
+std::string LanguageFilePath(const std::string& language);
+
+// Key `number` of "Messages"; when missing, "Error/Message #" and the number.
+std::string MessageText(int number);
+// Key `number` of the section; when missing, "Text #" and the number.
+std::string SectionText(const std::string& section, int number);
+// 2001 White, 2002 Black.
+std::string ColourName(int side);
+// 2003 no piece, 2004 king .. 2009 pawn.
+std::string PieceTypeName(int type);
+// Colour from bit 3 of the code, type from bits 0-2: "White King".
+std::string ColouredPieceName(int code);
+
+// A key of "Objects", or the default when it is missing; at most 255 characters.
+std::string LanguageObjectText(const std::string& key, const std::string& defaultValue);
+// The lines of "Objects"; empty when there is no such section.
+std::vector<std::string> LanguageObjectLines();
+
+// The "Introduction" note ("Status" key) of a language's file; when not empty it is shown in
+// an information box. Returns the note.
+std::string LanguageNote(const std::string& language);
+// A file name without its folder and without everything from its first ".".
+std::string FileNameStem(const std::string& fileName);
+// All lower case, then the first letter upper case.
+std::string CapitalisedName(const std::string& name);
+// The languages whose files are in the program folder or the installed data folder, as
+// capitalised names, sorted, each once.
+std::vector<std::string> AvailableLanguages();
+
+} // namespace velmor

@@ -1,0 +1,84 @@
+// The program's message boxes over one routine that translates the buttons.
+#include "settings/messages.h"
+
+#include "platform/textcodec.h"
+#include "settings/language.h"
+
+namespace velmor {
+
+namespace {
+
+struct ButtonKey {
+    const char* Key;
+    const char* Default;
+};
+
+// The "Objects" keys that translate the dialog buttons, by TMsgDlgBtn; Abort and Retry always
+// read as Append and Replace. The Yes key is spelled as existing language files have it.
+constexpr ButtonKey ButtonKeys[MsgDlgButtonCount] = {{"OptionsDlgDlg.YesBtn", ""},
+                                                     {"OptionsDlg.NoBtn", ""},
+                                                     {"OptionsDlg.OkBtn", ""},
+                                                     {"OptionsDlg.CancelBtn", ""},
+                                                     {"OptionsDlg.AppendBtn", "&Append"},
+                                                     {"OptionsDlg.ReplaceBtn", "&Replace"},
+                                                     {nullptr, nullptr},
+                                                     {nullptr, nullptr},
+                                                     {"OptionsDlg.HelpBtn", ""}};
+
+} // namespace
+
+std::string TranslatedButtonCaption(TMsgDlgBtn button) {
+    if (button >= MsgDlgButtonCount || ButtonKeys[button].Key == nullptr) return {};
+    const std::string value =
+        LanguageObjectText(ButtonKeys[button].Key, ButtonKeys[button].Default);
+    // Applied as to any control: the caption is the part before "|".
+    return std::string(value.substr(0, value.find('|')));
+}
+
+int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
+    MessageBoxRequest request;
+    request.Text = text;
+    request.Kind = kind;
+    request.Buttons = buttons;
+    request.Caption = KindCaption(kind);
+    for (TMsgDlgBtn button : request.ButtonList())
+        request.ButtonCaptions[button] = TranslatedButtonCaption(button);
+    return CurrentMessageBoxBackend().Show(request);
+}
+
+std::string FormattedMessage(int number, const MessageArgs& args) {
+    return FormatMessage(MessageText(number), args);
+}
+
+void ShowErrorArgs(int number, const MessageArgs& args) {
+    LanguageMessageBox(FormattedMessage(number, args), mtError, ButtonBit(mbOK));
+}
+
+void ShowInfoArgs(int number, const MessageArgs& args) {
+    LanguageMessageBox(FormattedMessage(number, args), mtInformation, ButtonBit(mbOK));
+}
+
+bool AskOkCancelArgs(int number, const MessageArgs& args) {
+    return LanguageMessageBox(FormattedMessage(number, args), mtConfirmation,
+                              ButtonBit(mbOK) | ButtonBit(mbCancel)) == mrOk;
+}
+
+bool AskYesNoArgs(int number, const MessageArgs& args) {
+    return LanguageMessageBox(FormattedMessage(number, args), mtConfirmation,
+                              ButtonBit(mbYes) | ButtonBit(mbNo)) == mrYes;
+}
+
+TAppendReplace AskAppendReplaceArgs(int number, const MessageArgs& args) {
+    const int result =
+        LanguageMessageBox(FormattedMessage(number, args), mtConfirmation,
+                           ButtonBit(mbCancel) | ButtonBit(mbAbort) | ButtonBit(mbRetry));
+    if (result == mrAbort) return arAppend;
+    if (result == mrRetry) return arReplace;
+    return arCancel;
+}
+
+void ShowErrorText(const std::string& text) {
+    LanguageMessageBox(text, mtError, ButtonBit(mbOK));
+}
+
+} // namespace velmor

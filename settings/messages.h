@@ -1,0 +1,53 @@
+// The program's message boxes: numbered texts from the language file, formatted with their
+// arguments, shown through one routine that also translates the buttons.
+#pragma once
+
+#include <string>
+
+#include "platform/messagebox.h"
+#include "settings/format.h"
+
+namespace velmor {
+
+// The answer of AskAppendReplace.
+enum TAppendReplace : uint8_t { arCancel, arAppend, arReplace };
+
+// Shows a box of the kind with the buttons, captions translated from the language file's
+// "Objects" section, and returns the modal result of the button pressed. Append and Replace
+// are the Abort and Retry buttons.
+int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons);
+
+// The translated caption of a button: the first part of its "Objects" value, or empty for the
+// platform's own caption.
+std::string TranslatedButtonCaption(TMsgDlgBtn button);
+
+void ShowErrorArgs(int number, const MessageArgs& args);
+void ShowInfoArgs(int number, const MessageArgs& args);
+bool AskOkCancelArgs(int number, const MessageArgs& args);
+bool AskYesNoArgs(int number, const MessageArgs& args);
+TAppendReplace AskAppendReplaceArgs(int number, const MessageArgs& args);
+void ShowErrorText(const std::string& text);
+
+// MessageText(number) formatted with the arguments.
+std::string FormattedMessage(int number, const MessageArgs& args);
+
+template <typename... Args> void ShowError(int number, const Args&... args) {
+    ShowErrorArgs(number, MessageArgs{MessageArg(args)...});
+}
+template <typename... Args> void ShowInfo(int number, const Args&... args) {
+    ShowInfoArgs(number, MessageArgs{MessageArg(args)...});
+}
+template <typename... Args> bool AskOkCancel(int number, const Args&... args) {
+    return AskOkCancelArgs(number, MessageArgs{MessageArg(args)...});
+}
+template <typename... Args> bool AskYesNo(int number, const Args&... args) {
+    return AskYesNoArgs(number, MessageArgs{MessageArg(args)...});
+}
+template <typename... Args> TAppendReplace AskAppendReplace(int number, const Args&... args) {
+    return AskAppendReplaceArgs(number, MessageArgs{MessageArg(args)...});
+}
+template <typename... Args> std::string MessageTextFormatted(int number, const Args&... args) {
+    return FormattedMessage(number, MessageArgs{MessageArg(args)...});
+}
+
+} // namespace velmor

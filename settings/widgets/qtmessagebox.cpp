@@ -1,0 +1,51 @@
+// The message boxes of the program: the platform's message dialog.
+#include "settings/widgets/qtmessagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <map>
+
+namespace velmor {
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType kind) {
+    switch (kind) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int QtMessageBoxes::Show(const MessageBoxRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(IconOf(request.Kind));
+    box.setWindowTitle(QString::fromStdString(request.Caption));
+    box.setText(QString::fromStdString(request.Text));
+    // Every button takes the same role so the dialog keeps them in the order given.
+    std::map<QAbstractButton*, TMsgDlgBtn> buttons;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* escapeButton = nullptr;
+    for (TMsgDlgBtn b : request.ButtonList()) {
+        QPushButton* button =
+            box.addButton(QString::fromStdString(request.CaptionOf(b)), QMessageBox::ActionRole);
+        buttons[button] = b;
+        if (b == DefaultButton(request.Buttons)) defaultButton = button;
+        if (b == EscapeButton(request.Buttons)) escapeButton = button;
+    }
+    if (defaultButton != nullptr) box.setDefaultButton(defaultButton);
+    if (escapeButton != nullptr) box.setEscapeButton(escapeButton);
+    box.exec();
+    const auto it = buttons.find(box.clickedButton());
+    if (it == buttons.end()) return ModalResultOf(EscapeButton(request.Buttons));
+    return ModalResultOf(it->second);
+}
+
+} // namespace velmor
