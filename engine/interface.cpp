@@ -9,6 +9,8 @@
 #include "engine/random.h"
 #include "engine/rules.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace velmor {
@@ -272,7 +274,8 @@ bool GetMainLine(int& value, TMoveInfo* moves, int count) {
 
 int GetNodeCount() {
     if (Stored.Signature != EngineSignature) return 0;
-    return static_cast<int>(Stored.Nodes);
+    // Long analyses pass the int range; the count then stays at its largest value.
+    return static_cast<int>(std::min<int64_t>(Stored.Nodes, INT_MAX));
 }
 
 int GetIterationDepth() {
