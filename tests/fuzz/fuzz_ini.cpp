@@ -43,8 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ini.SectionLines("Objects");
     ini.Set("Board", "SquareSize", "44");
     ini.Set("New Section", "Key", bytes.substr(0, 64));
+    ini.Set("Board", "Texture", "2");
+    ini.Set("New Section", "Other", "x");
+    // The document as changed in place reads the same as its text parsed afresh.
     IniDocument again(ini.Text());
     if (again.Get("Board", "SquareSize") != std::optional<std::string>("44")) std::abort();
+    for (const char* key : {"Key", "Other"})
+        if (again.Get("New Section", key) != ini.Get("New Section", key)) std::abort();
+    if (again.Get("Board", "Texture") != ini.Get("Board", "Texture") ||
+        again.SectionLines("Objects") != ini.SectionLines("Objects"))
+        std::abort();
 
     // 2. The whole record from the bytes as a settings file, and saved back.
     if (!WriteFileAtomically(SettingsPath(), bytes)) return 0;
