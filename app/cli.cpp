@@ -19,9 +19,13 @@ void PrintUsage(FILE* out) {
 }
 } // namespace
 
-CliRegistration::CliRegistration(CliCommand command) { Registry().push_back(command); }
+CliRegistration::CliRegistration(CliCommand command) {
+    Registry().push_back(command);
+}
 
-const std::vector<CliCommand>& CliCommands() { return Registry(); }
+const std::vector<CliCommand>& CliCommands() {
+    return Registry();
+}
 
 int CliBadInput(const std::string& message) {
     std::fprintf(stderr, "velmor-cli: %s\n", message.c_str());

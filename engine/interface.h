@@ -26,10 +26,13 @@ constexpr uint8_t UserMovedFlag = 16;
 
 constexpr uint16_t EngineSignature = 16966;
 
-// Start-up.
+// Start-up. InitEngineTables also seeds the engine's random source from the clock.
 void InitEngineTables();
-// Finds the opening book built into the program; false when there is none.
+// Finds the opening book built into the program (see engine/book.h for how the generated
+// book source is linked); false when there is none.
 bool LoadOpeningBook();
+// Fixes the random source (root move variety, book choice) for repeatable runs.
+void SetEngineSeed(uint64_t seed);
 
 // Lifetime and set-up. A null board is the initial position; a null info gives full
 // castling rights, no en-passant square, state 0 and half-move count 0.
@@ -59,6 +62,8 @@ bool ForceMove();
 bool StopThinking();
 bool ThinkSlice(int sliceTicks, TEngineStatus& status);
 TEngineStatus GetEngineState();
+// The engine flags above (0 when not started), e.g. whether the last move came from the book.
+uint8_t GetEngineFlags();
 
 // Queries.
 bool GetLastMove(TMoveInfo& move);
@@ -66,6 +71,10 @@ bool GetHintMove(TMoveInfo& move);
 // moves has room for count + 1 records; an all-zero record follows the last move.
 bool GetMainLine(int& value, TMoveInfo* moves, int count);
 int GetNodeCount();
+// The depth of the last search's last iteration (0 for a book move).
+int GetIterationDepth();
+// The same without the int range, for long benchmark runs.
+int64_t GetNodeCount64();
 bool GetBoard(TBoardArray& board);
 bool GetStartBoard(TBoardArray& board);
 bool GetPositionInfo(TPositionInfo& info);

@@ -78,6 +78,16 @@ void ClearHistory(Position& pos);
 void ShiftHistory(Position& pos);
 void RenumberHistory(Position& pos);
 
+// Sets up a position for the rules alone (no engine interface): board, castling rights,
+// en-passant square, half-move count, side to move, empty history.
+void SetupPosition(Position& pos, const TBoardArray* board, const TPositionInfo* info,
+                   uint8_t sideToMove);
+
+// Whether cells and piece lists agree: every occupied cell is named by its list entry and
+// every live list entry names a cell holding its piece. Checked after make and unmake in
+// debug builds and tests.
+bool PositionIsConsistent(const Position& pos);
+
 // Conversions between engine records and exchange records.
 TMoveInfo EngineToMoveInfo(const TEngineMove& m);
 TEngineMove MoveInfoToEngine(const TMoveInfo& m, bool patternOnly);

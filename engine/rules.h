@@ -22,22 +22,30 @@ struct AttackEntry {
 };
 // Indexed by square difference + 119.
 extern AttackEntry AttackTable[239];
-inline const AttackEntry& AttackFor(int difference) { return AttackTable[difference + 119]; }
+inline const AttackEntry& AttackFor(int difference) {
+    return AttackTable[difference + 119];
+}
 void BuildAttackTable();
 
-bool PieceAttacks(const Position& pos, uint8_t piece, uint8_t colour, int from, int to);
-bool PawnAttacks(const Position& pos, uint8_t colour, int square);
-bool SquareAttacked(const Position& pos, uint8_t colour, int square);
-bool InCheck(const Position& pos);
+inline bool PieceAttacks(const Position& pos, uint8_t piece, uint8_t colour, int from, int to);
+inline bool PawnAttacks(const Position& pos, uint8_t colour, int square);
+inline bool SquareAttacked(const Position& pos, uint8_t colour, int square);
+inline bool InCheck(const Position& pos);
 
-void MakeMove(Position& pos, const TEngineMove& m);
-void UnmakeMove(Position& pos, const TEngineMove& m);
+inline void MakeMove(Position& pos, const TEngineMove& m);
+inline void UnmakeMove(Position& pos, const TEngineMove& m);
 void PlayGameMove(Position& pos, const TEngineMove& m);
 void TakeBackGameMove(Position& pos, const TEngineMove& m);
 
 uint8_t CastlingAvailable(const Position& pos, uint8_t colour);
 bool MoveFitsPosition(const Position& pos, const TEngineMove& m);
 bool LeavesKingInCheck(Position& pos, const TEngineMove& m);
+
+// Where the history stands. At rest (between game-level commands, and at a search node right
+// after its move was made) the last move made is History(Ply). The generators and everything
+// they call (CastlingAvailable, MoveFitsPosition) run with Ply raised by one, at the slot of
+// the move about to be made, so for them the last move made is History(Ply - 1).
+// ReversibleCount and RepetitionCount use the resting convention.
 
 // Generators. The Gen* pieces hand each move to a sink in the order of the full generator.
 void GenerateAll(const Position& pos, MoveList& list);
@@ -46,7 +54,7 @@ template <class Sink> void GenCastlings(const Position& pos, Sink&& sink);
 template <class Sink> void GenQuietMoves(const Position& pos, int from, Sink&& sink);
 template <class Sink> void GenEnPassant(const Position& pos, Sink&& sink);
 
-bool IsReversible(const TEngineMove& m);
+inline bool IsReversible(const TEngineMove& m);
 int ReversibleCount(const Position& pos);
 int RepetitionCount(const Position& pos, bool limited);
 bool HasMatingMaterial(const Position& pos);

@@ -18,17 +18,25 @@ SquarePair SquareToPair(uint8_t square) {
     return {static_cast<uint8_t>(FileOf(square) + 1), static_cast<uint8_t>(RankOf(square) + 1)};
 }
 
-char FileLetter(int file) { return static_cast<char>(file + 96); }
+char FileLetter(int file) {
+    return static_cast<char>(file + 96);
+}
 
-char RankDigit(int rank) { return static_cast<char>(rank + 48); }
+char RankDigit(int rank) {
+    return static_cast<char>(rank + 48);
+}
 
 std::string SquareName(SquarePair square) {
     return {FileLetter(square.File), RankDigit(square.Rank)};
 }
 
-int FileNumber(char c) { return std::toupper(static_cast<unsigned char>(c)) - 64; }
+int FileNumber(char c) {
+    return std::toupper(static_cast<unsigned char>(c)) - 64;
+}
 
-int DigitNumber(char c) { return c - 48; }
+int DigitNumber(char c) {
+    return c - 48;
+}
 
 bool MovesDiffer(const TMoveInfo& a, const TMoveInfo& b) {
     return !(a.Piece == b.Piece && a.FromFile == b.FromFile && a.FromRank == b.FromRank &&

@@ -28,9 +28,15 @@ extern const char* const PieceName[7];
 // square, and the engine writes 8 for a square that is not given.
 constexpr uint8_t NoSquare = 0x88;
 constexpr uint8_t AnySquare = 8;
-constexpr bool OnBoard(int square) { return (square & 0x88) == 0; }
-constexpr int FileOf(int square) { return square & 7; }
-constexpr int RankOf(int square) { return square >> 4; }
+constexpr bool OnBoard(int square) {
+    return (square & 0x88) == 0;
+}
+constexpr int FileOf(int square) {
+    return square & 7;
+}
+constexpr int RankOf(int square) {
+    return square >> 4;
+}
 
 // A square outside the engine: file 1..8, rank 1..8; (0,0) is none.
 struct SquarePair {

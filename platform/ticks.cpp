@@ -10,6 +10,8 @@ int64_t MonotonicMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int64_t TickCount() { return MsToTicks(MonotonicMs()); }
+int64_t TickCount() {
+    return MsToTicks(MonotonicMs());
+}
 
 } // namespace velmor

@@ -9,8 +9,12 @@ namespace velmor {
 int64_t MonotonicMs();
 // The tick clock: milliseconds * 91 / 5000.
 int64_t TickCount();
-constexpr int64_t MsToTicks(int64_t ms) { return ms * 91 / 5000; }
-constexpr int64_t TicksToMs(int64_t ticks) { return ticks * 5000 / 91; }
+constexpr int64_t MsToTicks(int64_t ms) {
+    return ms * 91 / 5000;
+}
+constexpr int64_t TicksToMs(int64_t ticks) {
+    return ticks * 5000 / 91;
+}
 
 // A timer counted in ticks: {start, elapsed, limit}, running or stopped.
 struct TickTimer {

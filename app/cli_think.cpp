@@ -1,0 +1,149 @@
+// velmor-cli think: the engine's move for a position, driven through the engine interface
+// in slices exactly as the game controller drives it.
+#include "app/clicommand.h"
+#include "engine/interface.h"
+#include "gamefiles/fen.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+namespace {
+
+// Without --depth or --ticks the engine gets five seconds.
+constexpr int DefaultBudgetTicks = 91;
+constexpr int SliceTicks = 1;
+
+template <class T> bool ParseNumber(const std::string& text, T& value, T low, T high) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low &&
+           value <= high;
+}
+
+std::string Coordinate(const TMoveInfo& m) {
+    if (m.Piece == 0) return "none";
+    std::string text = SquareName({m.FromFile, m.FromRank}) + SquareName({m.ToFile, m.ToRank});
+    if (m.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
+    return text;
+}
+
+bool IsStandardStart(const PositionText& text) {
+    PositionText standard = StandardPosition();
+    return BoardsEqual(text.Board, standard.Board) &&
+           PositionInfosEqual(text.Info, standard.Info) && text.FirstPly % 2 == 0;
+}
+
+// Plays one coordinate move (e2e4, e7e8q) as a game move; false when it is not legal.
+bool PlayCoordinate(std::string_view word) {
+    if (word.size() != 4 && word.size() != 5) return false;
+    auto file = [](char c) { return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0; };
+    auto rank = [](char c) { return c >= '1' && c <= '8' ? c - '0' : 0; };
+    TMoveInfo pattern;
+    pattern.FromFile = static_cast<uint8_t>(file(word[0]));
+    pattern.FromRank = static_cast<uint8_t>(rank(word[1]));
+    pattern.ToFile = static_cast<uint8_t>(file(word[2]));
+    pattern.ToRank = static_cast<uint8_t>(rank(word[3]));
+    if (!pattern.FromFile || !pattern.FromRank || !pattern.ToFile || !pattern.ToRank) return false;
+    uint8_t promotion = 0;
+    if (word.size() == 5) {
+        std::string_view letters = "qrbn";
+        std::size_t at = letters.find(word[4]);
+        if (at == std::string_view::npos) return false;
+        promotion = static_cast<uint8_t>(Queen + at);
+    }
+    // The legal moves between the two squares (four when promoting): pick the one asked for.
+    TMoveInfo moves[8];
+    ListMoves(pattern, moves, 7);
+    for (int i = 0; moves[i].Piece != 0; ++i) {
+        bool promotes = moves[i].Special == SpecialPromotion;
+        if (promotes != (promotion != 0) || (promotes && moves[i].Piece != promotion)) continue;
+        return EnterGameMove(moves[i]);
+    }
+    return false;
+}
+
+int ThinkCommand(const std::vector<std::string>& args) {
+    int depth = 0;
+    int ticks = -1;
+    uint64_t seed = 0;
+    bool seeded = false;
+    bool noBook = false;
+    std::string moves;
+    const std::string* fen = nullptr;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (a == "--depth" && hasValue) {
+            if (!ParseNumber(args[++i], depth, 1, 23)) return CliBadInput("--depth takes 1..23");
+        } else if (a == "--ticks" && hasValue) {
+            if (!ParseNumber(args[++i], ticks, 0, INT_MAX))
+                return CliBadInput("--ticks takes a number of ticks");
+        } else if (a == "--seed" && hasValue) {
+            if (!ParseNumber(args[++i], seed, uint64_t{0}, UINT64_MAX))
+                return CliBadInput("--seed takes a number");
+            seeded = true;
+        } else if (a == "--no-book") {
+            noBook = true;
+        } else if (a == "--moves" && hasValue) {
+            moves = args[++i];
+        } else if (i + 1 == args.size() && !a.starts_with("--")) {
+            fen = &a;
+        } else {
+            return CliBadInput("unknown argument " + a);
+        }
+    }
+
+    InitEngineTables();
+    LoadOpeningBook();
+    if (seeded) SetEngineSeed(seed);
+    PositionText text = StandardPosition();
+    if (fen) FENBoard(*fen, text);
+    // The book knows only games from the standard start.
+    bool standard = IsStandardStart(text);
+    if (standard)
+        ResetEngine(nullptr, nullptr);
+    else
+        ResetEngine(&text.Board, &text.Info);
+    SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
+    if (!IsPositionValid()) return CliBadInput("the FEN is not a playable position");
+    if (noBook || !standard) SetBookMoves(0);
+    if (depth > 0) SetSearchDepth(depth);
+    std::size_t at = 0;
+    while (at < moves.size()) {
+        std::size_t end = moves.find(' ', at);
+        if (end == std::string::npos) end = moves.size();
+        std::string_view word(moves.data() + at, end - at);
+        if (!word.empty() && !PlayCoordinate(word))
+            return CliBadInput("not a legal move: " + std::string(word));
+        at = end + 1;
+    }
+
+    int budget = ticks >= 0 ? ticks : depth > 0 ? INT_MAX : DefaultBudgetTicks;
+    StartThinking(budget);
+    TEngineStatus status = esThinking;
+    while (status == esThinking) ThinkSlice(SliceTicks, status);
+    TMoveInfo best;
+    GetLastMove(best);
+    if (status == esNoMove) best = TMoveInfo{};
+    int value = 0;
+    TMoveInfo line[2];
+    GetMainLine(value, line, 1);
+    std::printf("bestmove %s value %d depth %d nodes %lld book %d\n", Coordinate(best).c_str(),
+                value, GetIterationDepth(), static_cast<long long>(GetNodeCount64()),
+                (GetEngineFlags() & BookMoveFlag) ? 1 : 0);
+    CloseEngine();
+    return 0;
+}
+
+CliRegistration ThinkRegistration({"think",
+                                   "[--depth N] [--ticks T] [--seed S] [--no-book] "
+                                   "[--moves \"M1 M2 ...\"] [FEN]   the engine's move",
+                                   ThinkCommand});
+
+} // namespace
+
+} // namespace velmor

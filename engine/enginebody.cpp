@@ -1,0 +1,210 @@
+// The engine body on the coroutine: Think, ThinkAhead with its hit and miss, Finish,
+// PlayEntered, and the slice check that takes the search line back before yielding.
+#include "engine/enginebody.h"
+
+#include "engine/book.h"
+#include "engine/coroutine.h"
+#include "engine/interface.h"
+#include "engine/rules.h"
+#include "engine/search.h"
+
+namespace velmor {
+
+namespace {
+
+EngineState& E = Working;
+Position& P = Working.Pos;
+SearchState& S = Working.Search;
+
+constexpr uint16_t FirstUnusedCode = 256;
+
+bool Has(uint8_t flag) {
+    return (E.Flags & flag) != 0;
+}
+void Set(uint8_t flag) {
+    E.Flags |= flag;
+}
+void Clear(uint8_t flag) {
+    E.Flags &= static_cast<uint8_t>(~flag);
+}
+
+void SwapSides() {
+    uint8_t player = P.Player;
+    P.Player = P.Opponent;
+    P.Opponent = player;
+}
+
+// Yields with yieldCode until the caller hands over `wanted` (true) or stop (false).
+bool WaitFor(uint16_t yieldCode, uint16_t wanted) {
+    for (;;) {
+        uint16_t code = Transfer(yieldCode);
+        if (code >= FirstUnusedCode) continue;
+        if (code == wanted) return true;
+        if (code == CodeStop) return false;
+    }
+}
+
+void PlayEntered() {
+    RenumberHistory(P);
+    P.History(P.Ply + 1) = E.UserMove;
+    E.HintLine[0] = NullMove;
+    E.HintValue = 0;
+    PlayGameMove(P, E.UserMove);
+    ShiftHistory(P);
+    Clear(UserMovedFlag);
+}
+
+void Finish() {
+    P.History(0) = E.MainLine[0];
+    for (int i = 0; i + 1 < LineLength; ++i) E.HintLine[i] = E.MainLine[i + 1];
+    E.HintLine[LineLength - 1] = NullMove;
+    E.HintValue = E.MainValue;
+    if (IsMove(E.MainLine[0])) {
+        PlayGameMove(P, E.MainLine[0]);
+        ShiftHistory(P);
+        Clear(ThinkingFlag);
+    } else {
+        E.HintLine[0] = NullMove;
+        Set(NoMoveFlag);
+    }
+}
+
+void Think() {
+    // 1. Armed for the engine's own move.
+    Set(ThinkingFlag);
+    Clear(ThinkingAheadFlag);
+    // 2. Nothing happens before the first slice.
+    if (!WaitFor(CodeIdle, CodeSlice)) {
+        Clear(ThinkingFlag);
+        return;
+    }
+    // 3. The book first.
+    RenumberHistory(P);
+    bool fromBook = BookLookup(E);
+    P.Ply = 0;
+    // 4. A book reply, or a search.
+    if (fromBook) {
+        Set(BookMoveFlag);
+    } else {
+        Clear(BookMoveFlag);
+        IterativeDeepening();
+    }
+    // 5. Play it unless stopped.
+    P.Ply = -1;
+    if (Has(ThinkingFlag)) Finish();
+}
+
+void ThinkAhead() {
+    // 1. Only with an expected reply.
+    if (!IsMove(E.HintLine[0])) return;
+    // 2. Armed; a user's move before the first slice is played at once, as after a miss.
+    Clear(ThinkingFlag);
+    Set(ThinkingAheadFlag);
+    for (;;) {
+        uint16_t code = Transfer(CodeIdle);
+        if (code == CodeSlice) break;
+        if (code == CodeStop) {
+            Clear(ThinkingAheadFlag);
+            return;
+        }
+        if (code == CodeUserMove) {
+            Clear(ThinkingAheadFlag);
+            PlayEntered();
+            if (WaitFor(CodeWaitThink, CodeThink)) Think();
+            return;
+        }
+    }
+    // 3. Search the position after the expected reply.
+    RenumberHistory(P);
+    P.History(P.Ply + 1) = E.HintLine[0];
+    PlayGameMove(P, E.HintLine[0]);
+    ShiftHistory(P);
+    S.AheadHit = false;
+    P.Ply = 0;
+    IterativeDeepening();
+    P.Ply = -1;
+    if (Has(UserMovedFlag)) {
+        // 4. A miss: the user's move replaces the expected reply.
+        TakeBackGameMove(P, P.History(-1));
+        PlayEntered();
+        Clear(ThinkingAheadFlag);
+        if (WaitFor(CodeWaitThink, CodeThink)) Think();
+    } else if (Has(ThinkingFlag)) {
+        // 5. A hit, and the search has ended: the engine's move.
+        Finish();
+    } else if (!S.AheadHit) {
+        // 6. Stopped, or the search ended by itself.
+        TakeBackGameMove(P, P.History(-1));
+    }
+    // 7.
+    Clear(ThinkingAheadFlag);
+}
+
+} // namespace
+
+void EngineBody() {
+    for (;;) {
+        uint16_t code = Transfer(CodeIdle);
+        if (code == CodeThink)
+            Think();
+        else if (code == CodeThinkAhead)
+            ThinkAhead();
+        else if (code == CodeUserMove)
+            PlayEntered();
+    }
+}
+
+void SliceCheck(int ply) {
+    // 1. The slice goes on.
+    if (!E.SliceTimer.Expired()) return;
+    // 2. Show the game position while the caller has control.
+    const bool ahead = Has(ThinkingAheadFlag);
+    for (int i = ply - 1; i >= 0; --i) {
+        SwapSides();
+        UnmakeMove(P, P.History(i));
+    }
+    P.Ply = -1;
+    if (ahead) TakeBackGameMove(P, P.History(-1));
+    // 3. Yield.
+    uint16_t code = Transfer(CodeSliceUsed);
+    // 4. What the caller wants.
+    bool hit = false;
+    if (code == CodeStop) {
+        Clear(ThinkingFlag);
+        Clear(ThinkingAheadFlag);
+        S.Abort = true;
+    } else if (code == CodeUserMove) {
+        S.Abort = true;
+        Set(UserMovedFlag);
+        if (ahead && E.UserMove == P.History(-1)) {
+            // The expected reply: keep the search, now for the engine's own move.
+            hit = true;
+            S.AheadHit = true;
+            Clear(UserMovedFlag);
+            Clear(ThinkingAheadFlag);
+            S.Abort = false;
+            P.History(-1) = E.UserMove;
+            E.HintLine[0] = NullMove;
+            E.HintValue = 0;
+            PlayGameMove(P, E.UserMove);
+            while (Transfer(CodeWaitThink) != CodeThink) {
+            }
+            Set(ThinkingFlag);
+            if (WaitFor(CodeWaitThink, CodeSlice)) {
+                E.BudgetTimer.StartTimer();
+            } else {
+                Clear(ThinkingFlag);
+                S.Abort = true;
+            }
+        }
+    }
+    // 5. Back to where the search stood.
+    if (ahead && !hit) PlayGameMove(P, P.History(-1));
+    for (int i = 0; i < ply; ++i) {
+        MakeMove(P, P.History(i));
+        SwapSides();
+    }
+    P.Ply = ply;
+}
+
+} // namespace velmor

@@ -1,0 +1,227 @@
+// Reading and writing the Forsyth placement, FEN4, FEN and EPD texts.
+#include "gamefiles/fen.h"
+
+#include "settings/letters.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace velmor {
+
+namespace {
+
+char ToLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+char ToUpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// The next blank-separated field; leading blanks skipped, a missing field is empty.
+std::string_view NextField(std::string_view& text) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    text.remove_prefix(start);
+    size_t end = text.find(' ');
+    std::string_view field = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    return field;
+}
+
+std::string_view Trim(std::string_view text) {
+    size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return {};
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(start, end - start + 1);
+}
+
+// A decimal number, or the default when the text is not one.
+int NumberOr(std::string_view text, int fallback) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return fallback;
+    return value;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
+    return true;
+}
+
+// Full moves count from 1; a huge number must not overflow the ply count.
+int PliesForMoveNumber(int fullMove) {
+    if (fullMove < 1) fullMove = 1;
+    if (fullMove > 100000) fullMove = 100000;
+    return 2 * fullMove - 2;
+}
+
+} // namespace
+
+std::string BoardForsyth(const TBoardArray& board) {
+    std::string text;
+    for (int rank = 8; rank >= 1; --rank) {
+        int empty = 0;
+        for (int file = 1; file <= 8; ++file) {
+            const TBoardCell& cell = board.At(file, rank);
+            if (cell.Piece < King || cell.Piece > Pawn) {
+                ++empty;
+                continue;
+            }
+            if (empty) text += static_cast<char>('0' + empty);
+            empty = 0;
+            char letter = PieceLetter(cell.Piece);
+            text += cell.Colour == Black ? ToLowerAscii(letter) : letter;
+        }
+        if (empty) text += static_cast<char>('0' + empty);
+        if (rank > 1) text += '/';
+    }
+    return text;
+}
+
+std::string BoardFEN4(const TBoardArray& board, const TPositionInfo& info, int sideToMove) {
+    std::string text = BoardForsyth(board);
+    text += ' ';
+    text += ToLowerAscii(ColourLetter(sideToMove));
+    text += ' ';
+    std::string castling;
+    if (info.Castling[White] & 2) castling += 'K';
+    if (info.Castling[White] & 1) castling += 'Q';
+    if (info.Castling[Black] & 2) castling += 'k';
+    if (info.Castling[Black] & 1) castling += 'q';
+    text += castling.empty() ? "-" : castling;
+    text += ' ';
+    if (info.EpFile >= 1 && info.EpFile <= 8 && info.EpRank >= 1 && info.EpRank <= 8)
+        text += SquareName({info.EpFile, info.EpRank});
+    else
+        text += '-';
+    return text;
+}
+
+std::string BoardFEN(const TBoardArray& board, const TPositionInfo& info, int sideToMove,
+                     int fullMoveNumber) {
+    return BoardFEN4(board, info, sideToMove) + ' ' + std::to_string(info.HalfMoves) + ' ' +
+           std::to_string(fullMoveNumber);
+}
+
+std::string BoardEPD(const TBoardArray& board, const TPositionInfo& info, int sideToMove,
+                     int fullMoveNumber, int currentPly, const EpdFields& fields) {
+    std::string text = BoardFEN4(board, info, sideToMove);
+    auto operation = [&text](const char* opcode, std::string_view operand) {
+        text += ' ';
+        text += opcode;
+        text += ' ';
+        text += operand;
+        text += ';';
+    };
+    if (!fields.Comment.empty()) {
+        // One line: line breaks of the comment become blanks.
+        std::string comment = fields.Comment.substr(0, 80);
+        for (char& c : comment)
+            if (c == '\r' || c == '\n') c = ' ';
+        operation("c0", comment);
+    }
+    if (!fields.Eco.empty()) operation("eco", fields.Eco);
+    if (currentPly > 0) operation("fmvn", std::to_string(fullMoveNumber));
+    if (info.HalfMoves > 0) operation("hmvc", std::to_string(info.HalfMoves));
+    if (fields.Resigned) text += " resign;";
+    if (!fields.Opening.empty()) operation("v0", fields.Opening);
+    if (!fields.Event.empty()) {
+        text += ' ';
+        text += fields.Event;
+    }
+    return text;
+}
+
+std::string_view FEN4Board(std::string_view text, PositionText& out) {
+    // 1. An empty board, no rights, no en-passant square.
+    out.Board = TBoardArray{};
+    out.Info = TPositionInfo{};
+    // 2. The placement, from a8 along the ranks down to h1.
+    std::string_view placement = NextField(text);
+    int s = 0;
+    for (char c : placement) {
+        if (s >= 64) break;
+        if (c == '/') {
+            if (s % 8 != 0) s = (s / 8 + 1) * 8;
+        } else if (c >= '1' && c <= '8') {
+            s += c - '0';
+        } else {
+            int piece = PieceTypeOfLetter(ToUpperAscii(c));
+            if (piece != 0) {
+                TBoardCell& cell = out.Board.At(s % 8 + 1, 8 - s / 8);
+                cell.Piece = static_cast<uint8_t>(piece);
+                cell.Colour = c >= 'A' && c <= 'Z' ? White : Black;
+            }
+            ++s;
+        }
+    }
+    // 3. Side to move.
+    std::string_view side = NextField(text);
+    out.FirstPly = side == "B" || side == "b" ? 1 : 0;
+    // 4. Castling rights.
+    for (char c : NextField(text)) {
+        if (c == 'K') out.Info.Castling[White] |= 2;
+        if (c == 'Q') out.Info.Castling[White] |= 1;
+        if (c == 'k') out.Info.Castling[Black] |= 2;
+        if (c == 'q') out.Info.Castling[Black] |= 1;
+    }
+    // 5. En-passant square.
+    std::string_view ep = NextField(text);
+    if (ep.size() == 2) {
+        char file = ToLowerAscii(ep[0]);
+        if (file >= 'a' && file <= 'h' && ep[1] >= '1' && ep[1] <= '8') {
+            out.Info.EpFile = static_cast<uint8_t>(file - 'a' + 1);
+            out.Info.EpRank = static_cast<uint8_t>(ep[1] - '0');
+        }
+    }
+    return text;
+}
+
+void FENBoard(std::string_view text, PositionText& out) {
+    text = FEN4Board(text, out);
+    out.Info.HalfMoves = std::max(0, NumberOr(NextField(text), 0));
+    out.FirstPly += PliesForMoveNumber(NumberOr(NextField(text), 1));
+}
+
+std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields) {
+    // 1. The four fields.
+    text = FEN4Board(text, out);
+    std::string comment;
+    // 2. Operations up to each ";".
+    for (size_t end = text.find(';'); end != std::string_view::npos; end = text.find(';')) {
+        std::string_view operation = Trim(text.substr(0, end));
+        text.remove_prefix(end + 1);
+        text = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+        size_t split = operation.find(' ');
+        std::string_view opcode = operation.substr(0, split);
+        std::string_view operand =
+            split == std::string_view::npos ? std::string_view{} : Trim(operation.substr(split));
+        if (EqualsNoCase(opcode, "hmvc"))
+            out.Info.HalfMoves = std::max(0, NumberOr(operand, 0));
+        else if (EqualsNoCase(opcode, "fmvn"))
+            out.FirstPly += PliesForMoveNumber(NumberOr(operand, 1));
+        else if (EqualsNoCase(opcode, "c0"))
+            comment = std::string(operand);
+        else if (EqualsNoCase(opcode, "v0"))
+            fields.Opening = std::string(operand);
+        else if (EqualsNoCase(opcode, "eco"))
+            fields.Eco = std::string(operand);
+    }
+    // 3. What is left is the event.
+    fields.Event = std::string(Trim(text));
+    return comment;
+}
+
+PositionText StandardPosition() {
+    PositionText position;
+    FENBoard("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", position);
+    return position;
+}
+
+} // namespace velmor

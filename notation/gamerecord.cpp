@@ -1,0 +1,57 @@
+// The game record's bookkeeping.
+#include "notation/gamerecord.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+int GameRecord::EntryCount() const {
+    return std::clamp(EndPly - FirstPly, 0, static_cast<int>(GameEntries.size()));
+}
+
+const TGameEntry* GameRecord::EntryOfPly(int ply) const {
+    const int index = ply - FirstPly;
+    if (index < 0 || index >= EntryCount()) return nullptr;
+    return &GameEntries[static_cast<size_t>(index)];
+}
+
+void GameRecord::Clear(int firstPly) {
+    GameEntries.clear();
+    GameComment.clear();
+    FirstPly = firstPly;
+    CurrentPly = firstPly - 1;
+    EndPly = firstPly;
+    Winner = White;
+}
+
+void GameRecord::AddEntry(const TMoveInfo& move) {
+    const int index = std::max(CurrentPly + 1 - FirstPly, 0);
+    GameEntries.resize(static_cast<size_t>(index));
+    GameEntries.push_back({move, {}});
+    CurrentPly = FirstPly + index;
+    EndPly = CurrentPly + 1;
+}
+
+TMoveInfo ResignationEntry() {
+    TMoveInfo entry;
+    entry.State = gsLost;
+    return entry;
+}
+
+TMoveInfo DrawEntry() {
+    TMoveInfo entry;
+    entry.State = gsDrawAgreed;
+    return entry;
+}
+
+// A real move can carry state 4 too (the engine judging itself lost), so the pseudo-moves
+// are told apart by having no piece.
+bool IsResignationEntry(const TMoveInfo& move) {
+    return move.State == gsLost && move.Piece == Empty;
+}
+
+bool IsDrawEntry(const TMoveInfo& move) {
+    return move.State == gsDrawAgreed && move.Piece == Empty;
+}
+
+} // namespace velmor

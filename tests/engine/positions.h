@@ -1,0 +1,76 @@
+// Test helpers: positions from FEN and moves in coordinate form, on the rules layer alone.
+#pragma once
+
+#include "engine/rules.h"
+#include "gamefiles/fen.h"
+
+#include <sstream>
+#include <string>
+
+namespace velmor::test {
+
+inline Position FromFen(const std::string& fen) {
+    PositionText text;
+    FENBoard(fen, text);
+    Position pos;
+    SetupPosition(pos, &text.Board, &text.Info, static_cast<uint8_t>(text.FirstPly & 1));
+    return pos;
+}
+
+inline Position Initial() {
+    Position pos;
+    SetupPosition(pos, nullptr, nullptr, White);
+    return pos;
+}
+
+inline std::string Coord(const TEngineMove& m) {
+    TMoveInfo info = EngineToMoveInfo(m);
+    std::string text =
+        SquareName({info.FromFile, info.FromRank}) + SquareName({info.ToFile, info.ToRank});
+    if (info.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
+    return text;
+}
+
+// The legal moves in generation order, coordinate form, blank-separated.
+inline std::string LegalMoveText(Position& pos) {
+    ++pos.Ply;
+    MoveList list;
+    GenerateAll(pos, list);
+    std::string text;
+    for (int i = 0; i < list.Count; ++i) {
+        if (LeavesKingInCheck(pos, list.Moves[i])) continue;
+        if (!text.empty()) text += ' ';
+        text += Coord(list.Moves[i]);
+    }
+    --pos.Ply;
+    return text;
+}
+
+// Plays a legal move given in coordinate form as a game move (stored, made, shifted);
+// false when it is not legal here.
+inline bool Play(Position& pos, const std::string& coordinate) {
+    ++pos.Ply;
+    MoveList list;
+    GenerateAll(pos, list);
+    --pos.Ply;
+    for (int i = 0; i < list.Count; ++i) {
+        const TEngineMove m = list.Moves[i];
+        if (Coord(m) != coordinate) continue;
+        if (LeavesKingInCheck(pos, m)) return false;
+        pos.History(pos.Ply + 1) = m;
+        PlayGameMove(pos, m);
+        ShiftHistory(pos);
+        return true;
+    }
+    return false;
+}
+
+inline bool PlayAll(Position& pos, const std::string& moves) {
+    std::istringstream in(moves);
+    std::string move;
+    while (in >> move)
+        if (!Play(pos, move)) return false;
+    return true;
+}
+
+} // namespace velmor::test
