@@ -93,18 +93,20 @@ bool RootIndices(const std::vector<std::string>& moves, std::vector<int>& indice
     return true;
 }
 
-// Marks the preferred replies that the tree holds; a missing one is only reported.
+// Marks the preferred replies whose line the tree holds; a reply missing there is reported.
 void MarkPreferred(BookNode& root) {
     for (const PreferredReply& preferred : PreferredReplies) {
         std::vector<std::string> moves = preferred.Line;
         moves.push_back(preferred.Reply);
         std::vector<int> indices;
-        BookNode* node = CoordinateIndices(moves, indices) ? &root : nullptr;
-        for (std::size_t i = 0; node && i < indices.size(); ++i) node = node->Find(indices[i]);
-        if (node)
-            node->Preferred = true;
+        if (!CoordinateIndices(moves, indices)) continue;
+        BookNode* node = &root;
+        for (std::size_t i = 0; node && i + 1 < indices.size(); ++i) node = node->Find(indices[i]);
+        if (!node) continue;
+        if (BookNode* reply = node->Find(indices.back()))
+            reply->Preferred = true;
         else
-            std::fprintf(stderr, "velmor-openings: preferred reply %s is not in the list\n",
+            std::fprintf(stderr, "velmor-openings: the preferred reply %s is not in the list\n",
                          preferred.Reply.c_str());
     }
 }
