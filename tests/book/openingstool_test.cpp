@@ -75,12 +75,13 @@ TEST_F(OpeningsTool, ReplaysWithTheParserAndWritesListLines) {
         Lines("[ECO \"C44\"][Opening \"Scotch\"] 1. e4 e5 2. Nf3 Nc6 3. d4 *\n"
               "[ECO \"C6,0\"][Opening \"Ruy Lopez\"][Variation \"Cozio, or so\"]"
               " 1. e4 e5 2. Nf3 Nc6 3. Bb5 Nge7 4. O-O *\n"
-              "[ECO \"C44\"][Opening \"Scotch\"] 1. e4 e5 2. Nf3 Nc6 3. d4 *\n");
-    ASSERT_EQ(lines.size(), 3u);
+              "[ECO \"C44\"][Opening \"Scotch\"] 1. e4 e5 2. Nf3 Nc6 3. d4 *\n"
+              "[ECO \"A00\"][Variation \"no opening tag\"] 1. a3 *\n");
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].MoveText, "e2e4 e7e5 g1f3 b8c6 f1b5 g8e7 e1g1");
     EXPECT_EQ(OpeningRecords(lines),
               (std::vector<std::string>{
-                  "e2e4 e7e5 g1f3 b8c6 d2d4,C44,Scotch",
+                  "a2a3,A00,no opening tag", "e2e4 e7e5 g1f3 b8c6 d2d4,C44,Scotch",
                   "e2e4 e7e5 g1f3 b8c6 f1b5 g8e7 e1g1,C60,Ruy Lopez, Cozio, or so"}));
     // A word that is not exactly one legal move names itself.
     struct Case {

@@ -186,7 +186,8 @@ bool ReplayEcoGame(const EcoGame& game, OpeningLine& line, std::string& error) {
     line = OpeningLine{};
     line.Code = game.Code;
     line.Name = game.Opening;
-    if (!game.Variation.empty()) line.Name += ", " + game.Variation;
+    if (!line.Name.empty() && !game.Variation.empty()) line.Name += ", ";
+    line.Name += game.Variation;
     Position pos;
     SetupPosition(pos, nullptr, nullptr, White);
     GameRecord record;

@@ -30,7 +30,7 @@ std::vector<EcoGame> ReadEcoGames(std::string_view text);
 // An opening replayed from the initial position.
 struct OpeningLine {
     std::string Code;
-    // "Opening", or "Opening, Variation".
+    // "Opening", or "Opening, Variation" (just the one that is given when the other is not).
     std::string Name;
     std::vector<TEngineMove> Moves;
     // Each move's position among the moves generated before it, the book's move numbering.
