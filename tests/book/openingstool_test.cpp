@@ -172,5 +172,16 @@ TEST_F(OpeningsTool, BookBytesFollowTheLayout) {
     EXPECT_EQ(figures.Longest, 2);
 }
 
+TEST_F(OpeningsTool, LinesStopAtTheBookLimit) {
+    // 204 plies of knights going out and back.
+    std::string moves;
+    for (int i = 0; i < 51; ++i) moves += "Nf3 Nf6 Ng1 Ng8 ";
+    BookFigures figures;
+    const DecodedBook book = Built(Lines("[ECO \"A04\"] " + moves + "*"), figures);
+    ASSERT_EQ(book.Fault, "");
+    EXPECT_EQ(figures.CutShort, 1);
+    EXPECT_EQ(book.Longest, 200);
+}
+
 } // namespace
 } // namespace velmor

@@ -32,6 +32,10 @@ const std::vector<PreferredReply> PreferredReplies = {
 constexpr int ChoiceMinimum = 2;
 constexpr int ChoiceShare = 8;
 
+// The engine leaves the book after this many plies at most (its default book limit), so
+// deeper moves would never be read.
+constexpr int MaxBookPlies = 200;
+
 struct BookNode {
     int Index = 0;
     int Count = 0;
@@ -39,6 +43,7 @@ struct BookNode {
     bool Choosable = false;
     std::vector<std::unique_ptr<BookNode>> Children;
 
+    // The child of this move number, made when there is none yet.
     BookNode* Child(int index) {
         for (auto& child : Children)
             if (child->Index == index) return child.get();
@@ -195,8 +200,9 @@ bool BuildOpeningBook(const std::vector<OpeningLine>& lines, std::vector<uint8_t
         }
         ++figures.Openings;
         BookNode* node = &root;
-        for (int index : line.Indices) {
-            if (index >= BookChoiceMarker) {
+        for (std::size_t ply = 0; ply < line.Indices.size(); ++ply) {
+            const int index = line.Indices[ply];
+            if (index >= BookChoiceMarker || ply >= MaxBookPlies) {
                 ++figures.CutShort;
                 break;
             }

@@ -10,7 +10,8 @@
 // - The engine may choose a reply that at least two openings go through and that is at least
 //   an eighth as common as the most common one; the first reply is always choosable. The
 //   others are known only, after the marker.
-// - A move whose number does not fit the six bits of a node byte ends its line there.
+// - A move whose number does not fit the six bits of a node byte ends its line there, and so
+//   does the book limit of 200 plies.
 #pragma once
 
 #include "tools/openings/ecoreader.h"
@@ -32,7 +33,7 @@ struct BookFigures {
     int Longest = 0;
     int MaxIndex = 0;
     // Openings in the book, openings that begin with a move the root does not have, and
-    // openings cut short at a move number of 63 or more.
+    // openings cut short at a move number of 63 or more or at the book limit.
     int Openings = 0;
     int OutsideRoot = 0;
     int CutShort = 0;
