@@ -13,15 +13,14 @@
 
 #include <QApplication>
 #include <QTest>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace velmor::testing {
 
+// The build's folder of binaries and data files.
 inline std::string BinFolder() {
-    const char* bin = std::getenv("VELMOR_BIN");
-    return bin ? std::string(bin) + "/" : std::string();
+    return std::string(VELMOR_BIN_DIR) + "/";
 }
 
 class BoardTest : public ::testing::Test {
