@@ -2,23 +2,12 @@
 // game mode, and the operations through which a move or a set-up reaches the game.
 #pragma once
 
+#include "control/gamemodes.h"
 #include "engine/types.h"
 
 #include <string>
 
 namespace velmor {
-
-// Game modes, by their numbers.
-enum TGameMode : uint8_t {
-    gmSilent = 0,
-    gmQuiet = 1,
-    gmReplay = 2,
-    gmSetup = 3,
-    gmStopped = 4,
-    gmAnalyse = 5,
-    gmPlay = 6,
-    gmHint = 7,
-};
 
 class TBoardHost {
 public:

@@ -1,0 +1,318 @@
+// TSpriteBoardView: game control's calls passed to the board, and the board's requests
+// passed to the main window.
+#include "board/spriteboardview.h"
+
+#include "board/dragdrop.h"
+#include "control/chessform.h"
+#include "dialogs/boardsetdlg.h"
+#include "dialogs/entermovedlg.h"
+#include "dialogs/promotedlg.h"
+#include "engine/interface.h"
+#include "gamefiles/fen.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace velmor {
+
+TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(form) {
+    board = new TChessBoard(*this, parent);
+    board->PromotionDialog = [this] {
+        TPromoteDlg dialog(&this->form);
+        return TPromoteDlg::PieceOfResult(RunDialog(dialog));
+    };
+    board->BoardSettingsDialog = [this] {
+        TBoardSetDlg dialog(*this, &this->form);
+        dialog.LoadFromGame();
+        if (RunDialog(dialog) != QDialog::Rejected) dialog.ApplyToGame();
+    };
+    board->PositionDialog = [this](std::string& text) {
+        TEnterMoveDlg dialog(&this->form);
+        dialog.SetPositionForm();
+        if (RunDialog(dialog) != QDialog::Accepted) return false;
+        text = dialog.Text().toStdString();
+        return true;
+    };
+}
+
+TBoardViewFactory TSpriteBoardView::Factory() {
+    return [](TChessForm& form, QWidget* parent) -> std::unique_ptr<TBoardView> {
+        return std::make_unique<TSpriteBoardView>(form, parent);
+    };
+}
+
+int TSpriteBoardView::RunDialog(QDialog& dialog) {
+    return form.ModalDialogRunner ? form.ModalDialogRunner(dialog) : dialog.exec();
+}
+
+void TSpriteBoardView::Sync() {
+    shownBoard = form.CurrentBoard();
+    shownInfo = form.CurrentInfo();
+}
+
+void TSpriteBoardView::FirstLayout() {
+    // The window is complete once game control first asks for the board.
+    if (laidOut) return;
+    laidOut = true;
+    board->RedrawBackground();
+    board->CaptionPlayerLabels();
+    board->LayoutBoard();
+    AddMissingCommands();
+}
+
+void TSpriteBoardView::AddMissingCommands() {
+    // The board's own commands, where the main window does not offer them yet.
+    struct Command {
+        const char* Menu;
+        const char* Name;
+        const char* Caption;
+        const char* Shortcut;
+        std::function<void()> Run;
+    };
+    const Command commands[] = {
+        {"PlayMenu1", "BoardSetup1", "Board &Setup Mode", "", [this] { board->BoardSetup1Click(); }},
+        {"PlayMenu1", "Clear1", "C&lear Board", "", [this] { board->Clear1Click(); }},
+        {"PlayMenu1", "SetBoardState1", "Board S&ettings...", "",
+         [this] { board->SetBoardState1Click(); }},
+        {"PlayMenu1", "Rotate1", "&Rotate Board", "Alt+Q", [this] { board->RotateBoard(); }},
+        {"MoveMenu1", "EnterPosition1", "Enter &Position...", "",
+         [this] { board->EnterPosition1Click(); }},
+    };
+    for (const Command& c : commands) {
+        if (form.Action(c.Name)) continue;
+        auto menu = form.findChild<QMenu*>(c.Menu);
+        if (!menu) continue;
+        auto action = new QAction(QString::fromUtf8(c.Caption), &form);
+        action->setObjectName(c.Name);
+        if (*c.Shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.Shortcut)));
+        QObject::connect(action, &QAction::triggered, board, c.Run);
+        menu->addAction(action);
+        form.addAction(action);
+        if (QString(c.Name) == "Rotate1") {
+            action->setCheckable(true);
+            board->OnRotated = [action](bool rotated) { action->setChecked(rotated); };
+        }
+    }
+}
+
+void TSpriteBoardView::RedrawBoard() {
+    Sync();
+    if (!laidOut) {
+        FirstLayout();
+        return;
+    }
+    board->RedrawBoard();
+}
+
+void TSpriteBoardView::RedrawTaken(bool rebuild) {
+    Sync();
+    board->RedrawTaken(rebuild);
+}
+
+void TSpriteBoardView::UpdatePieces() {
+    Sync();
+    board->UpdatePieces();
+}
+
+void TSpriteBoardView::MovePieceAt(SquarePair from, SquarePair to) {
+    Sync();
+    board->MovePieceAt(from, to);
+}
+
+void TSpriteBoardView::TakePieceAt(SquarePair square) {
+    board->TakePieceAt(square);
+}
+
+void TSpriteBoardView::ChangePieceAt(SquarePair square, uint8_t type) {
+    board->ChangePieceAt(square, type);
+}
+
+void TSpriteBoardView::ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) {
+    board->ReplacePieceAt(square, type, colour);
+}
+
+void TSpriteBoardView::UpdateMarkerLine(SquarePair from, SquarePair to) {
+    board->UpdateMarkerLine(from, to);
+}
+
+void TSpriteBoardView::HideMarkerLine() {
+    board->HideMarkerLine();
+}
+
+void TSpriteBoardView::HideDragSprite() {
+    board->Drag().CancelDrag();
+    board->DragPiece->hide();
+}
+
+void TSpriteBoardView::ResetSquares() {
+    board->ResetSquares();
+}
+
+void TSpriteBoardView::CancelClickMove() {
+    board->CancelClickMove();
+}
+
+void TSpriteBoardView::RotateBoard() {
+    Sync();
+    board->RotateBoard();
+}
+
+void TSpriteBoardView::DebugBoard() {
+    Sync();
+    board->DebugBoard();
+}
+
+void TSpriteBoardView::SetBoardCursor(TBoardCursor cursor) {
+    if (cursor == TBoardCursor::bcHourglass)
+        board->setCursor(Qt::WaitCursor);
+    else
+        board->unsetCursor();
+}
+
+bool TSpriteBoardView::MoveCursorVisible() const {
+    return board->MoveCursorVisible();
+}
+
+void TSpriteBoardView::StepMoveCursor(int fileStep, int rankStep) {
+    // Steps on the board as the user sees it.
+    bool rotated = SettingsRecord.BoardRotated;
+    board->MoveCursorStep(rotated ? -fileStep : fileStep, rotated ? rankStep : -rankStep);
+}
+
+void TSpriteBoardView::MoveCursorPress() {
+    Sync();
+    board->SpaceBarPressed();
+}
+
+void TSpriteBoardView::BoardSetupMode(bool clear) {
+    Sync();
+    board->BoardSetupMode(clear);
+}
+
+bool TSpriteBoardView::SetupBoard() {
+    return board->SetupBoard();
+}
+
+const TMoveInfo* TSpriteBoardView::LegalMoves() const {
+    return form.LegalMoves();
+}
+
+const TMoveInfo* TSpriteBoardView::OpponentMoves() const {
+    return form.OpponentMoves();
+}
+
+void TSpriteBoardView::RefreshBoardCache() {
+    form.RefreshBoardCache();
+    Sync();
+}
+
+int TSpriteBoardView::GameMode() const {
+    return form.GameMode();
+}
+
+void TSpriteBoardView::SetGameMode(int mode) {
+    form.SetGameMode(uint8_t(mode));
+}
+
+bool TSpriteBoardView::GameOver() const {
+    return form.GameOver();
+}
+
+bool TSpriteBoardView::IsComputersTurn() const {
+    return form.ComputersTurn();
+}
+
+bool TSpriteBoardView::IsFrozen() const {
+    return form.Frozen();
+}
+
+int TSpriteBoardView::SideToMove() const {
+    return form.SideToMove();
+}
+
+int TSpriteBoardView::FirstPly() const {
+    return form.Game().FirstPly;
+}
+
+void TSpriteBoardView::SetFirstPly(int ply) {
+    // A new first ply is a new game from the position shown.
+    TBoardArray keepBoard = shownBoard;
+    TPositionInfo keepInfo = shownInfo;
+    uint8_t mode = form.GameMode();
+    form.RestartGame(ply);
+    if (mode == gmSetup) form.SetGameMode(gmSetup);
+    shownBoard = keepBoard;
+    shownInfo = keepInfo;
+}
+
+int TSpriteBoardView::CurrentPly() const {
+    return form.Game().CurrentPly;
+}
+
+void TSpriteBoardView::StartupGame() {
+    form.StartupGame();
+}
+
+void TSpriteBoardView::AcceptLastMove() {
+    form.AcceptLastMove();
+}
+
+bool TSpriteBoardView::InitGame(const TBoardArray& position, const TPositionInfo& info) {
+    TBoardArray b = position;
+    TPositionInfo i = info;
+    bool ok = form.InitGame(&b, &i);
+    Sync();
+    // A refused board stays as set up, so the user can mend it.
+    if (!ok) shownBoard = b;
+    return ok;
+}
+
+void TSpriteBoardView::RestartGame(int firstPly) {
+    TBoardArray keepBoard = shownBoard;
+    TPositionInfo keepInfo = shownInfo;
+    form.RestartGame(firstPly);
+    shownBoard = keepBoard;
+    shownInfo = keepInfo;
+}
+
+bool TSpriteBoardView::OkToCloseForm() {
+    return true;
+}
+
+void TSpriteBoardView::SetGameName(const std::string&) {}
+
+void TSpriteBoardView::UpdateTurnStatus() {
+    if (laidOut) form.UpdateTurnStatus();
+}
+
+void TSpriteBoardView::ReportGameState() {
+    form.ReportGameState(3);
+}
+
+void TSpriteBoardView::SetGameOver(bool) {}
+
+void TSpriteBoardView::DoAutoFreeze() {
+    form.DoAutoFreeze();
+}
+
+void TSpriteBoardView::UndoAutoFreeze() {
+    form.UndoAutoFreeze();
+}
+
+void TSpriteBoardView::EnterFENPosition(const std::string& text) {
+    PositionText position = StandardPosition();
+    if (!text.empty()) FENBoard(text, position);
+    form.RestartGame(position.FirstPly);
+    form.InitAndRedrawGame(&position.Board, &position.Info);
+    form.UpdateTurnStatus();
+}
+
+std::string TSpriteBoardView::PlayerName(int) const {
+    return {};
+}
+
+void TSpriteBoardView::CloseProgram() {
+    form.close();
+}
+
+} // namespace velmor
