@@ -70,7 +70,8 @@ void TSpriteBoardView::AddMissingCommands() {
         std::function<void()> Run;
     };
     const Command commands[] = {
-        {"PlayMenu1", "BoardSetup1", "Board &Setup Mode", "", [this] { board->BoardSetup1Click(); }},
+        {"PlayMenu1", "BoardSetup1", "Board &Setup Mode", "",
+         [this] { board->BoardSetup1Click(); }},
         {"PlayMenu1", "Clear1", "C&lear Board", "", [this] { board->Clear1Click(); }},
         {"PlayMenu1", "SetBoardState1", "Board S&ettings...", "",
          [this] { board->SetBoardState1Click(); }},
