@@ -32,6 +32,11 @@ public:
 
     // Layout (the board panel's part of the window layout).
     void LayoutBoard();
+    // The square size from the room the window gives the panel (with ScaleSquares); true when
+    // the board was laid out anew. A normal window takes the mean of both directions, a
+    // maximised one the smaller, so the board fits.
+    bool FormResize(QSize room, bool maximised);
+    QSize sizeHint() const override;
     void RotateBoard();
     void RedrawBackground();
     void ResetSquares();
@@ -175,6 +180,7 @@ private:
     TDragDrop* drag = nullptr;
     SquarePair markerFrom, markerTo;
     bool markerShown = false;
+    QSize laidOutSize;
 };
 
 // The cursor code a sprite carries (888 white piece to pick, 889 black, 0 default).

@@ -11,12 +11,31 @@
 #include "gamefiles/fen.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 
 namespace velmor {
 
+// The window's board area changed size: the squares follow it. In a window laid out around
+// the board the smaller direction decides, so the board never asks for more than it has.
+class TAreaWatcher : public QObject {
+public:
+    TAreaWatcher(TChessBoard& board, QWidget* area) : QObject(area), board(board) {
+        area->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && board.isVisible())
+            board.FormResize(static_cast<QWidget*>(watched)->size(), true);
+        return false;
+    }
+
+private:
+    TChessBoard& board;
+};
+
 TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(form) {
     board = new TChessBoard(*this, parent);
+    if (parent) watcher = new TAreaWatcher(*board, parent);
     board->PromotionDialog = [this] {
         TPromoteDlg dialog(&this->form);
         return TPromoteDlg::PieceOfResult(RunDialog(dialog));

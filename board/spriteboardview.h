@@ -83,6 +83,8 @@ private:
 
     TChessForm& form;
     TChessBoard* board = nullptr;
+    // Follows the size of the window's board area.
+    class TAreaWatcher* watcher = nullptr;
     TBoardArray shownBoard{};
     TPositionInfo shownInfo{};
     int busy = 0;

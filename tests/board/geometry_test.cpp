@@ -80,7 +80,9 @@ TEST(BoardGeometry, LabelsByEdgeSize) {
         EXPECT_EQ(style.Visible, c.Visible) << c.Edge;
         EXPECT_EQ(style.Height, c.Height) << c.Edge;
         EXPECT_EQ(style.PanelFont, c.PanelFont) << c.Edge;
-        if (!c.PanelFont) EXPECT_EQ(style.PointSize, c.Points) << c.Edge;
+        if (!c.PanelFont) {
+            EXPECT_EQ(style.PointSize, c.Points) << c.Edge;
+        }
     }
     TSettingsRecord s = Plain();
     s.ShowLabels = false;

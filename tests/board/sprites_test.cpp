@@ -109,11 +109,14 @@ TEST_F(BoardSprites, SortedTrayPutsAQueenFirst) {
     for (const char* square : {"c1", "a1", "d1", "f1"}) board.TakePieceAt(Sq(square));
     EXPECT_EQ(TrayRow(board, Black), (std::vector<int>{Queen, Rook, Pawn, Pawn}));
     int spacing = TakenSpacing(SettingsRecord);
-    for (TTransparentImage* sprite : board.TakenPieces())
-        if ((sprite->Tag & 7) == Queen)
+    for (TTransparentImage* sprite : board.TakenPieces()) {
+        if ((sprite->Tag & 7) == Queen) {
             EXPECT_EQ(sprite->x(), 4);
-        else if ((sprite->Tag & 7) == Rook)
+        }
+        if ((sprite->Tag & 7) == Rook) {
             EXPECT_EQ(sprite->x(), 4 + spacing);
+        }
+    }
 }
 
 TEST_F(BoardSprites, UndoOfACaptureTakesTheRightmostBackAndClosesTheGap) {
