@@ -1,12 +1,15 @@
 // velmor-cli play: typed moves entered one after another, each printed as the move list
 // would show it, then the position reached as FEN.
 #include "app/clicommand.h"
-#include "engine/rules.h"
+#include "engine/interface.h"
 #include "gamefiles/fen.h"
 #include "notation/gamerecord.h"
 #include "notation/moveparser.h"
 #include "notation/movetext.h"
+#include "platform/textcodec.h"
+#include "settings/settingsrecord.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -59,85 +62,75 @@ bool ReadOptions(const std::vector<std::string>& args, PlayOptions& options, std
     return true;
 }
 
-// The game as the rules see it, kept in step with the record the parser reads.
+// The custom letters in the order White, Black, king, queen, rook, bishop, knight, pawn.
+bool SetCustomLetters(const std::string& letters) {
+    static constexpr TLetterIndex Order[8] = {liWhite, liBlack,  liKing,   liQueen,
+                                              liRook,  liBishop, liKnight, liPawn};
+    for (char c : letters)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    for (size_t i = 0; i < 8; ++i) SettingsRecord.Letters[Order[i]] = AsciiUpper(letters[i]);
+    SettingsRecord.Letters[liBlank] = ' ';
+    SettingsRecord.TextType = 1;
+    return true;
+}
+
+// The game in the engine, with the record the parser reads kept in step.
 class PlayedGame {
 public:
     bool Start(const PositionText& start) {
-        SetupPosition(Pos, &start.Board, &start.Info, static_cast<uint8_t>(start.FirstPly & 1));
+        InitEngineTables();
+        ResetEngine(&start.Board, &start.Info);
+        SetSideToMove(static_cast<uint8_t>(start.FirstPly & 1));
         Record.Clear(start.FirstPly);
-        Record.CurrentInfo = start.Info;
         Refresh();
-        return IsPositionValid(Pos);
+        return IsPositionValid();
     }
 
-    // Plays the parsed move; gives it with the state after it, or false when the rules refuse.
+    // Plays the parsed move; gives it with the state after it, or false when the engine
+    // refuses it.
     bool Enter(const MovePattern& pattern, TMoveInfo& played) {
-        TEngineMove move;
-        if (!MatchEnteredMove(Pos, PatternMove(pattern), move)) return false;
-        Pos.History(Pos.Ply + 1) = move;
-        PlayGameMove(Pos, move);
-        ShiftHistory(Pos);
-        played = EngineToMoveInfo(move);
-        const GameStateResult state = EvaluateGameState(Pos, 0);
-        played.State = state.State;
-        played.HalfMoves = state.HalfMoves;
-        played.MateIn = state.MateIn;
+        if (!EnterGameMove(PatternMove(pattern))) return false;
+        GetLastMove(played);
         SetAmbiguity(played, Record.LegalMoves);
         Record.AddEntry(played);
+        ++MovesPlayed;
         Refresh();
         return true;
     }
 
-    std::string Fen() {
+    std::string Fen() const {
         TBoardArray board;
-        EngineToBoardArray(Pos, board);
+        GetBoard(board);
         // Counted from the moves played: a resignation entry is no move of the position.
-        const int nextPly = Record.FirstPly + Pos.GameLength;
-        return BoardFEN(board, Record.CurrentInfo, Pos.Player, nextPly / 2 + 1);
+        const int nextPly = Record.FirstPly + MovesPlayed;
+        return BoardFEN(board, Record.CurrentInfo, GetSideToMove(), nextPly / 2 + 1);
     }
 
     GameRecord Record;
 
 private:
-    // The legal moves and the position facts of the position reached.
     void Refresh() {
-        ListMoves(Pos, TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
-        TPositionInfo& info = Record.CurrentInfo;
-        ++Pos.Ply;
-        info.Castling[White] = CastlingAvailable(Pos, White);
-        info.Castling[Black] = CastlingAvailable(Pos, Black);
-        --Pos.Ply;
-        const SquarePair setupEp = SquareToPair(Pos.SetupEpSquare);
-        info.EpFile = setupEp.File, info.EpRank = setupEp.Rank;
-        if (Pos.GameLength > 0) {
-            const TEngineMove& last = Pos.History(Pos.Ply);
-            info.EpFile = info.EpRank = 0;
-            if (last.Piece == Pawn && last.Special == 0 &&
-                (last.To - last.From == 32 || last.From - last.To == 32)) {
-                const SquarePair passed =
-                    SquareToPair(static_cast<uint8_t>((last.To + last.From) / 2));
-                info.EpFile = passed.File, info.EpRank = passed.Rank;
-            }
-        }
-        const GameStateResult state = EvaluateGameState(Pos, 0);
-        info.State = state.State;
-        info.HalfMoves = state.HalfMoves;
-        info.MateIn = state.MateIn;
+        ListMoves(TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
+        GetPositionInfo(Record.CurrentInfo);
     }
 
-    Position Pos;
+    int MovesPlayed = 0;
 };
 
 int PlayCommand(const std::vector<std::string>& args) {
     PlayOptions options;
     std::string error;
     if (!ReadOptions(args, options, error)) return CliBadInput(error);
-    if (!options.Letters.empty()) return CliBadInput("custom letters are not available yet");
 
+    // The FEN lines are read and written with the standard letters, so that scripts can
+    // always read them; the custom letters serve the moves only.
+    SettingsRecord.TextType = 0;
     PositionText start = StandardPosition();
     if (options.HasFen) FENBoard(options.Fen, start);
     PlayedGame game;
     if (!game.Start(start)) return CliBadInput("the FEN is not a playable position");
+    if (!options.Letters.empty() && !SetCustomLetters(options.Letters))
+        return CliBadInput("--letters takes eight letters: White, Black, K, Q, R, B, N, P");
 
     for (const std::string& text : options.Texts) {
         GameRecord& record = game.Record;
@@ -165,6 +158,7 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
         std::printf("%s\n", MoveText(options.Mode, played, side).c_str());
     }
+    SettingsRecord.TextType = 0;
     std::printf("%s\n", game.Fen().c_str());
     return 0;
 }

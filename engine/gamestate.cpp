@@ -4,9 +4,14 @@
 
 namespace velmor {
 
+// Plies since the last capture or pawn move. Castling cannot be undone, so repetitions end at
+// it, but it is neither a capture nor a pawn move and so does not restart the fifty-move count.
 int ReversibleCount(const Position& pos) {
+    auto counts = [](const TEngineMove& m) {
+        return IsReversible(m) || (m.Piece == King && m.Special != 0 && m.Captured == 0);
+    };
     int count = 0;
-    for (int ply = pos.Ply; ply >= HistoryFirst && IsReversible(pos.History(ply)); --ply) ++count;
+    for (int ply = pos.Ply; ply >= HistoryFirst && counts(pos.History(ply)); --ply) ++count;
     return count;
 }
 

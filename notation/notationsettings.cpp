@@ -1,26 +1,24 @@
 // The settings and language texts the move text uses.
 #include "notation/notationsettings.h"
 
-#include "engine/types.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+#include "settings/settingsrecord.h"
 
 namespace velmor {
 
 NotationMode NotationSetting() {
-    return nmLongAlgebraic;
+    const int32_t notation = SettingsRecord.Notation;
+    if (notation < nmStandard || notation > nmComputer) return nmLongAlgebraic;
+    return static_cast<NotationMode>(notation);
 }
 
 std::string MoveWordText(int number, const std::string& argument) {
-    switch (number) {
-    case 2011: return "en passant";
-    case 2012: return "castles king side";
-    case 2013: return "castles queen side";
-    case 2014: return "promotes to " + argument;
-    default: return {};
-    }
+    return MessageTextFormatted(number, argument);
 }
 
 std::string PieceWordText(int piece) {
-    return piece >= King && piece <= Pawn ? PieceName[piece] : "";
+    return PieceTypeName(piece);
 }
 
 } // namespace velmor

@@ -68,6 +68,8 @@ struct MessageBoxRequest {
     std::string Caption;
     // Captions by TMsgDlgBtn; an empty caption keeps the platform's.
     std::array<std::string, MsgDlgButtonCount> ButtonCaptions;
+    // Tool-tip hints by TMsgDlgBtn; empty for none.
+    std::array<std::string, MsgDlgButtonCount> ButtonHints;
 
     // The caption shown on a button: the translated one or the platform's.
     std::string CaptionOf(TMsgDlgBtn button) const;

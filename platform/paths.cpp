@@ -66,18 +66,23 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-// A settings file that can be saved: in a writable folder, or else its namesake in the
-// user's configuration folder, seeded from it once.
-std::string UsableSettingsFile(const std::string& path) {
-    if (FolderIsWritable(FolderOf(path))) return path;
-    const std::string folder = UserConfigFolder();
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    const std::string target = folder + name;
+// A copy of the file under the same name in `folder`, made once, so that settings found in
+// a read-only place still apply and can be saved.
+std::string SeededCopy(const std::string& path, const std::string& folder) {
+    const std::string target = folder + path.substr(path.find_last_of('/') + 1);
     if (!FileExists(target) && MakeFolders(folder)) {
         std::string bytes;
         if (ReadFileBytes(path, bytes)) WriteFileAtomically(target, bytes);
     }
     return target;
+}
+
+// A settings file that can be saved: where it is when its folder is writable, else in the
+// program folder when that is writable, else in the user's configuration folder.
+std::string UsableSettingsFile(const std::string& path) {
+    if (FolderIsWritable(FolderOf(path))) return path;
+    if (FolderIsWritable(ProgramFolder())) return SeededCopy(path, ProgramFolder());
+    return SeededCopy(path, UserConfigFolder());
 }
 
 } // namespace

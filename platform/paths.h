@@ -29,9 +29,9 @@ std::string FindProgramFile(const std::string& name);
 
 // The settings file of a normal run: "Default.ini" as found by FindProgramFile, else the
 // program's own name with ".ini" in the program folder, else "Default.ini" in the program
-// folder. A file whose folder is not writable is not used for saving: then the file of that
-// name in the user's configuration folder is used, created from the found file when it does
-// not exist yet.
+// folder. A file whose folder is not writable is not used for saving: the file of that name
+// in the program folder takes its place when that folder is writable, else the one in the
+// user's configuration folder; either is first created as a copy of the file found.
 std::string ChooseSettingsFile();
 // The same rule for a fixed file name (the screen saver's "ScrnSave.ini"), without the
 // program's own name step.

@@ -122,16 +122,28 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
         header.append(section).append(1, ']');
         Lines.push_back(std::move(header));
         Lines.push_back(std::string(key) + "=" + text);
+        Reindex();
     } else if (const auto line = FindKey(*found, key)) {
         // The key keeps its spelling and its place; only the value changes.
         const std::string_view trimmed = TrimBlanks(Lines[*line]);
         const std::string_view written = TrimBlanks(trimmed.substr(0, trimmed.find('=')));
         Lines[*line] = std::string(written) + "=" + text;
     } else {
-        Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(found->LastItem + 1),
+        // The new key follows the last line of its section; everything after moves down one.
+        const size_t at = found->LastItem + 1;
+        Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(at),
                      std::string(key) + "=" + text);
+        for (auto& [name, place] : Sections) {
+            if (&place == found) {
+                place.LastItem = at;
+                ++place.End;
+            } else if (place.Header >= at) {
+                ++place.Header;
+                ++place.End;
+                ++place.LastItem;
+            }
+        }
     }
-    Reindex();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/textcodec.h"
 #include "settings/language.h"
+#include "settings/objecttexts.h"
 
 namespace velmor {
 
@@ -27,12 +28,16 @@ constexpr ButtonKey ButtonKeys[MsgDlgButtonCount] = {{"OptionsDlgDlg.YesBtn", ""
 
 } // namespace
 
-std::string TranslatedButtonCaption(TMsgDlgBtn button) {
+TranslatedButton TranslateButton(TMsgDlgBtn button) {
     if (button >= MsgDlgButtonCount || ButtonKeys[button].Key == nullptr) return {};
     const std::string value =
         LanguageObjectText(ButtonKeys[button].Key, ButtonKeys[button].Default);
-    // Applied as to any control: the caption is the part before "|".
-    return std::string(value.substr(0, value.find('|')));
+    // Applied as to any control: caption, then the hint after the first "|".
+    ValueParts parts(value);
+    TranslatedButton translated;
+    translated.Caption = parts.Next();
+    if (parts.HasMore()) translated.Hint = parts.Rest();
+    return translated;
 }
 
 int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
@@ -41,8 +46,11 @@ int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons
     request.Kind = kind;
     request.Buttons = buttons;
     request.Caption = KindCaption(kind);
-    for (TMsgDlgBtn button : request.ButtonList())
-        request.ButtonCaptions[button] = TranslatedButtonCaption(button);
+    for (TMsgDlgBtn button : request.ButtonList()) {
+        TranslatedButton translated = TranslateButton(button);
+        request.ButtonCaptions[button] = std::move(translated.Caption);
+        request.ButtonHints[button] = std::move(translated.Hint);
+    }
     return CurrentMessageBoxBackend().Show(request);
 }
 

@@ -17,9 +17,13 @@ enum TAppendReplace : uint8_t { arCancel, arAppend, arReplace };
 // are the Abort and Retry buttons.
 int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons);
 
-// The translated caption of a button: the first part of its "Objects" value, or empty for the
-// platform's own caption.
-std::string TranslatedButtonCaption(TMsgDlgBtn button);
+// A button as the language file has it: the caption (empty for the platform's own) and the
+// hint, taken from its "Objects" value as for any control.
+struct TranslatedButton {
+    std::string Caption;
+    std::string Hint;
+};
+TranslatedButton TranslateButton(TMsgDlgBtn button);
 
 void ShowErrorArgs(int number, const MessageArgs& args);
 void ShowInfoArgs(int number, const MessageArgs& args);

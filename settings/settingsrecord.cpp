@@ -9,10 +9,23 @@
 
 namespace velmor {
 
-TSettingsRecord SettingsRecord;
+namespace {
+
+TSettingsRecord DefaultRecord();
+
+} // namespace
+
+// The live record holds the defaults from the start, before any settings file is read.
+TSettingsRecord SettingsRecord = DefaultRecord();
 bool GameSettingsActive = false;
 
 namespace {
+
+TSettingsRecord DefaultRecord() {
+    TSettingsRecord record;
+    ResetSettings(record);
+    return record;
+}
 
 std::function<void()>& RelayoutHook() {
     static std::function<void()> hook;

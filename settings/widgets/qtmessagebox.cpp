@@ -37,6 +37,8 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
         QPushButton* button =
             box.addButton(QString::fromStdString(request.CaptionOf(b)), QMessageBox::ActionRole);
         buttons[button] = b;
+        if (!request.ButtonHints[b].empty())
+            button->setToolTip(QString::fromStdString(request.ButtonHints[b]));
         if (b == DefaultButton(request.Buttons)) defaultButton = button;
         if (b == EscapeButton(request.Buttons)) escapeButton = button;
     }

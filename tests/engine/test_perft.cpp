@@ -16,6 +16,8 @@ struct PerftCase {
     uint64_t Nodes;
 };
 
+void PrintTo(const PerftCase& c, std::ostream* out) { *out << c.Name; }
+
 class PerftTest : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(PerftTest, MatchesTheReferenceCount) {

@@ -48,6 +48,8 @@ struct CastlingCase {
     bool Allowed;
 };
 
+void PrintTo(const CastlingCase& c, std::ostream* out) { *out << c.Move << " in " << c.Fen; }
+
 class Castling : public ::testing::TestWithParam<CastlingCase> {};
 
 TEST_P(Castling, GeneratedOnlyWhenAllowed) {
@@ -211,6 +213,14 @@ TEST(GameState, MateStalemateCheckAndTheFiftyMoveRule) {
         ASSERT_TRUE(PlayAll(pos, c.Moves)) << c.Fen;
         EXPECT_EQ(EvaluateGameState(pos, 0).State, c.State) << c.Fen << " " << c.Moves;
     }
+}
+
+TEST(GameState, CastlingKeepsTheFiftyMoveCountRunning) {
+    Position pos = FromFen("4k3/8/8/8/8/8/8/4K2R w K - 10 30");
+    ASSERT_TRUE(PlayAll(pos, "e1g1 e8d8"));
+    EXPECT_EQ(EvaluateGameState(pos, 0).HalfMoves, 12);
+    ASSERT_TRUE(PlayAll(pos, "f1f7"));
+    EXPECT_EQ(EvaluateGameState(pos, 0).HalfMoves, 13);
 }
 
 TEST(GameState, SearchValuesAnnounceMateOrLoss) {

@@ -5,6 +5,7 @@
 #include "gamefiles/fen.h"
 #include "notation/moveparser.h"
 #include "notation/movetext.h"
+#include "settings/settingsrecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,10 +35,17 @@ GameRecord RecordOf(const char* fen) {
     return record;
 }
 
+// The custom letters used when the first byte asks for them: the knight is S, the pawn B.
+void SetCustomLetters() {
+    const char letters[LetterCount] = {'W', 'S', ' ', 'K', 'D', 'T', 'L', 'S', 'B'};
+    for (int i = 0; i < LetterCount; ++i) SettingsRecord.Letters[i] = letters[i];
+}
+
 const GameRecord* Records() {
     static GameRecord records[PositionCount];
     static bool ready = false;
     if (!ready) {
+        SetCustomLetters();
         for (size_t i = 0; i < PositionCount; ++i) records[i] = RecordOf(Positions[i]);
         ready = true;
     }
@@ -56,9 +64,10 @@ const TMoveInfo* FindLegal(const GameRecord& record, const MovePattern& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    // The first byte picks the position and the reading to start in.
+    // The first byte picks the position, the reading to start in and the letters.
     GameRecord record = Records()[data[0] % PositionCount];
     record.DescriptiveMode = (data[0] & 0x80) != 0;
+    SettingsRecord.TextType = (data[0] & 0x40) != 0 ? 1 : 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     IsMoveToken(text);

@@ -4,6 +4,7 @@
 
 #include "engine/types.h"
 #include "notation/gamerecord.h"
+#include "settings/settingsrecord.h"
 
 #include <initializer_list>
 #include <string>
@@ -83,5 +84,20 @@ inline std::vector<TMoveInfo> InitialMoves(uint8_t side) {
     }
     return moves;
 }
+
+// Custom letters for as long as it lives: White, Black, then king to pawn.
+class ScopedLetters {
+public:
+    explicit ScopedLetters(const char* letters) {
+        const TLetterIndex order[8] = {liWhite, liBlack,  liKing,   liQueen,
+                                       liRook,  liBishop, liKnight, liPawn};
+        for (int i = 0; i < 8; ++i) SettingsRecord.Letters[order[i]] = letters[i];
+        SettingsRecord.Letters[liBlank] = ' ';
+        SettingsRecord.TextType = 1;
+    }
+    ~ScopedLetters() { SettingsRecord.TextType = 0; }
+    ScopedLetters(const ScopedLetters&) = delete;
+    ScopedLetters& operator=(const ScopedLetters&) = delete;
+};
 
 } // namespace velmor::testing

@@ -3,6 +3,7 @@
 #include "movefixtures.h"
 #include "notation/movelist.h"
 #include "notation/notationsettings.h"
+#include "tests/settings/settingsfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,20 @@ GameRecord BlackFirstGame() {
     return record;
 }
 
-TEST(MoveList, GameStartingWithBlack) {
+// The settings at their defaults (long algebraic) and a language file of our own.
+class MoveListText : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        UseLanguage("[Messages]\n2011=takes in passing\n2012=castles short\n"
+                    "2013=castles long\n2014=becomes a %s\n2008=knight\n");
+    }
+};
+
+TEST_F(MoveListText, GameStartingWithBlack) {
     const GameRecord record = BlackFirstGame();
     const NotationMode mode = NotationSetting();
+    EXPECT_EQ(mode, nmLongAlgebraic);
     ASSERT_EQ(MoveListRowCount(record), 3);
     const std::string e5 = MoveText(mode, record.GameEntries[0].Move, Black);
     const std::string nf3 = MoveText(mode, record.GameEntries[1].Move, White);
@@ -47,36 +59,32 @@ TEST(MoveList, GameStartingWithBlack) {
     EXPECT_NE(MoveListCellText(record, 0, 2, true).front(), e5.front());
 }
 
-TEST(MoveList, MoveLineNumbersAndWords) {
+TEST_F(MoveListText, MoveLineNumbersAndWords) {
     GameRecord record = BlackFirstGame();
-    const NotationMode mode = NotationSetting();
     record.CurrentPly = 1;
-    EXPECT_EQ(MoveListLine(record),
-              "1... " + MoveText(mode, record.GameEntries[0].Move, Black) + "  ");
+    EXPECT_EQ(MoveListLine(record), "1... e7-e5  ");
     record.CurrentPly = 2;
-    EXPECT_EQ(MoveListLine(record),
-              "2. " + MoveText(mode, record.GameEntries[1].Move, White) + "  ");
+    EXPECT_EQ(MoveListLine(record), "2. Ng1-f3  ");
     record.CurrentPly = 0;
     EXPECT_EQ(MoveListLine(record), "");
+    SettingsRecord.Notation = nmStandard;
+    record.CurrentPly = 3;
+    EXPECT_EQ(MoveListLine(record), "2... Nc6  ");
 
     GameRecord special;
     special.Clear(22);
     special.AddEntry(Plain(Mv(King, "e1", "g1", 0, SpecialCastling)));
-    special.AddEntry(Plain(Mv(King, "e8", "c8", 0, SpecialCastling)));
-    special.AddEntry(Plain(Mv(Pawn, "e5", "d6", 0, SpecialEnPassant)));
+    special.AddEntry(Plain(Mv(King, "e8", "c8", 0, SpecialCastling), gsCheck));
+    TMoveInfo enPassant = Plain(Mv(Pawn, "e5", "d6", 0, SpecialEnPassant));
+    enPassant.Ambiguity = AmbiguityFile;
+    special.AddEntry(enPassant);
     special.AddEntry(Plain(Mv(Knight, "c2", "c1", 0, SpecialPromotion)));
-    const std::string words[] = {MoveWordText(2012), MoveWordText(2013), MoveWordText(2011),
-                                 MoveWordText(2014, PieceWordText(Knight))};
-    const char* numbers[] = {"12. ", "12... ", "13. ", "13... "};
+    const char* expected[] = {"12. O-O  castles short ", "12... O-O-O+  castles long ",
+                              "13. exd6  takes in passing ", "13... c1=N  becomes a knight "};
     for (int i = 0; i < 4; ++i) {
         special.CurrentPly = 22 + i;
-        const uint8_t side = (i & 1) ? Black : White;
-        EXPECT_EQ(MoveListLine(special), numbers[i] +
-                                             MoveText(mode, special.GameEntries[i].Move, side) +
-                                             "  " + words[i] + " ")
-            << i;
+        EXPECT_EQ(MoveListLine(special), expected[i]) << i;
     }
-    EXPECT_NE(words[3].find(PieceWordText(Knight)), std::string::npos);
 }
 
 TEST(MoveList, ResultCellAfterTheLastEntry) {

@@ -209,6 +209,22 @@ TEST(MoveParser, DescriptiveModeStaysSwitched) {
     EXPECT_TRUE(record.DescriptiveMode);
 }
 
+TEST(MoveParser, CustomLetters) {
+    const ScopedLetters letters("WBKQRBSP");
+    const MovePattern g1f3 = Pattern(Knight, "g1", "f3");
+    const std::vector<TMoveInfo> legal = Join({InitialMoves(White), Promotions("b7", "a8", Rook)});
+    ExpectReadings(legal, White,
+                   {{"Sf3", true, g1f3},
+                    {"Sg1-f3", true, g1f3},
+                    {"sf3", true, g1f3},
+                    {"S-KB3", true, g1f3},
+                    {"Kt-KB3", true, g1f3},
+                    {"Nf3", false, {}},
+                    {"Ng1f3", false, {}},
+                    {"bxa8=S", true, Pattern(Knight, "b7", "a8")},
+                    {"bxa8=N", true, Pattern(Queen, "b7", "a8")}});
+}
+
 TEST(MoveParser, ResultWords) {
     struct WordCase {
         const char* Text;

@@ -95,6 +95,41 @@ TEST(MoveText, AmbiguityPrefersFileThenRank) {
     EXPECT_EQ(MoveText(nmStandard, lower, White), "N1d2");
 }
 
+TEST(MoveText, CustomLetters) {
+    const ScopedLetters letters("WSKDTLSB");
+    TMoveInfo knight = WithState(Mv(Knight, "g1", "f3"), gsCheck);
+    knight.Ambiguity = AmbiguityNone;
+    TMoveInfo promotion = Mv(Knight, "e7", "d8", Rook, SpecialPromotion);
+    promotion.Ambiguity = AmbiguityFile;
+    const struct {
+        TMoveInfo Move;
+        std::array<const char*, 3> Expected;
+    } cases[] = {
+        {knight, {"Sf3+", "Sg1-f3+", "g1f3+"}},
+        {promotion, {"exd8=S", "e7xd8=S", "e7d8=S"}},
+        {Mv(Pawn, "e2", "e4"), {"e4", "e2-e4", "e2e4"}},
+    };
+    for (const auto& c : cases)
+        for (int mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(MoveText(static_cast<NotationMode>(mode), c.Move, White), c.Expected[mode]);
+    // Square names never follow the letters.
+    TMoveInfo queen = Mv(Queen, "d1", "d8", Bishop);
+    queen.Ambiguity = AmbiguityNone;
+    EXPECT_EQ(MoveText(nmStandard, queen, White), "Dxd8");
+}
+
+TEST(MoveText, BestLineNeverStandardAlgebraic) {
+    // Principal-line moves carry no disambiguation, so "Nd2" could be either knight.
+    const TMoveInfo move = Mv(Knight, "b1", "d2");
+    const int32_t saved = SettingsRecord.Notation;
+    const char* expected[3] = {"Nb1-d2", "Nb1-d2", "b1d2"};
+    for (int32_t setting = 0; setting < 3; ++setting) {
+        SettingsRecord.Notation = setting;
+        EXPECT_EQ(BestLineMoveText(move, White), expected[setting]) << setting;
+    }
+    SettingsRecord.Notation = saved;
+}
+
 TEST(MoveText, ResignationAndDrawEntries) {
     struct EntryCase {
         TMoveInfo Entry;

@@ -2,15 +2,19 @@
 // the same move. The legal moves and the states after them come from the rules.
 #include "engine/rules.h"
 #include "gamefiles/fen.h"
+#include "movefixtures.h"
 #include "notation/moveparser.h"
 #include "notation/movetext.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace velmor {
 namespace {
+
+using namespace velmor::testing;
 
 // Positions with castling both ways, en passant, promotions with and without capture and
 // check, and pieces that need their file, rank or square.
@@ -59,23 +63,28 @@ std::vector<LegalMove> LegalMovesOf(const char* fen, GameRecord& record) {
 }
 
 TEST(MoveRoundTrip, EveryLegalMoveInEveryNotation) {
-    for (const char* fen : RichPositions) {
-        GameRecord position;
-        const std::vector<LegalMove> moves = LegalMovesOf(fen, position);
-        ASSERT_FALSE(moves.empty()) << fen;
-        for (const LegalMove& legal : moves) {
-            const TMoveInfo& m = legal.Move;
-            const MovePattern expected{m.Piece, m.FromFile, m.FromRank, m.ToFile, m.ToRank};
-            for (NotationMode mode : {nmStandard, nmLongAlgebraic, nmComputer}) {
-                const std::string text = MoveText(mode, m, legal.Side);
-                GameRecord record = position;
-                MovePattern pattern;
-                ASSERT_TRUE(ParseMove(record, text, pattern)) << fen << ": " << text;
-                EXPECT_EQ(pattern, expected) << fen << ": " << text;
-                EXPECT_FALSE(record.DescriptiveMode) << fen << ": " << text;
+    // Standard letters, a set with the knight as S, and one whose pawn letter is a file letter.
+    for (const char* letters : {"", "WBKQRBSP", "WSKDTLSB"})
+        for (const char* fen : RichPositions) {
+            GameRecord position;
+            const std::vector<LegalMove> moves = LegalMovesOf(fen, position);
+            ASSERT_FALSE(moves.empty()) << fen;
+            std::optional<ScopedLetters> custom;
+            if (*letters) custom.emplace(letters);
+            for (const LegalMove& legal : moves) {
+                const TMoveInfo& m = legal.Move;
+                const MovePattern expected{m.Piece, m.FromFile, m.FromRank, m.ToFile, m.ToRank};
+                for (NotationMode mode : {nmStandard, nmLongAlgebraic, nmComputer}) {
+                    const std::string text = MoveText(mode, m, legal.Side);
+                    GameRecord record = position;
+                    MovePattern pattern;
+                    ASSERT_TRUE(ParseMove(record, text, pattern))
+                        << fen << " [" << letters << "]: " << text;
+                    EXPECT_EQ(pattern, expected) << fen << " [" << letters << "]: " << text;
+                    EXPECT_FALSE(record.DescriptiveMode) << fen << " [" << letters << "]: " << text;
+                }
             }
         }
-    }
 }
 
 TEST(MoveRoundTrip, PositionsCoverTheSpecialCases) {

@@ -65,5 +65,15 @@ TEST_F(Paths, ReadOnlyProgramFolderMovesTheSettingsToTheConfigFolder) {
     EXPECT_EQ(Config.Read("velmor/Default.ini"), "[Board]\nSquareSize=44\n");
 }
 
+TEST_F(Paths, ReadOnlyDataFolderSettingsAreCopiedToTheProgramFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    Data.Write("Default.ini", "[Board]\nTexture=3\n");
+    ::chmod(Data.Path.c_str(), 0555);
+    const std::string chosen = ChooseSettingsFile();
+    ::chmod(Data.Path.c_str(), 0755);
+    EXPECT_EQ(chosen, Program.File("Default.ini"));
+    EXPECT_EQ(Program.Read("Default.ini"), "[Board]\nTexture=3\n");
+}
+
 } // namespace
 } // namespace velmor

@@ -41,15 +41,19 @@ TEST(IniDocument, WritesReplaceInPlaceAndKeepEveryOtherLine) {
                     "ShowTips=Y\r\n");
     ASSERT_TRUE(ini.Set("board", "squaresize", "44"));
     ASSERT_TRUE(ini.Set("Board", "Texture", "2"));
+    ASSERT_TRUE(ini.Set("Tips", "ShowTips", "N"));
+    ASSERT_TRUE(ini.Set("Tips", "TipTypes", "1"));
+    ASSERT_TRUE(ini.Set("Board", "Texture", "3"));
     ASSERT_TRUE(ini.Set("Print", "PrintSize", "12"));
     EXPECT_EQ(ini.Text(), "; keep me\r\n"
                           "[Board]\r\n"
                           "SquareSize=44\r\n"
                           "Unknown = stays\r\n"
-                          "Texture=2\r\n"
+                          "Texture=3\r\n"
                           "\r\n"
                           "[Tips]\r\n"
-                          "ShowTips=Y\r\n"
+                          "ShowTips=N\r\n"
+                          "TipTypes=1\r\n"
                           "\r\n"
                           "[Print]\r\n"
                           "PrintSize=12\r\n");

@@ -35,6 +35,8 @@ TEST_F(Messages, ButtonsAreTranslatedFromObjects) {
     AskYesNo(1027);
     EXPECT_EQ(Boxes.Shown[0].CaptionOf(mbYes), "&Ja");
     EXPECT_EQ(Boxes.Shown[0].CaptionOf(mbNo), "&Nein");
+    EXPECT_EQ(Boxes.Shown[0].ButtonHints[mbNo], "no hint");
+    EXPECT_EQ(Boxes.Shown[0].ButtonHints[mbYes], "");
     AskOkCancel(1018, "a.vmr");
     EXPECT_EQ(Boxes.Shown[1].Text, "Replace a.vmr?");
     EXPECT_EQ(Boxes.Shown[1].CaptionOf(mbOK), "OK");
