@@ -8,6 +8,7 @@
 #include "settings/settingsrecord.h"
 
 #include <QFontDatabase>
+#include <QVBoxLayout>
 
 namespace velmor {
 
@@ -30,16 +31,29 @@ bool SameBoard(const TBoardArray& a, const TBoardArray& b) {
 } // namespace
 
 TPlainBoardView::TPlainBoardView(TChessForm& form, QWidget* parent)
-    : form(form), label(new QLabel(parent)) {
-    label->setObjectName(QStringLiteral("BoardPanel"));
+    : form(form), panel(new QWidget(parent)), label(new QLabel(panel)),
+      fenLabel(new QLabel(panel)) {
+    panel->setObjectName(QStringLiteral("BoardPanel"));
+    label->setObjectName(QStringLiteral("BoardDiagram"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(14);
     label->setFont(font);
-    label->setAutoFillBackground(true);
+    fenLabel->setObjectName(QStringLiteral("BoardFEN"));
+    fenLabel->setTextFormat(Qt::PlainText);
+    fenLabel->setAlignment(Qt::AlignCenter);
+    fenLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont small = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    small.setPointSize(9);
+    fenLabel->setFont(small);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addStretch(1);
+    layout->addWidget(label);
+    layout->addWidget(fenLabel);
+    layout->addStretch(1);
     const int side = 8 * std::max(SettingsRecord.SquareSize, 20) + 32;
-    label->setMinimumSize(side, side);
+    panel->setMinimumSize(side, side);
 }
 
 TBoardViewFactory TPlainBoardView::Factory() {
@@ -85,8 +99,12 @@ void TPlainBoardView::UpdatePieces() {
                          QString::fromStdString(SquareName(markerTo)));
     else
         text += QStringLiteral("\n\n");
-    text += QLatin1Char('\n') + QString::fromStdString(form.PositionFEN());
     label->setText(text);
+    // The placement on one line, the rest of the FEN under it.
+    QString fen = QString::fromStdString(form.PositionFEN());
+    const qsizetype blank = fen.indexOf(QLatin1Char(' '));
+    if (blank > 0) fen[blank] = QLatin1Char('\n');
+    fenLabel->setText(fen);
 }
 
 void TPlainBoardView::MovePieceAt(SquarePair from, SquarePair to) {

@@ -13,7 +13,7 @@ class TPlainBoardView : public TBoardView {
 public:
     TPlainBoardView(TChessForm& form, QWidget* parent);
 
-    QWidget* Widget() override { return label; }
+    QWidget* Widget() override { return panel; }
     void RedrawBoard() override;
     void RedrawTaken(bool rebuild) override;
     void UpdatePieces() override;
@@ -38,12 +38,15 @@ public:
     // What is shown, for tests and the consistency check.
     const TBoardArray& ShownBoard() const { return shown; }
     QString Text() const { return label->text(); }
+    QString FenText() const { return fenLabel->text(); }
 
     static TBoardViewFactory Factory();
 
 private:
     TChessForm& form;
+    QWidget* panel;
     QLabel* label;
+    QLabel* fenLabel;
     TBoardArray shown;
     SquarePair markerFrom, markerTo;
 };

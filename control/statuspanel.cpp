@@ -82,7 +82,8 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     const int columnWidth = TurnHeight * 16 / 5 - 1;
     DrawGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     DrawGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-    DrawGrid->setColumnWidth(0, PanelWidth - 8 - 2 * columnWidth - 16);
+    DrawGrid->setColumnWidth(0, PanelWidth - 12 - 2 * columnWidth - 16);
+    DrawGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid->setColumnWidth(1, columnWidth);
     DrawGrid->setColumnWidth(2, columnWidth);
     movesLayout->addWidget(DrawGrid);
