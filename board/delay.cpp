@@ -14,6 +14,7 @@ namespace {
 
 // Until calibrated, a count that suits a current machine.
 long long loopsPer500Ms = 50'000'000;
+bool calibrated = false;
 
 // The fixed busy loop: a few hundred operations the compiler cannot drop.
 void DelayLoop() {
@@ -35,6 +36,11 @@ void CalibrateDelay() {
         count += 1000;
     }
     loopsPer500Ms = std::max(count, 1LL);
+    calibrated = true;
+}
+
+void EnsureDelayCalibrated() {
+    if (!calibrated) CalibrateDelay();
 }
 
 void BusyDelay(int ms) {

@@ -6,6 +6,8 @@ namespace velmor {
 
 // Counts how many runs of a fixed busy loop fit in 500 milliseconds; run once at start-up.
 void CalibrateDelay();
+// Calibrates unless that was done already in this run.
+void EnsureDelayCalibrated();
 // Busy-waits about ms milliseconds by the calibrated count, at least one run; processes no
 // messages.
 void BusyDelay(int ms);

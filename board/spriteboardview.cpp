@@ -2,6 +2,7 @@
 // passed to the main window.
 #include "board/spriteboardview.h"
 
+#include "board/delay.h"
 #include "board/dragdrop.h"
 #include "control/chessform.h"
 #include "dialogs/boardsetdlg.h"
@@ -73,6 +74,8 @@ void TSpriteBoardView::FirstLayout() {
     // The window is complete once game control first asks for the board.
     if (laidOut) return;
     laidOut = true;
+    // The animation's pauses are measured against this machine once per run.
+    EnsureDelayCalibrated();
     board->RedrawBackground();
     board->CaptionPlayerLabels();
     board->LayoutBoard();
