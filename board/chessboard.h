@@ -109,7 +109,7 @@ public:
     std::function<int()> PromotionDialog;
     // The board-settings dialog likewise; the default shows TBoardSetDlg.
     std::function<void()> BoardSettingsDialog;
-    // The enter-position dialog: the text typed, or nothing when cancelled.
+    // The enter-position dialog, starting with the text given; false when cancelled.
     std::function<bool(std::string& text)> PositionDialog;
     // Runs after the board turned (the window checks its menu item and tool button).
     std::function<void(bool rotated)> OnRotated;

@@ -10,10 +10,16 @@
 #include "dialogs/promotedlg.h"
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
+#include "settings/letters.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace velmor {
 
@@ -34,7 +40,44 @@ private:
     TChessBoard& board;
 };
 
+// A character typed on the window in set-up that could begin a position opens the position
+// dialog with it; outside set-up the window takes it as the start of a move.
+class TSetupKeys : public QObject {
+public:
+    TSetupKeys(TSpriteBoardView& view, TChessForm& form) : QObject(&form), view(view), form(form) {}
+    // Ahead of the window's own key handling, which would take the key as a move.
+    void Install() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || form.GameMode() != gmSetup) return false;
+        auto widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &form || view.BusyCount() > 0) return false;
+        // Text controls keep their keys.
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+            qobject_cast<QTextEdit*>(focus))
+            return false;
+        auto key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QString text = key->text();
+        if (text.size() != 1 || !StartsPosition(text[0])) return false;
+        view.EnterPositionTyped(text);
+        return true;
+    }
+    static bool StartsPosition(QChar key) {
+        if (key.unicode() > 127) return false;
+        char c = char(std::toupper(static_cast<unsigned char>(key.toLatin1())));
+        return (c >= '1' && c <= '8') || (c >= 'A' && c <= 'H') || c == 'K' || c == 'O' ||
+               (c != ' ' && PieceTypeOfLetter(c) != 0);
+    }
+
+private:
+    TSpriteBoardView& view;
+    TChessForm& form;
+};
+
 TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(form) {
+    setupKeys = new TSetupKeys(*this, form);
     board = new TChessBoard(*this, parent);
     if (parent) watcher = new TAreaWatcher(*board, parent);
     board->PromotionDialog = [this] {
@@ -49,6 +92,7 @@ TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(for
     board->PositionDialog = [this](std::string& text) {
         TEnterMoveDlg dialog(&this->form);
         dialog.SetPositionForm();
+        dialog.SetTyped(QString::fromStdString(text));
         if (RunDialog(dialog) != QDialog::Accepted) return false;
         text = dialog.Text().toStdString();
         return true;
@@ -116,6 +160,13 @@ void TSpriteBoardView::AddMissingCommands() {
             board->OnRotated = [action](bool rotated) { action->setChecked(rotated); };
         }
     }
+}
+
+void TSpriteBoardView::EnterPositionTyped(const QString& typed) {
+    ++busy;
+    std::string text = typed.toStdString();
+    if (board->PositionDialog(text) && OkToCloseForm()) EnterFENPosition(text);
+    --busy;
 }
 
 void TSpriteBoardView::RedrawBoard() {
@@ -235,6 +286,7 @@ int TSpriteBoardView::GameMode() const {
 
 void TSpriteBoardView::SetGameMode(int mode) {
     form.SetGameMode(uint8_t(mode));
+    if (mode == gmSetup) setupKeys->Install();
 }
 
 bool TSpriteBoardView::GameOver() const {

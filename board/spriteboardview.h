@@ -17,6 +17,8 @@ public:
     static TBoardViewFactory Factory();
 
     TChessBoard& Board() { return *board; }
+    // The position dialog opened by a character typed in set-up, with that character in it.
+    void EnterPositionTyped(const QString& typed);
 
     // TBoardView.
     QWidget* Widget() override { return board; }
@@ -85,6 +87,7 @@ private:
     TChessBoard* board = nullptr;
     // Follows the size of the window's board area.
     class TAreaWatcher* watcher = nullptr;
+    class TSetupKeys* setupKeys = nullptr;
     TBoardArray shownBoard{};
     TPositionInfo shownInfo{};
     int busy = 0;

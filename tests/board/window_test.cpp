@@ -50,6 +50,7 @@ protected:
     int Answer(QDialog& dialog) {
         if (auto enter = dynamic_cast<TEnterMoveDlg*>(&dialog)) {
             captions.push_back(enter->windowTitle().toStdString());
+            startTexts.push_back(enter->Text().toStdString());
             enter->Edit1->setText(QString::fromStdString(typed));
             return QDialog::Accepted;
         }
@@ -89,6 +90,7 @@ protected:
     TSpriteBoardView* view = nullptr;
     std::string typed;
     std::vector<std::string> captions;
+    std::vector<std::string> startTexts;
 };
 
 TEST_F(BoardWindow, DraggedMoveIsAnsweredByTheEngine) {
@@ -141,6 +143,24 @@ TEST_F(BoardWindow, BoardSettingsAndEnterPosition) {
     EXPECT_EQ(Board().BoardPieces().size(), 3u);
     EXPECT_EQ(PieceOn({5, 2}), PieceCode(White, Pawn));
     EXPECT_EQ(form->CurrentBoard().At(5, 2).Piece, Pawn);
+}
+
+TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
+    Trigger("BoardSetup1");
+    ASSERT_EQ(form->GameMode(), gmSetup);
+    typed = "8/8/8/8/8/8/8/K6k b - - 0 1";
+    QTest::keyClick(&Board(), Qt::Key_8);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], MessageText(1033));
+    EXPECT_EQ(startTexts[0], "8");
+    EXPECT_EQ(Board().BoardPieces().size(), 2u);
+    EXPECT_EQ(form->SideToMove(), Black);
+    // Outside set-up the same key begins a move instead.
+    captions.clear();
+    typed = "";
+    QTest::keyClick(&Board(), Qt::Key_E);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], MessageText(1031));
 }
 
 TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
