@@ -81,7 +81,9 @@ bool TDragDrop::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonRelease: {
+        // Drags are made with the left button; another button's release only ends itself.
         auto mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return true;
         DropAt(panel->mapFromGlobal(mouse->globalPosition().toPoint()));
         return true;
     }
