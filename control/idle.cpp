@@ -7,7 +7,6 @@
 #include "settings/settingsrecord.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <algorithm>
 
