@@ -116,6 +116,14 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     // The window sees its keys before its controls; shortcuts keep their modifiers.
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_F12) {
+        // A full redraw from the engine's board; the key goes on to the control.
+        RefreshBoardCache();
+        boardView->RedrawBoard();
+        boardView->RedrawTaken(true);
+        boardView->DebugBoard();
+        return false;
+    }
     if (key->key() == Qt::Key_Escape) {
         Stop1Click();
         FormKeyPress(QChar(27));

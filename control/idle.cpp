@@ -3,19 +3,25 @@
 #include "control/chessform.h"
 
 #include "engine/interface.h"
+#include "platform/ticks.h"
 #include "settings/settingsrecord.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <algorithm>
 
 namespace velmor {
 
 namespace {
 
-// A thinking slice never holds the window for more than about one tick, whatever the
-// refresh rate; the displays are still refreshed at the refresh rate.
-constexpr int ThinkSliceTicks = 1;
+// A slice never holds the window longer than this, whatever the refresh rate: the engine
+// measures it in milliseconds, so the event loop turns every few milliseconds while the
+// engine works. The displays are still refreshed at the refresh rate.
+constexpr int MaxSliceMs = 5;
+
+int SliceMs(int ticks) {
+    return static_cast<int>(std::clamp<int64_t>(TicksToMs(ticks), 1, MaxSliceMs));
+}
 
 bool EngineWorks(TEngineStatus state) {
     return state == esThinking || state == esThinkingAhead;
@@ -33,14 +39,14 @@ void TChessForm::AppIdle(bool& done) {
     TEngineStatus r = s;
     if (s == esThinking) {
         // 3. Thinking: one slice.
-        ThinkSlice(std::min(std::max(SettingsRecord.RefreshRate, 1), ThinkSliceTicks), r);
+        ThinkSliceMs(SliceMs(SettingsRecord.RefreshRate), r);
     } else if (TurnTimeRemaining() <= MinimumTurnTicks) {
         // 4. The user's turn time has run out: the computer moves for the user.
         StartComputerMove();
         r = GetEngineState();
     } else if (s == esThinkingAhead) {
         // 5. Thinking ahead on the user's time, in short slices.
-        ThinkSlice(1, r);
+        ThinkSliceMs(SliceMs(1), r);
     }
     // 7. A search that ended in this slice has made its move inside the engine.
     if (s == esThinking && r == esIdle) {

@@ -40,10 +40,15 @@ Qt::ItemFlags TMoveListModel::flags(const QModelIndex& index) const {
 
 void TMoveListModel::SetRowCount(int newRows) {
     newRows = std::max(newRows, 1);
-    if (newRows == rows) return;
-    beginResetModel();
-    rows = newRows;
-    endResetModel();
+    if (newRows > rows) {
+        beginInsertRows(QModelIndex(), rows, newRows - 1);
+        rows = newRows;
+        endInsertRows();
+    } else if (newRows < rows) {
+        beginRemoveRows(QModelIndex(), newRows, rows - 1);
+        rows = newRows;
+        endRemoveRows();
+    }
 }
 
 void TMoveListModel::Refresh() {

@@ -4,6 +4,8 @@
 
 #include "notation/movelist.h"
 
+#include <QKeyEvent>
+
 namespace velmor {
 
 namespace {
@@ -269,6 +271,68 @@ TEST_F(ControlTest, ResignCommandEndsTheGameForTheSideToMove) {
     EXPECT_EQ(form->StateMessage(),
               MessageTextFormatted(2034, ColourName(Black), ColourName(White)));
     EXPECT_TRUE(IsResignationEntry(form->Game().GameEntries.back().Move));
+}
+
+} // namespace velmor
+
+namespace velmor {
+
+TEST_F(ControlTest, NewStartPositionsAreChecked) {
+    SettingsRecord.ValidateBoard = true;
+    Open();
+    const struct {
+        const char* fen;
+        int message;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4KK2 w - - 0 1", 1001}, {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", 1002},
+        {"4k3/8/8/8/8/8/8/4K2R w - - 5 1", 1003}, {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", 0},
+        {"4k3/8/8/8/8/8/8/4K2R w - - 5 4", 0},
+    };
+    for (const auto& c : cases) {
+        boxes.Shown.clear();
+        PositionText position = StandardPosition();
+        FENBoard(c.fen, position);
+        form->RestartGame(position.FirstPly);
+        EXPECT_EQ(form->InitGame(&position.Board, &position.Info), c.message == 0) << c.fen;
+        EXPECT_EQ(LastBox(), c.message ? MessageText(c.message) : "") << c.fen;
+        EXPECT_FALSE(form->StartIsStandard()) << c.fen;
+    }
+    form->RestartGame(0);
+    EXPECT_TRUE(form->InitGame(nullptr, nullptr));
+    EXPECT_TRUE(form->StartIsStandard());
+}
+
+TEST_F(ControlTest, ComputerMoveFromAStoppedGameGivesTheUserTheSecondSide) {
+    Open();
+    form->ComputerMove1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 1; }));
+    EXPECT_EQ(form->Players(), plPlayBlack);
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_FALSE(form->ComputersTurn());
+}
+
+TEST_F(ControlTest, StoppingAnalysisPlaysNoMove) {
+    Open();
+    const std::string fen = form->PositionFEN();
+    form->Analyse1Click();
+    IdleUntil([] { return false; }, 20);
+    ASSERT_EQ(GetEngineState(), esThinking);
+    form->Stop1Click();
+    EXPECT_EQ(form->GameMode(), gmStopped) << "nobody was playing";
+    EXPECT_EQ(GetEngineState(), esIdle);
+    IdleUntil([] { return false; }, 20);
+    EXPECT_EQ(form->Game().EndPly, 0);
+    EXPECT_EQ(form->PositionFEN(), fen);
+}
+
+TEST_F(ControlTest, TheWindowSeesTypedKeysBeforeItsControls) {
+    Open();
+    form->show();
+    typedAnswers = {"d4"};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+    QCoreApplication::sendEvent(form->Status().DrawGrid, &press);
+    EXPECT_EQ(dialogTexts, std::vector<std::string>{"d"});
+    EXPECT_EQ(form->Game().EndPly, 1);
 }
 
 } // namespace velmor

@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
 
     // 1. Auto play, restarted whenever a game ends, with a 5 ms timer watching the loop.
     std::vector<double> stalls;
+    int plies = 0;
+    int games = 0;
     QElapsedTimer watch;
     watch.start();
     qint64 last = watch.nsecsElapsed();
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
         stalls.push_back(static_cast<double>(now - last) / 1e6);
         last = now;
         if (form.GameOver()) {
+            plies += form.Game().EndPly;
+            ++games;
             form.New1Click();
             form.AutoPlay1Click();
         }
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
     probe.start();
     RunFor(seconds * 1000);
     probe.stop();
-    const int plies = form.Game().EndPly;
+    plies += form.Game().EndPly;
     if (!grab.empty()) form.grab().save(QString::fromStdString(grab));
 
     // 2. The user to move, the engine idle: what the waiting costs.
@@ -114,7 +118,8 @@ int main(int argc, char** argv) {
     std::sort(stalls.begin(), stalls.end());
     const double worst = stalls.empty() ? 0 : stalls.back();
     const double p99 = stalls.empty() ? 0 : stalls[stalls.size() * 99 / 100];
-    std::printf("autoplay %d s plies %d samples %zu\n", seconds, plies, stalls.size());
+    std::printf("autoplay %d s games finished %d plies %d samples %zu\n", seconds, games, plies,
+                stalls.size());
     std::printf("stall max %.1f ms p99 %.1f ms idle-cpu %.2f %%\n", worst, p99, cpuPercent);
     return 0;
 }
