@@ -1,6 +1,9 @@
 // TTransparentImage: frame cutting, masking, drawing and the mouse test.
 #include "controls/transparentimage.h"
 
+#include "controls/spriteframes.h"
+#include "controls/tcolor.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -77,7 +80,7 @@ void TTransparentImage::SetTransparent(bool value) {
     update();
 }
 
-void TTransparentImage::SetTransparentColor(TColor color) {
+void TTransparentImage::SetTransparentColor(int32_t color) {
     if (color == transparentColor) return;
     transparentColor = color;
     BuildMasks();

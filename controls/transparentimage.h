@@ -3,8 +3,6 @@
 #pragma once
 
 #include "controls/controlevents.h"
-#include "controls/spriteframes.h"
-#include "controls/tcolor.h"
 
 #include <QImage>
 #include <QWidget>
@@ -51,8 +49,10 @@ public:
     bool MouseOnImage() const { return mouseOnImage; }
     bool Transparent() const { return transparent; }
     void SetTransparent(bool value);
-    TColor TransparentColor() const { return transparentColor; }
-    void SetTransparentColor(TColor color);
+    // A 0x00BBGGRR colour; -1 (or a system colour) is none. A plain integer, so that the
+    // header goes with either colour type of the program.
+    int32_t TransparentColor() const { return transparentColor; }
+    void SetTransparentColor(int32_t color);
 
     int DragCursor = 0;
     TDragMode DragMode = TDragMode::dmManual;
@@ -88,14 +88,14 @@ private:
     bool center = false;
     bool stretch = false;
     bool tile = false;
-    uint32_t copyMode = SRCCOPY;
+    uint32_t copyMode = 0x00CC0020; // SRCCOPY
     int filmstrips = 1;
     int frames = 1;
     int showFilmstrip = 0;
     int showFrame = 0;
     bool mouseOnImage = false;
     bool transparent = false;
-    TColor transparentColor = clNone;
+    int32_t transparentColor = -1;
     QImage sheet;
     QImage frame;
     QImage mask;

@@ -7,6 +7,7 @@
 #include "engine/interface.h"
 #include "engine/rules.h"
 #include "engine/search.h"
+#include "platform/ticks.h"
 
 namespace velmor {
 
@@ -167,7 +168,8 @@ void EngineBody() {
 
 void SliceCheck(int ply) {
     // 1. The slice goes on.
-    if (!E.SliceTimer.Expired()) return;
+    const bool used = E.SliceEndMs >= 0 ? MonotonicMs() >= E.SliceEndMs : E.SliceTimer.Expired();
+    if (!used) return;
     // 2. Show the game position while the caller has control.
     const bool ahead = Has(ThinkingAheadFlag);
     for (int i = ply - 1; i >= 0; --i) {

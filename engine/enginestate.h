@@ -56,6 +56,8 @@ struct EngineState {
     uint8_t Flags = 0;
     TickTimer BudgetTimer;
     TickTimer SliceTimer;
+    // The end of a slice measured in milliseconds (ThinkSliceMs); -1 for a slice in ticks.
+    int64_t SliceEndMs = -1;
     TEngineMove UserMove = NullMove;
     TEngineMove MainLine[LineLength]{};
     int MainValue = 0;

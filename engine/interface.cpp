@@ -8,6 +8,7 @@
 #include "engine/eval.h"
 #include "engine/random.h"
 #include "engine/rules.h"
+#include "platform/ticks.h"
 
 #include <algorithm>
 #include <climits>
@@ -230,9 +231,18 @@ bool StopThinking() {
 
 bool ThinkSlice(int sliceTicks, TEngineStatus& status) {
     if (!Begin()) return true;
+    Working.SliceEndMs = -1;
     Working.SliceTimer.Limit = sliceTicks;
     Working.SliceTimer.Reset();
     Working.SliceTimer.StartTimer();
+    Hand(CodeSlice);
+    status = StatusOf(Working.Flags);
+    return false;
+}
+
+bool ThinkSliceMs(int sliceMs, TEngineStatus& status) {
+    if (!Begin()) return true;
+    Working.SliceEndMs = MonotonicMs() + sliceMs;
     Hand(CodeSlice);
     status = StatusOf(Working.Flags);
     return false;

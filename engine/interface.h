@@ -61,6 +61,9 @@ bool StartThinkAhead();
 bool ForceMove();
 bool StopThinking();
 bool ThinkSlice(int sliceTicks, TEngineStatus& status);
+// The same with the slice measured in milliseconds: the window's idle handler uses slices
+// shorter than a tick so that it never stands still for long.
+bool ThinkSliceMs(int sliceMs, TEngineStatus& status);
 TEngineStatus GetEngineState();
 // The engine flags above (0 when not started), e.g. whether the last move came from the book.
 uint8_t GetEngineFlags();

@@ -1,0 +1,91 @@
+// TChessBoard: the consistency check between the sprites and game control's board, with its
+// reports and the repair.
+#include "board/chessboard.h"
+
+#include "board/dragdrop.h"
+#include "board/tags.h"
+#include "engine/interface.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+
+namespace velmor {
+
+namespace {
+
+std::string CellText(const TBoardCell& cell) {
+    if (cell.Piece == Empty) return MessageText(2003);
+    return ColourName(cell.Colour & 1) + " " + PieceTypeName(cell.Piece);
+}
+
+std::string SpriteText(int type, int colour) {
+    if (type == Empty) return MessageText(2003);
+    return ColouredPieceName(PieceCode(colour, type));
+}
+
+} // namespace
+
+void TChessBoard::DebugBoard() {
+    // 1. The position as the engine has it.
+    host.RefreshBoardCache();
+    if (host.GameMode() == gmSilent) return;
+    std::vector<std::string> reports;
+    bool repair = false;
+    const TBoardArray& board = host.CurrentBoard();
+    // 2. Nothing may be left following the mouse.
+    if (DragPiece->isVisibleTo(this) && !drag->Dragging()) {
+        reports.push_back("Internal Error V1: Drag piece is not hidden.");
+        DragPiece->hide();
+    }
+    // 3. Every sprite: no drag left over, and each board piece matching its cell.
+    for (QObject* child : children()) {
+        if (!IsAnyPiece(child)) continue;
+        auto sprite = static_cast<TTransparentImage*>(child);
+        std::string piece = ColouredPieceName(sprite->Tag & 15);
+        SquarePair square = SquareOfControl(sprite);
+        bool tray = IsTakenPiece(sprite);
+        if (drag->Dragging(sprite)) {
+            reports.push_back(tray ? "Internal Error D1: Taken " + piece + " is still in drag mode."
+                                   : "Internal Error D2: " + piece + " on " + SquareName(square) +
+                                         " is still in drag mode.");
+            drag->CancelDrag();
+        }
+        if (tray || !IsBoardSquare(square)) continue;
+        const TBoardCell& cell = board.At(square.File, square.Rank);
+        if (cell.Piece != PieceType(sprite->Tag) || (cell.Colour & 1) != PieceColour(sprite->Tag)) {
+            reports.push_back("Internal Error C1: " + piece + " on " + SquareName(square) +
+                              " does not match internal board layout (board says " +
+                              CellText(cell) + " in that position).");
+            repair = true;
+        }
+    }
+    // 4. Every square, file by file: the sprite there (or none) against the cell.
+    for (int file = 1; file <= 8; ++file) {
+        for (int rank = 1; rank <= 8; ++rank) {
+            SquarePair square{uint8_t(file), uint8_t(rank)};
+            const TBoardCell& cell = board.At(file, rank);
+            TTransparentImage* sprite = PieceAt(square);
+            int type = sprite ? PieceType(sprite->Tag) : Empty;
+            int colour = sprite ? PieceColour(sprite->Tag) : (cell.Colour & 1);
+            if (type == cell.Piece && (type == Empty || colour == (cell.Colour & 1))) continue;
+            reports.push_back("Internal Error B1: " + CellText(cell) + " on " + SquareName(square) +
+                              " does not match board window (window says " +
+                              SpriteText(type, colour) +
+                              " in that position). Change internal board layout?");
+            repair = true;
+        }
+    }
+    // The repair: the sprites' layout goes to the engine's working copy only.
+    if (repair) {
+        SetupCurrentBoard();
+        PlaceBoard(&host.CurrentBoard());
+    }
+    if (reports.empty()) return;
+    if (SettingsRecord.Debug) {
+        ShowError(1004);
+        for (const std::string& report : reports) ShowErrorText(report);
+    }
+    // 5. The board shown again.
+    RedrawBoard();
+}
+
+} // namespace velmor

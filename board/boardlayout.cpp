@@ -1,0 +1,217 @@
+// TChessBoard: laying out the board panel, rotation, the texture and the square drawing.
+#include "board/chessboard.h"
+
+#include "board/tags.h"
+#include "platform/paths.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+
+#include <QFont>
+
+namespace velmor {
+
+void TChessBoard::LayoutBoard() {
+    TSettingsRecord& s = SettingsRecord;
+    // 1. No square smaller than 20 pixels.
+    if (s.SquareSize < 20) s.SquareSize = 20;
+    const int S = s.SquareSize;
+    // 2. The grid the controls stand on now.
+    TSquareShape* a1 = squares[7 * 8 + 0];
+    TSquareShape* a8 = squares[0];
+    int oldSize = std::max(a1->width(), 1), oldLeft = a1->x(), oldTop = a8->y();
+    // 4. The shapes move to the same cells of the new grid.
+    LayoutShapes(oldSize, oldLeft, oldTop);
+    // 5. Labels.
+    LayoutLabels(oldSize, oldLeft, oldTop);
+    // 6. The pieces' picture and sizes.
+    if (!LoadPieceSheet()) return;
+    // 7. The texture under the squares.
+    Background->setGeometry(BackgroundRect(s));
+    // 8. All sprites anew.
+    RedrawBoard();
+    RedrawTaken(true);
+    // 9. Player names at the bottom and the top.
+    PlacePlayerLabels();
+    // 10. Pens of the cursor and the arrow; the arrow is drawn on the new grid.
+    MoveCursor->SetPen(Qt::black, S / 16 + 1);
+    PlaceMarkerLine();
+    // 11. The freeze panel over the squares.
+    FreezePanel->setGeometry(FreezePanelRect(s));
+    // 12. Bevels.
+    BoardBevelInner->setGeometry(BoardBevelInnerRect(s));
+    BoardBevelOuter->setGeometry(BoardBevelOuterRect(s));
+    TakenBevel->setGeometry(TakenBevelRect(s));
+    TakenBevel->setVisible(s.ShowTaken);
+    // The panel may be given more room than the board needs, and shrinks to the smallest
+    // board when the window does; the square size then follows (FormResize).
+    laidOutSize = QSize(BoardAreaWidth(s), BoardAreaHeight(s) + TakenTrayHeight(s));
+    setMinimumSize(2 * BoardLeft(s) + 160, 2 * BoardTop(s) + 160);
+    resize(laidOutSize.expandedTo(size()));
+    updateGeometry();
+}
+
+QSize TChessBoard::sizeHint() const {
+    return laidOutSize.isValid() ? laidOutSize : QWidget::sizeHint();
+}
+
+bool TChessBoard::FormResize(QSize room, bool maximised) {
+    TSettingsRecord& s = SettingsRecord;
+    if (host.BusyCount() > 0 || !s.ScaleSquares) return false;
+    // The room left for the 8×8 area once the edges and the tray have theirs.
+    int w = room.width() - 2 * s.EdgeSize;
+    int h = room.height() - TakenTrayHeight(s) - 2 * BoardTop(s);
+    int size = maximised ? (std::min(w, h) / 32) * 4 : ((w + h) / 64) * 4;
+    size = std::max(size, 20);
+    if (size == s.SquareSize) return false;
+    s.SquareSize = size;
+    ++host.BusyCount();
+    LayoutBoard();
+    --host.BusyCount();
+    return true;
+}
+
+void TChessBoard::LayoutShapes(int oldSize, int oldLeft, int oldTop) {
+    const TSettingsRecord& s = SettingsRecord;
+    auto place = [&](TSquareShape* shape) {
+        int c = (shape->x() - oldLeft) / oldSize, r = (shape->y() - oldTop) / oldSize;
+        shape->setGeometry(s.EdgeSize + c * s.SquareSize, BoardTop(s) + r * s.SquareSize,
+                           s.SquareSize, s.SquareSize);
+    };
+    for (TSquareShape* square : squares) place(square);
+    place(MoveCursor);
+}
+
+void TChessBoard::LayoutLabels(int oldSize, int oldLeft, int oldTop) {
+    const TSettingsRecord& s = SettingsRecord;
+    WhiteLabel->setVisible(s.ShowPlayers);
+    BlackLabel->setVisible(s.ShowPlayers);
+    TLabelStyle style = LabelStyle(s);
+    QFont font = this->font();
+    if (!style.PanelFont) {
+        font = QFont("Arial");
+        font.setPointSize(std::max(style.PointSize, 1));
+    }
+    int width = std::max(style.Height, 8);
+    for (TBoardLabel* label : fileLabels) {
+        int c = (label->x() - oldLeft) / oldSize;
+        bool below = oldTop < label->y();
+        label->setFont(font);
+        label->resize(width, style.Height);
+        label->move(FileLabelPosition(s, c, below, label->size()));
+        label->setVisible(style.Visible);
+    }
+    for (TBoardLabel* label : rankLabels) {
+        int r = (label->y() - oldTop) / oldSize;
+        bool right = oldLeft < label->x();
+        label->setFont(font);
+        label->resize(width, style.Height);
+        label->move(RankLabelPosition(s, r, right, label->size()));
+        label->setVisible(style.Visible);
+    }
+}
+
+void TChessBoard::PlacePlayerLabels() {
+    const TSettingsRecord& s = SettingsRecord;
+    int height = WhiteLabel->sizeHint().height();
+    for (int colour : {White, Black}) {
+        TBoardLabel* label = colour == White ? WhiteLabel : BlackLabel;
+        label->setGeometry(s.EdgeSize, PlayerLabelTop(s, colour, height), 8 * s.SquareSize, height);
+    }
+}
+
+void TChessBoard::CaptionPlayerLabels() {
+    for (int colour : {White, Black}) {
+        std::string text = ColourName(colour);
+        std::string name = host.PlayerName(colour);
+        if (!name.empty()) text += ": " + name;
+        (colour == White ? WhiteLabel : BlackLabel)->setText(QString::fromStdString(text));
+    }
+}
+
+void TChessBoard::RotateBoard() {
+    TSettingsRecord& s = SettingsRecord;
+    s.BoardRotated = !s.BoardRotated;
+    // The shapes stay: a half turn maps light squares onto light ones, so each simply stands
+    // for another square. Labels and the cursor are mirrored within the board area.
+    RedrawBoard();
+    auto mirror = [&](QWidget* w) { w->setGeometry(MirroredRect(s, w->geometry())); };
+    for (TBoardLabel* label : fileLabels) mirror(label);
+    for (TBoardLabel* label : rankLabels) mirror(label);
+    mirror(MoveCursor);
+    PlacePlayerLabels();
+    PlaceMarkerLine();
+    if (OnRotated) OnRotated(s.BoardRotated);
+}
+
+void TChessBoard::RedrawBackground() {
+    const TSettingsRecord& s = SettingsRecord;
+    std::string name = "texture" + std::to_string(s.Texture) + ".bmp";
+    std::string path = FindProgramFile(name);
+    QImage texture;
+    if (!path.empty()) texture.load(QString::fromStdString(path));
+    if (!texture.isNull()) {
+        Background->SetBitmain(texture);
+        Background->SetTile(true);
+        Background->show();
+    } else {
+        Background->SetBitmain(QImage());
+        Background->hide();
+        if (s.Texture > 0) ShowError(1016, name);
+    }
+    ResetSquares();
+}
+
+void TChessBoard::ResetSquares() {
+    for (TSquareShape* square : squares) ResetSquare(square);
+}
+
+void TChessBoard::ResetSquare(TSquareShape* square) {
+    if (!square) return;
+    // Over a texture the square colour tints what lies beneath.
+    square->SetPenMode(Background->isVisibleTo(this) ? TPenMode::pmMask : TPenMode::pmCopy);
+    square->SetOpaque(SettingsRecord.ReduceFlicker);
+}
+
+SquarePair TChessBoard::SquareOfControl(const QWidget* control) const {
+    return SquareOfRect(SettingsRecord, control->geometry());
+}
+
+SquarePair TChessBoard::SquareAtControlPoint(const QWidget* control, int x, int y) const {
+    QPoint p = control == this ? QPoint(x, y) : QPoint(x, y) + control->pos();
+    return SquareAtPoint(SettingsRecord, p.x(), p.y());
+}
+
+TSquareShape* TChessBoard::SquareShapeAt(SquarePair square) const {
+    TSquareShape* found = nullptr;
+    for (TSquareShape* shape : squares)
+        if (SquareOfControl(shape) == square) found = shape;
+    return IsBoardSquare(square) ? found : nullptr;
+}
+
+int TChessBoard::LocateSquareAt(SquarePair square) const {
+    TSquareShape* shape = SquareShapeAt(square);
+    return shape ? IndexOf(shape) : -1;
+}
+
+bool TChessBoard::MoveCursorVisible() const {
+    return MoveCursor->isVisibleTo(this);
+}
+
+SquarePair TChessBoard::MoveCursorSquare() const {
+    return SquareOfControl(MoveCursor);
+}
+
+bool TChessBoard::MoveCursorStep(int dx, int dy) {
+    if (!MoveCursorVisible()) return false;
+    const TSettingsRecord& s = SettingsRecord;
+    int S = s.SquareSize;
+    QPoint offset = MoveCursor->pos() - QPoint(BoardLeft(s), BoardTop(s));
+    if (dx) offset.setX(WrappedCursorOffset(offset.x(), dx, S));
+    if (dy) offset.setY(WrappedCursorOffset(offset.y(), dy, S));
+    MoveCursor->move(offset + QPoint(BoardLeft(s), BoardTop(s)));
+    MoveCursor->raise();
+    UpdateAccessibleTexts();
+    return true;
+}
+
+} // namespace velmor

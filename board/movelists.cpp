@@ -1,0 +1,57 @@
+// Tests on the move lists.
+#include "board/movelists.h"
+
+namespace velmor {
+
+namespace {
+
+SquarePair To(const TMoveInfo& m) {
+    return {m.ToFile, m.ToRank};
+}
+
+} // namespace
+
+bool MoveHits(const TMoveInfo& m, SquarePair s) {
+    if (m.Special == SpecialNone) return To(m) == s;
+    if (m.Special == SpecialEnPassant) return SquarePair{m.Extra1File, m.Extra1Rank} == s;
+    return false;
+}
+
+bool MoveReaches(const TMoveInfo& m, SquarePair s) {
+    return (m.Special == SpecialNone || m.Special == SpecialEnPassant) && To(m) == s;
+}
+
+bool AnyMove(const TMoveInfo* list, bool (*test)(const TMoveInfo&, SquarePair), SquarePair s) {
+    for (const TMoveInfo* m = list; m && m->Piece != 0; ++m)
+        if (test(*m, s)) return true;
+    return false;
+}
+
+bool HasMoveFrom(const TMoveInfo* legal, const TMoveInfo* opponent, SquarePair s) {
+    for (const TMoveInfo* list : {legal, opponent})
+        for (const TMoveInfo* m = list; m && m->Piece != 0; ++m)
+            if (m->FromFile == s.File && m->FromRank == s.Rank) return true;
+    return false;
+}
+
+SquarePair CapturedSquare(const TMoveInfo& m) {
+    if (!m.IsCapture) return {};
+    if (m.Special == SpecialEnPassant) return {m.Extra1File, m.Extra1Rank};
+    return To(m);
+}
+
+void SetSquareMarks(TBoardArray& board, const TMoveInfo* legal, const TMoveInfo* opponent) {
+    for (auto& file : board.Cells)
+        for (TBoardCell& cell : file) cell.ViewMark = 0;
+    uint8_t mark = 1;
+    for (const TMoveInfo* list : {legal, opponent}) {
+        for (const TMoveInfo* m = list; m && m->Piece != 0; ++m) {
+            SquarePair s = CapturedSquare(*m);
+            if (s.File >= 1 && s.File <= 8 && s.Rank >= 1 && s.Rank <= 8)
+                board.At(s.File, s.Rank).ViewMark = mark;
+        }
+        mark = 2;
+    }
+}
+
+} // namespace velmor

@@ -1,0 +1,239 @@
+// TChessForm: the main window and the game controller. It owns the game record, the board
+// view, the clocks, the moves list and the status panel, and runs the game: modes and turns,
+// the engine's slices from the idle timer, judging and reporting the game state, the clocks
+// and time controls, typed moves and the commands of the menus and tool buttons. Its methods
+// are spread over files by concern: startup.cpp, menus.cpp, gameflow.cpp, report.cpp,
+// idle.cpp, clocks.cpp, commands.cpp, entermove.cpp and status.cpp.
+#pragma once
+
+#include "control/boardview.h"
+#include "control/gamemodes.h"
+#include "control/statuspanel.h"
+#include "notation/gamerecord.h"
+#include "notation/movelist.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QToolBar;
+
+namespace velmor {
+
+enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSaverSetup = 3 };
+
+// How a main window starts.
+struct TFormStart {
+    // The command-line arguments after the program name.
+    std::vector<std::string> Arguments;
+    // The board view; empty gives the plain one.
+    TBoardViewFactory BoardFactory;
+    // Off for tests: the live settings are used as they stand and nothing is saved.
+    bool UseSettingsFile = true;
+};
+
+// Recognises a command-line switch: the upper-case letter, or 0 for a file name. The
+// argument is cut down to the switch's value.
+char ParamSwitch(std::string& argument);
+
+class TChessForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TChessForm(TFormStart start = {});
+    ~TChessForm() override;
+
+    // --- State, read by the board view and the tests -----------------------------------
+    uint8_t GameMode() const { return gameMode; }
+    uint8_t Players() const { return players; }
+    bool GameOver() const { return gameOver; }
+    uint8_t ClockState() const { return clockState; }
+    bool GameModified() const { return gameModified; }
+    bool StartIsStandard() const { return startIsStandard; }
+    bool Frozen() const;
+    const GameRecord& Game() const { return game; }
+    const TBoardArray& CurrentBoard() const { return currentBoard; }
+    const TPositionInfo& CurrentInfo() const { return game.CurrentInfo; }
+    const TMoveInfo* LegalMoves() const { return game.LegalMoves; }
+    const TMoveInfo* OpponentMoves() const { return opponentMoves; }
+    const std::string& StateMessage() const { return stateMessage; }
+    const std::string& LastMoveLine() const { return lastMoveLine; }
+    uint8_t Winner() const { return game.Winner; }
+    uint8_t SideToMove() const { return game.SideToMove(); }
+    uint8_t SideThatMoved() const { return game.SideThatMoved(); }
+    bool ComputersTurn() const;
+    // The position shown as FEN.
+    std::string PositionFEN() const;
+
+    TBoardView& BoardView() { return *boardView; }
+    TStatusPanel& Status() { return *status; }
+    TGameClocks& Clocks() { return status->Clocks; }
+    TRunMode RunMode() const { return runMode; }
+
+    // Runs a modal dialog; tests put a scripted runner here.
+    std::function<int(QDialog&)> ModalDialogRunner;
+
+    // --- Game flow -----------------------------------------------------------------------
+    void SetGameMode(uint8_t mode);
+    void InitPlayer(int firstPly);
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    void InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info);
+    void RestartGame(int firstPly);
+    void SetStrength();
+    void ActivateGame();
+    void StartupGame();
+    void ReactivateGame();
+    void SetGamePlay(uint8_t newPlayers);
+    void StartNextMove();
+    void StartComputerMove();
+    void DoComputerMove();
+    void AcceptLastMove();
+    void BoardExecuteMove(TMoveInfo move);
+    void BoardRetractMove(const TMoveInfo& move);
+    void StopAnalyseMode();
+    void RefreshBoardCache();
+    void WaitAndRefresh(int ms);
+
+    // --- Judging and reporting -----------------------------------------------------------
+    void ReportGameState(int level);
+    void RefreshGameState();
+    void UpdateGameOver();
+    void FilterGameState(uint8_t& state) const;
+    GameStateAndMate CurrentGameState() const;
+    bool ComputerRefusesDraw() const;
+    int Material(uint8_t colour) const;
+
+    // --- The idle handler ----------------------------------------------------------------
+    // One idle slice; done tells whether the program may wait for the next event.
+    void AppIdle(bool& done);
+    // Milliseconds until the idle timer fires again (0 while the engine works).
+    int IdleInterval() const;
+
+    // --- Freezing ------------------------------------------------------------------------
+    void SetFreeze();
+    void ResetFreeze();
+    void DoAutoFreeze();
+    void UndoAutoFreeze();
+
+    // --- Clocks and time controls ----------------------------------------------------------
+    void SetActiveTimer();
+    void StartActiveTimer();
+    void StopActiveTimer();
+    void ClockChange();
+    void ClockClick();
+    int TurnTimeRemaining() const;
+    bool TimeExpired() const;
+    uint8_t PlayedLeastTime() const;
+    int ThinkingBudget() const;
+    void RedrawClocks();
+    void SetFinishTime(int minutes);
+    void FinishTimerTimer();
+
+    // --- Typed moves ---------------------------------------------------------------------
+    bool EnterMove(const std::string& text);
+    void StartupAndEnterMove(const std::string& text);
+    // A character typed on the window; true when it was taken.
+    bool FormKeyPress(QChar key);
+
+    // --- Status --------------------------------------------------------------------------
+    void UpdateTurnStatus();
+    void UpdateModeStatus();
+    void UpdateTimeStatus();
+    void SetFormCaption();
+    QString BuildCaption() const;
+    void UpdateTurnMenus();
+    void UpdateModeMenus();
+
+    // --- Commands ------------------------------------------------------------------------
+    void New1Click();
+    void Exit1Click();
+    void AutoPlay1Click();
+    void PlayWhite1Click();
+    void PlayBlack1Click();
+    void TwoPlayer1Click();
+    void Analyse1Click();
+    void ComputerMove1Click();
+    void Hint1Click();
+    void EnterMove1Click();
+    void Stop1Click();
+    void Resign1Click();
+    void OfferDraw1Click();
+    void Freeze1Click();
+
+    // The menu items and tool buttons, by their component names.
+    QAction* Action(const char* name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Startup and shutdown.
+    void FormCreate(const TFormStart& start);
+    void FormDestroy();
+    void ReadParamSwitches(const std::vector<std::string>& arguments);
+    void CreateMenus();
+    void CreateLayout(const TBoardViewFactory& factory);
+    void ConnectEvents();
+    QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                        void (TChessForm::*handler)(), const char* buttonName = nullptr,
+                        const char* hint = nullptr);
+
+    // A command handler's guard: nothing while another command runs.
+    void Guarded(const std::function<void()>& action);
+    void ProcessMessages();
+    void ScheduleIdle();
+    void ShowEnterMoveDialog(const QString& typed);
+    void EnableStop(bool enabled);
+    TClockFace* ActiveClock() const { return status->Clocks.ActiveClock(); }
+    void StoreCommentMemo();
+    void FocusGrid();
+
+    // The game.
+    GameRecord game;
+    TBoardArray currentBoard{};
+    TMoveInfo opponentMoves[MaxLegalMoves + 1]{};
+    TBoardArray standardBoard{};
+    TPositionInfo standardInfo{};
+    uint8_t gameMode = gmStopped;
+    uint8_t players = plNone;
+    bool gameOver = false;
+    uint8_t clockState = csMoved;
+    int busyCount = 0;
+    bool startIsStandard = true;
+    bool gameModified = false;
+    qint64 lastReportTime = 0;
+    uint8_t lastState = 0;
+    uint8_t lastSide = White;
+    std::string lastMoveLine;
+    std::string stateMessage;
+    bool autoFrozen = false;
+    bool frozen = false;
+    TRunMode runMode = rmNormal;
+    std::string gameFileName;
+    bool useSettingsFile = true;
+    bool closing = false;
+
+    // The window.
+    std::unique_ptr<TBoardView> boardView;
+    TStatusPanel* status = nullptr;
+    QWidget* boardArea = nullptr;
+    QLabel* freezePanel = nullptr;
+    QToolBar* buttonPanel = nullptr;
+    std::vector<QMenu*> topMenus;
+    QTimer idleTimer;
+    QTimer finishTimer;
+    QDateTime finishTime;
+    bool finishWarned = false;
+    bool inIdle = false;
+    bool idleBusy = false;
+};
+
+} // namespace velmor

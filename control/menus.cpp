@@ -1,0 +1,149 @@
+// The menus and tool buttons of the main window, their enabling rules, and the wiring of
+// clicks on the status column and the clocks.
+#include "control/chessform.h"
+
+#include "settings/settingsrecord.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace velmor {
+
+QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
+                                const char* shortcut, void (TChessForm::*handler)(),
+                                const char* buttonName, const char* hint) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    menu->addAction(action);
+    addAction(action);
+    if (buttonName) {
+        action->setToolTip(QString::fromUtf8(hint));
+        action->setIconText(QString::fromUtf8(hint));
+        buttonPanel->addAction(action);
+        if (QWidget* button = buttonPanel->widgetForAction(action)) {
+            button->setObjectName(QString::fromLatin1(buttonName));
+            button->setToolTip(QString::fromUtf8(hint));
+        }
+    }
+    return action;
+}
+
+void TChessForm::CreateMenus() {
+    buttonPanel = new QToolBar(this);
+    buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    buttonPanel->setMovable(false);
+    buttonPanel->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
+    addToolBar(buttonPanel);
+
+    auto addMenu = [this](const char* name, const char* caption) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        topMenus.push_back(menu);
+        return menu;
+    };
+    auto separator = [this](QMenu* menu, const char* name) {
+        QAction* line = menu->addSeparator();
+        line->setObjectName(QString::fromLatin1(name));
+        line->setParent(this);
+        menu->addAction(line);
+    };
+
+    QMenu* file = addMenu("FileMenu1", "&File");
+    AddCommand(file, "FileNew1", "&New", "Ctrl+N", &TChessForm::New1Click, "NewButton", "New game");
+    separator(file, "N1");
+    AddCommand(file, "FileExit1", "E&xit", "", &TChessForm::Exit1Click);
+    buttonPanel->addSeparator();
+
+    QMenu* play = addMenu("PlayMenu1", "&Play");
+    separator(play, "N2");
+    AddCommand(play, "AutoPlay1", "&Auto Play", "Alt+A", &TChessForm::AutoPlay1Click,
+               "AutoplayButton", "Auto Play");
+    AddCommand(play, "PlayWhite1", "Play &White", "Alt+W", &TChessForm::PlayWhite1Click,
+               "PlayWhiteButton", "Play White");
+    AddCommand(play, "PlayBlack1", "Play &Black", "Alt+B", &TChessForm::PlayBlack1Click,
+               "PlayBlackButton", "Play Black");
+    AddCommand(play, "TwoPlayer1", "&Two Player", "Alt+T", &TChessForm::TwoPlayer1Click,
+               "TwoPlayerButton", "Two Player");
+    AddCommand(play, "Analyse1", "Analyse", "", &TChessForm::Analyse1Click, "AnalyseButton",
+               "Analyse");
+    buttonPanel->addSeparator();
+    separator(play, "N5");
+    AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z", &TChessForm::Freeze1Click, "FreezeButton",
+               "Freeze game");
+    for (const char* name :
+         {"AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1", "Analyse1", "Freeze1"})
+        Action(name)->setCheckable(true);
+    buttonPanel->addSeparator();
+
+    QMenu* moves = addMenu("MoveMenu1", "&Move");
+    separator(moves, "N4");
+    AddCommand(moves, "Hint1", "Quick H&int", "Alt+I", &TChessForm::Hint1Click, "HintButton",
+               "Quick Hint");
+    QAction* enter =
+        AddCommand(moves, "EnterMove1", "&Enter Move...", "", &TChessForm::EnterMove1Click);
+    enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    AddCommand(moves, "ComputerMove1", "&Computer Move", "Alt+C", &TChessForm::ComputerMove1Click,
+               "ComputerButton", "Computer move");
+    AddCommand(moves, "Stop1", "&Stop thinking", "Alt+S", &TChessForm::Stop1Click, "StopButton",
+               "Stop thinking");
+    AddCommand(moves, "Resign1", "Resig&n", "Alt+N", &TChessForm::Resign1Click);
+    AddCommand(moves, "OfferDraw1", "Offer Dra&w", "", &TChessForm::OfferDraw1Click);
+
+    // Disabled until something makes them useful.
+    Action("Freeze1")->setEnabled(false);
+    Action("Stop1")->setEnabled(false);
+
+    for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
+}
+
+QAction* TChessForm::Action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TChessForm::ConnectEvents() {
+    TStatusPanel& panel = *status;
+    panel.TurnPanel->OnDblClick = [this] { New1Click(); };
+    panel.ModeLabel->OnDblClick = [this] { AutoPlay1Click(); };
+    panel.OnClick = [this] { ClockClick(); };
+    TGameClocks& clocks = panel.Clocks;
+    for (TClockFace* face : {clocks.WhiteClockFace, clocks.BlackClockFace, clocks.GameClockFace})
+        face->OnClick = [this](QObject*) { ClockClick(); };
+    clocks.WhiteClockFace->OnDblClick = [this](QObject*) { PlayWhite1Click(); };
+    clocks.BlackClockFace->OnDblClick = [this](QObject*) { PlayBlack1Click(); };
+    clocks.GameClockFace->OnDblClick = [this](QObject*) { TwoPlayer1Click(); };
+}
+
+void TChessForm::UpdateTurnMenus() {
+    const bool playing = gameMode == gmStopped || gameMode == gmAnalyse || gameMode == gmPlay;
+    const bool userMay = playing && !ComputersTurn();
+    Action("EnterMove1")->setEnabled(userMay);
+    Action("ComputerMove1")->setEnabled(userMay);
+    Action("Hint1")->setEnabled(userMay);
+    Action("Resign1")->setEnabled(userMay && !gameOver);
+    Action("OfferDraw1")->setEnabled(userMay && !gameOver);
+}
+
+void TChessForm::UpdateModeMenus() {
+    const bool canPlay = gameMode >= gmSetup && gameMode <= gmPlay && !gameOver;
+    const std::pair<const char*, uint8_t> arrangements[] = {{"AutoPlay1", plAutoPlay},
+                                                            {"PlayWhite1", plPlayWhite},
+                                                            {"PlayBlack1", plPlayBlack},
+                                                            {"TwoPlayer1", plTwoPlayer}};
+    for (const auto& [name, arrangement] : arrangements) {
+        QAction* action = Action(name);
+        action->setEnabled(canPlay);
+        action->setChecked(gameMode == gmPlay && players == arrangement);
+    }
+    Action("Analyse1")->setEnabled(canPlay);
+    Action("Analyse1")->setChecked(gameMode == gmAnalyse);
+    Action("Freeze1")->setChecked(Frozen());
+}
+
+} // namespace velmor

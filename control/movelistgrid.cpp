@@ -1,0 +1,95 @@
+// The moves list model and view.
+#include "control/movelistgrid.h"
+
+#include "notation/movelist.h"
+
+#include <QHeaderView>
+
+namespace velmor {
+
+TMoveListModel::TMoveListModel(const GameRecord& record, QObject* parent)
+    : QAbstractTableModel(parent), record(record) {}
+
+int TMoveListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows;
+}
+
+int TMoveListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant TMoveListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) {
+        // Cells past the record stay empty.
+        if (record.EndPly < index.row() * 2) return QString();
+        return QString::fromStdString(
+            MoveListCellText(record, index.row(), index.column(), FixedPitch));
+    }
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags TMoveListModel::flags(const QModelIndex& index) const {
+    // Only ply cells up to the one after the last entry can be selected.
+    const int column = index.column();
+    const int ply = index.row() * 2 + column;
+    if (column >= 1 && ply <= record.EndPly + 1) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled;
+}
+
+void TMoveListModel::SetRowCount(int newRows) {
+    newRows = std::max(newRows, 1);
+    if (newRows > rows) {
+        beginInsertRows(QModelIndex(), rows, newRows - 1);
+        rows = newRows;
+        endInsertRows();
+    } else if (newRows < rows) {
+        beginRemoveRows(QModelIndex(), newRows, rows - 1);
+        rows = newRows;
+        endRemoveRows();
+    }
+}
+
+void TMoveListModel::Refresh() {
+    emit dataChanged(index(0, 0), index(rows - 1, 2));
+}
+
+TMoveListGrid::TMoveListGrid(const GameRecord& record, QWidget* parent)
+    : QTableView(parent), record(record), model(new TMoveListModel(record, this)) {
+    setObjectName(QStringLiteral("DrawGrid"));
+    setModel(model);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TMoveListGrid::SetRowCount(int rows) {
+    model->SetRowCount(rows);
+}
+
+void TMoveListGrid::FocusGrid() {
+    const int rows = (record.CurrentPly + 3) / 2 - record.FirstPly / 2;
+    const int column = ((record.CurrentPly + 1) & 1) + 1;
+    if (model->rowCount() < rows) model->SetRowCount(rows);
+    model->Refresh();
+    const QModelIndex cell = model->index(std::max(rows - 1, 0), column);
+    setCurrentIndex(cell);
+    scrollTo(cell);
+    viewport()->update();
+}
+
+QString TMoveListGrid::CellText(int row, int column) const {
+    return model->data(model->index(row, column), Qt::DisplayRole).toString();
+}
+
+void TMoveListGrid::SetFixedPitch(bool fixed) {
+    model->FixedPitch = fixed;
+    model->Refresh();
+}
+
+} // namespace velmor

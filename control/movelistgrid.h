@@ -1,0 +1,53 @@
+// The moves list: a three-column grid (move number, White's ply, Black's ply) over the game
+// record, with the cell of the ply to be played next selected.
+#pragma once
+
+#include "notation/gamerecord.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace velmor {
+
+class TMoveListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TMoveListModel(const GameRecord& record, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void SetRowCount(int rows);
+    // The cells' texts changed (a move was made, taken back or the game ended).
+    void Refresh();
+    bool FixedPitch = false;
+
+private:
+    const GameRecord& record;
+    int rows = 1;
+};
+
+class TMoveListGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    TMoveListGrid(const GameRecord& record, QWidget* parent);
+
+    int RowCount() const { return model->rowCount(); }
+    void SetRowCount(int rows);
+    // Selects the cell of the ply after CurrentPly, growing the grid to reach it.
+    void FocusGrid();
+    void Refresh() { model->Refresh(); }
+    // The text of a cell as drawn.
+    QString CellText(int row, int column) const;
+    void SetFixedPitch(bool fixed);
+
+private:
+    const GameRecord& record;
+    TMoveListModel* model;
+};
+
+} // namespace velmor

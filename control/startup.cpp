@@ -1,0 +1,210 @@
+// Bringing the main window up and taking it down: the command-line switches, the settings
+// and language files, the engine on the standard position, the window's layout, and what is
+// saved at the end.
+#include "control/chessform.h"
+
+#include "control/plainboardview.h"
+#include "engine/interface.h"
+#include "platform/paths.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+#include "settings/settingsrecord.h"
+#include "settings/widgets/languageobjects.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <charconv>
+
+namespace velmor {
+
+namespace {
+
+// A switch value as a number, or the default when it is none.
+int SwitchNumber(const std::string& value, int defaultValue) {
+    int number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size()) return defaultValue;
+    return number;
+}
+
+} // namespace
+
+char ParamSwitch(std::string& argument) {
+    if (argument.size() == 1) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[0])));
+        if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
+            argument.clear();
+            return c;
+        }
+        return 0;
+    }
+    if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[1])));
+        argument = argument.substr(2);
+        return c;
+    }
+    return 0;
+}
+
+TChessForm::TChessForm(TFormStart start) {
+    FormCreate(start);
+}
+
+TChessForm::~TChessForm() {
+    FormDestroy();
+}
+
+void TChessForm::FormCreate(const TFormStart& start) {
+    setObjectName(QStringLiteral("ChessForm"));
+    useSettingsFile = start.UseSettingsFile;
+    ModalDialogRunner = [](QDialog& dialog) { return dialog.exec(); };
+
+    // 1. The idle handler: a zero-interval timer while the engine works, a slower one else.
+    idleTimer.setSingleShot(true);
+    connect(&idleTimer, &QTimer::timeout, this, [this] {
+        bool done = true;
+        AppIdle(done);
+        ScheduleIdle();
+    });
+    finishTimer.setInterval(60000);
+    connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
+
+    // 2. The game starts stopped with nobody playing.
+    gameMode = gmStopped;
+    players = plNone;
+    gameOver = false;
+    startIsStandard = true;
+    game.Clear(0);
+    game.TimeExpired = [this] { return TimeExpired(); };
+
+    // 3. Switches, then the settings file; B and V take effect over it.
+    ReadParamSwitches(start.Arguments);
+    if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
+        LoadSettings(ChooseSettingsFile());
+        int left = ReadIniInt("Window", "Left", 0);
+        int top = ReadIniInt("Window", "Top", 0);
+        if (runMode == rmVariation) left += 32, top += 32;
+        move(left, top);
+        const int state = runMode == rmVariation ? 0 : ReadIniInt("Window", "State", 0);
+        if (state == 1) setWindowState(Qt::WindowMinimized);
+        if (state == 2) setWindowState(Qt::WindowMaximized);
+    }
+    for (std::string argument : start.Arguments) {
+        const char letter = ParamSwitch(argument);
+        if (letter == 'B') SettingsRecord.SquareSize = SwitchNumber(argument, 36);
+        if (letter == 'V') {
+            SettingsRecord.TimeLimitType = 0;
+            SettingsRecord.OpenToEnd = false;
+        }
+    }
+
+    // 4. The language file, the window and its menus.
+    OpenLanguageFile();
+    CreateLayout(start.BoardFactory);
+    CreateMenus();
+    ConnectEvents();
+
+    // 5. The engine on the standard position with an empty game.
+    ResetEngine(nullptr, nullptr);
+    InitPlayer(0);
+    GetBoard(standardBoard);
+    GetPositionInfo(standardInfo);
+
+    if (useSettingsFile) {
+        const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
+        if (!folder.isEmpty()) QDir::setCurrent(folder);
+        const int runTime = ReadIniInt("Window", "RunTime", 0);
+        if (runTime > 0) SetFinishTime(runTime);
+    }
+
+    // 6. Caches, strength and the first drawing.
+    RefreshBoardCache();
+    SetStrength();
+    boardView->RedrawBoard();
+    boardView->RedrawTaken(true);
+    RedrawClocks();
+    UpdateTurnStatus();
+    SetFormCaption();
+    ApplyLanguageObjects({this});
+    qApp->installEventFilter(this);
+    ScheduleIdle();
+}
+
+void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
+    for (std::string argument : arguments) {
+        switch (ParamSwitch(argument)) {
+        case 'T': SetFinishTime(SwitchNumber(argument, 60)); break;
+        case 'V': runMode = rmVariation; break;
+        default: break;
+        }
+    }
+}
+
+void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("MainPanel"));
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    boardArea = new QWidget(central);
+    boardArea->setObjectName(QStringLiteral("BoardArea"));
+    auto* boardLayout = new QHBoxLayout(boardArea);
+    boardLayout->setContentsMargins(0, 0, 0, 0);
+    boardView = factory ? factory(*this, boardArea) : TPlainBoardView::Factory()(*this, boardArea);
+    boardLayout->addWidget(boardView->Widget());
+    layout->addWidget(boardArea, 1);
+
+    freezePanel = new QLabel(boardArea);
+    freezePanel->setObjectName(QStringLiteral("FreezePanel"));
+    freezePanel->setText(QStringLiteral("Game Frozen"));
+    freezePanel->setAlignment(Qt::AlignCenter);
+    freezePanel->setAutoFillBackground(true);
+    freezePanel->setFrameShape(QFrame::Panel);
+    freezePanel->setFrameShadow(QFrame::Raised);
+    QFont font = freezePanel->font();
+    font.setPointSize(font.pointSize() * 2);
+    font.setBold(true);
+    freezePanel->setFont(font);
+    freezePanel->hide();
+
+    status = new TStatusPanel(game, central);
+    layout->addWidget(status);
+    setCentralWidget(central);
+}
+
+void TChessForm::closeEvent(QCloseEvent* event) {
+    // Closing during a game with recorded, unsaved moves asks first.
+    const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
+                     game.EndPly != game.FirstPly && gameModified && !closing;
+    if (ask && !AskOkCancel(1020)) {
+        event->ignore();
+        return;
+    }
+    busyCount = 1 << 20;
+    closing = true;
+    idleTimer.stop();
+    event->accept();
+}
+
+void TChessForm::FormDestroy() {
+    idleTimer.stop();
+    finishTimer.stop();
+    qApp->removeEventFilter(this);
+    if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
+        SaveSettings();
+        WriteIniInt("Window", "Left", x());
+        WriteIniInt("Window", "Top", y());
+        const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+        WriteIniInt("Window", "State", state);
+        WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
+    }
+    CloseEngine();
+    CloseLanguageFile();
+}
+
+} // namespace velmor

@@ -1,0 +1,111 @@
+// The status displays: the turn panel, the mode label, the clocks and the engine's working
+// display, the window caption, and the moves list's focus and comment.
+#include "control/chessform.h"
+
+#include "engine/interface.h"
+#include "notation/movetext.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+#include "settings/settingsrecord.h"
+
+namespace velmor {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The longest principal line shown.
+constexpr int MainLineMoves = 23;
+
+} // namespace
+
+void TChessForm::UpdateTurnStatus() {
+    const uint8_t side = SideToMove();
+    status->SetTurnColours(side);
+    std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
+    if (!gameOver) caption += " - " + MessageTextFormatted(2077, ColourName(side));
+    status->TurnPanel->setText(Text(caption));
+    UpdateModeStatus();
+}
+
+void TChessForm::UpdateModeStatus() {
+    std::string text;
+    if (gameOver) {
+        text = MessageText(2067);
+    } else if (gameMode <= gmAnalyse) {
+        text = MessageText(2061 + gameMode);
+    } else if (players >= plAutoPlay && players <= plTwoPlayer) {
+        text = MessageText(2080 + players) + " - " + MessageText(ComputersTurn() ? 2074 : 2075);
+    }
+    status->ModeLabel->setText(Text(text));
+    UpdateTimeStatus();
+}
+
+void TChessForm::UpdateTimeStatus() {
+    // 1. The clocks, when they are shown.
+    if (SettingsRecord.ShowAnalogue || SettingsRecord.ShowDigital) Clocks().Refresh();
+    if (!SettingsRecord.ShowWorking) return;
+    // 2. What the engine is doing.
+    const TEngineStatus state = GetEngineState();
+    static constexpr int SearchMessages[4] = {2073, 2071, 2072, 2067};
+    status->SearchLabel->setText(Text(MessageText(SearchMessages[state & 3])));
+    // 3. Its value and the nodes searched.
+    int value = 0;
+    TMoveInfo line[MainLineMoves + 1];
+    GetMainLine(value, line, MainLineMoves);
+    const int nodes = GetNodeCount();
+    std::string valueText;
+    if (value != 0 || nodes > 0) valueText = MessageTextFormatted(2091, value);
+    if (nodes > 0) valueText += "   " + MessageTextFormatted(2092, nodes / 1000);
+    status->ValueLabel->setText(Text(valueText));
+    // 4. The line it expects, from the side to move on.
+    std::string moves;
+    uint8_t side = SideToMove();
+    if (state == esThinkingAhead) {
+        TMoveInfo expected;
+        GetHintMove(expected);
+        if (expected.Piece != Empty) {
+            moves += BestLineMoveText(expected, side) + " ";
+            side ^= 1;
+        }
+    }
+    for (const TMoveInfo* m = line; m->Piece != Empty; ++m) {
+        moves += BestLineMoveText(*m, side) + " ";
+        side ^= 1;
+    }
+    status->BestLineLabel->setText(moves.empty() ? QString()
+                                                 : Text(MessageTextFormatted(2093, moves)));
+}
+
+QString TChessForm::BuildCaption() const {
+    std::string caption = ApplicationTitle();
+    if (runMode == rmVariation)
+        caption += " - " + MessageText(2022);
+    else if (!gameFileName.empty())
+        caption += " - " + gameFileName;
+    if (!SettingsRecord.ShowStatus && !stateMessage.empty()) caption += " - " + stateMessage;
+    if (gameModified) caption += " *";
+    return Text(caption);
+}
+
+void TChessForm::SetFormCaption() {
+    setWindowTitle(BuildCaption());
+}
+
+void TChessForm::FocusGrid() {
+    status->DrawGrid->FocusGrid();
+    // The comment memo shows the comment of the ply made last.
+    const TGameEntry* entry = game.EntryOfPly(game.CurrentPly);
+    const std::string& comment = game.CurrentPly < game.FirstPly ? game.GameComment
+                                 : entry                         ? entry->Comment
+                                                                 : "";
+    status->CommentMemo->setPlainText(Text(comment));
+    if (SettingsRecord.ShowComment && !comment.empty() && status->WorkingPanel->isVisible())
+        status->CommentMemo->show();
+    else
+        status->CommentMemo->hide();
+}
+
+} // namespace velmor

@@ -1,0 +1,74 @@
+// The Enter Move dialog.
+#include "dialogs/entermovedlg.h"
+
+#include "settings/language.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+TEnterMoveDlg::TEnterMoveDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("EnterMoveDlg"));
+    Heading = new QLabel(this);
+    Heading->setObjectName(QStringLiteral("Heading"));
+    Heading->setTextFormat(Qt::PlainText);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(255);
+    Heading->setBuddy(Edit1);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    HelpBtn->setAutoDefault(false);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addWidget(Edit1);
+    layout->addLayout(buttons);
+    SetMoveForm();
+}
+
+void TEnterMoveDlg::SetMoveForm() {
+    setWindowTitle(QString::fromStdString(MessageText(1031)));
+    Heading->setText(QString::fromStdString(MessageText(1032)));
+    HelpContext = 5700;
+}
+
+void TEnterMoveDlg::SetPositionForm() {
+    setWindowTitle(QString::fromStdString(MessageText(1033)));
+    Heading->setText(QString::fromStdString(MessageText(1034)));
+    HelpContext = 5750;
+}
+
+void TEnterMoveDlg::SetTyped(const QString& text) {
+    Edit1->setText(text);
+    Edit1->setCursorPosition(static_cast<int>(text.size()));
+}
+
+QString TEnterMoveDlg::Text() const {
+    return Edit1->text();
+}
+
+void TEnterMoveDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit1->setFocus();
+    Edit1->deselect();
+    Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
+}
+
+} // namespace velmor

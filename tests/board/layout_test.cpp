@@ -1,0 +1,180 @@
+// Laying out the board panel: labels and bevels by edge size, rotation there and back, the
+// texture and its message, the smallest square size and the missing piece sheet.
+#include "tests/board/boardfixture.h"
+#include "tests/platform/tempfolder.h"
+
+#include <filesystem>
+
+namespace velmor::testing {
+namespace {
+
+using BoardLayout = BoardTest;
+
+TEST_F(BoardLayout, LabelsFollowTheEdgeSize) {
+    for (int edge : {6, 10, 16}) {
+        SettingsRecord.EdgeSize = edge;
+        TChessBoard& board = MakeBoard();
+        TBoardLabel* a1 = board.FileLabels()[0];
+        TBoardLabel* rank1 = board.RankLabels()[0];
+        EXPECT_EQ(a1->isVisible(), edge > 7) << edge;
+        EXPECT_EQ(a1->height(), edge > 13 ? 14 : edge) << edge;
+        if (edge == 10) {
+            EXPECT_EQ(a1->font().family(), "Arial");
+            EXPECT_EQ(a1->font().pointSize(), 6);
+        }
+        // File labels centred under their column, rank labels beside their row.
+        const TSettingsRecord& s = SettingsRecord;
+        EXPECT_EQ(a1->x(), edge + (40 - a1->width()) / 2) << edge;
+        EXPECT_EQ(a1->y(), BoardTop(s) + 8 * 40 + (edge - a1->height()) / 2) << edge;
+        EXPECT_EQ(rank1->y(), BoardTop(s) + 7 * 40 + (40 - rank1->height()) / 2) << edge;
+        EXPECT_EQ(rank1->x(), (edge - rank1->width()) / 2) << edge;
+        TBoardLabel* a2 = board.FileLabels()[8];
+        EXPECT_EQ(a2->y(), BoardTop(s) - (edge - a2->height()) / 2 - a2->height()) << edge;
+    }
+}
+
+TEST_F(BoardLayout, BevelsAndPanelsByEdgeSize) {
+    SettingsRecord.EdgeSize = 2;
+    TChessBoard& board = MakeBoard();
+    const TSettingsRecord& s = SettingsRecord;
+    EXPECT_EQ(board.BoardBevelInner->geometry(),
+              QRect(0, 0, BoardAreaWidth(s), BoardAreaHeight(s)));
+    SettingsRecord.EdgeSize = 4;
+    board.LayoutBoard();
+    EXPECT_EQ(board.BoardBevelInner->geometry(), QRect(2, 2, 324, 324));
+    EXPECT_EQ(board.FreezePanel->geometry(), QRect(14, 14, 300, 300));
+    EXPECT_EQ(board.SquareShapeAt(Sq("a8"))->geometry(), QRect(4, 4, 40, 40));
+    EXPECT_EQ(board.Background->geometry(), QRect(4, 4, 320, 320));
+}
+
+TEST_F(BoardLayout, SquaresMoveToTheNewGrid) {
+    TChessBoard& board = MakeBoard();
+    SettingsRecord.SquareSize = 12; // below the smallest size
+    SettingsRecord.ShowPlayers = true;
+    board.LayoutBoard();
+    EXPECT_EQ(SettingsRecord.SquareSize, 20);
+    EXPECT_EQ(board.SquareShapeAt(Sq("a1"))->geometry(), QRect(16, 32 + 7 * 20, 20, 20));
+    EXPECT_EQ(board.SquareShapeAt(Sq("h8"))->geometry(), QRect(16 + 7 * 20, 32, 20, 20));
+    EXPECT_EQ(board.findChild<QWidget*>("SquareE4")->geometry(), QRect(96, 112, 20, 20));
+    // The player label of the side at the bottom sits at the bottom.
+    EXPECT_GT(board.WhiteLabel->y(), board.BlackLabel->y());
+    EXPECT_EQ(board.BlackLabel->y(), 1);
+}
+
+TEST_F(BoardLayout, SquareSizeFollowsTheRoom) {
+    SettingsRecord.ShowTaken = false;
+    TChessBoard& board = MakeBoard();
+    // Room of 400 × 300 for the squares once the edges have theirs.
+    QSize room(400 + 32, 300 + 32);
+    SettingsRecord.SquareSize = 24;
+    EXPECT_TRUE(board.FormResize(room, false));
+    EXPECT_EQ(SettingsRecord.SquareSize, 40);
+    EXPECT_EQ(board.SquareShapeAt(Sq("h1"))->geometry(), QRect(16 + 7 * 40, 16 + 7 * 40, 40, 40));
+    EXPECT_TRUE(board.FormResize(room, true));
+    EXPECT_EQ(SettingsRecord.SquareSize, 36);
+    EXPECT_FALSE(board.FormResize(room, true)); // nothing changes
+    // Not while a command runs, nor without ScaleSquares.
+    Host.Busy = 1;
+    EXPECT_FALSE(board.FormResize(QSize(1000, 1000), true));
+    Host.Busy = 0;
+    SettingsRecord.ScaleSquares = false;
+    EXPECT_FALSE(board.FormResize(QSize(1000, 1000), true));
+    EXPECT_EQ(SettingsRecord.SquareSize, 36);
+}
+
+TEST_F(BoardLayout, RotatingTwiceRestoresLabelsCursorAndArrow) {
+    TChessBoard& board = MakeBoard();
+    Host.Moves.push_back({});
+    Host.Current = 0;
+    board.UpdateMarkerLine(Sq("e2"), Sq("e4"));
+    board.SpaceBarPressed(); // shows the cursor on e2
+    ASSERT_TRUE(board.MoveCursorVisible());
+    auto snapshot = [&] {
+        std::vector<QRect> rects;
+        for (QWidget* w : board.FileLabels()) rects.push_back(w->geometry());
+        for (QWidget* w : board.RankLabels()) rects.push_back(w->geometry());
+        rects.push_back(board.MoveCursor->geometry());
+        rects.push_back(board.MarkerLine->geometry());
+        return rects;
+    };
+    std::vector<QRect> before = snapshot();
+    QRect a1Shape = board.SquareShapeAt(Sq("a1"))->geometry();
+    TTransparentImage* e2 = board.PieceAt(Sq("e2"));
+    ASSERT_NE(e2, nullptr);
+
+    board.RotateBoard();
+    EXPECT_TRUE(SettingsRecord.BoardRotated);
+    // The shapes stay where they are and stand for other squares; the pieces move.
+    EXPECT_EQ(board.SquareShapeAt(Sq("h8"))->geometry(), a1Shape);
+    EXPECT_EQ(SpriteAt("e2"), PieceCode(White, Pawn));
+    EXPECT_EQ(board.PieceAt(Sq("e2"))->y(),
+              SquareTop(SettingsRecord, 2) + SettingsRecord.PieceOffsetY);
+    // The digit 1 moved from the bottom left to the top right.
+    TBoardLabel* rank1 = board.RankLabels()[0];
+    EXPECT_GT(rank1->x(), 8 * 40);
+    EXPECT_LT(rank1->y(), 16 + 40);
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("e2"));
+    EXPECT_EQ(board.MarkerLine->geometry(), QRect(146, 66, 20, 100));
+    EXPECT_EQ(board.MarkerLine->StartY(), 10);
+
+    board.RotateBoard();
+    EXPECT_FALSE(SettingsRecord.BoardRotated);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("e2"));
+}
+
+TEST_F(BoardLayout, DoubleClickOnALabelRotates) {
+    TChessBoard& board = MakeBoard();
+    QTest::mouseDClick(board.FileLabels()[3], Qt::LeftButton);
+    EXPECT_TRUE(SettingsRecord.BoardRotated);
+    QTest::mouseDClick(&board, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(SettingsRecord.BoardRotated);
+}
+
+TEST_F(BoardLayout, TextureZeroIsSilentAndAMissingTextureIsReported) {
+    TempFolder folder;
+    std::filesystem::copy_file(BinFolder() + "pieces0.bmp", folder.File("pieces0.bmp"));
+    SetProgramFolderForTesting(folder.Path);
+    SettingsRecord.Texture = 0;
+    TChessBoard& board = MakeBoard();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_FALSE(board.Background->isVisibleTo(&board));
+
+    SettingsRecord.Texture = 3;
+    board.RedrawBackground();
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_NE(Boxes.Shown[0].Text.find("texture3.bmp"), std::string::npos);
+    EXPECT_FALSE(board.Background->isVisibleTo(&board));
+    EXPECT_EQ(board.SquareShapeAt(Sq("e4"))->PenMode(), TPenMode::pmCopy);
+}
+
+TEST_F(BoardLayout, TextureTintedBySquares) {
+    SettingsRecord.Texture = 2;
+    TChessBoard& board = MakeBoard();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_TRUE(board.Background->isVisibleTo(&board));
+    EXPECT_TRUE(board.Background->Tile());
+    EXPECT_EQ(board.SquareShapeAt(Sq("e4"))->PenMode(), TPenMode::pmMask);
+}
+
+TEST_F(BoardLayout, MissingPieceSheetEndsTheProgram) {
+    TempFolder folder;
+    SetProgramFolderForTesting(folder.Path);
+    MakeBoard();
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_NE(Boxes.Shown[0].Text.find("pieces0.bmp"), std::string::npos);
+    EXPECT_TRUE(Host.Closed);
+}
+
+TEST_F(BoardLayout, PlayerLabelsNameThePlayers) {
+    SettingsRecord.ShowPlayers = true;
+    TChessBoard& board = MakeBoard();
+    Host.Names[White] = "Ann";
+    board.CaptionPlayerLabels();
+    EXPECT_EQ(board.WhiteLabel->text(), "White: Ann");
+    EXPECT_EQ(board.BlackLabel->text(), "Black");
+    EXPECT_TRUE(board.WhiteLabel->isVisible());
+}
+
+} // namespace
+} // namespace velmor::testing

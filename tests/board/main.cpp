@@ -1,0 +1,14 @@
+// Runs the board tests inside a QApplication on the offscreen platform, with the engine's
+// tables ready.
+#include "engine/interface.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    velmor::InitEngineTables();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,187 @@
+// Moves made with the mouse and the keyboard, synthesised as real input: drags, two-click
+// moves, drops on the arrow, the move cursor and the hint highlights.
+#include "tests/board/boardfixture.h"
+
+namespace velmor::testing {
+namespace {
+
+class BoardMouse : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Host.Mode = gmPlay;
+    }
+};
+
+TEST_F(BoardMouse, LegalDropPlaysAndTheEngineReplies) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    Host.EngineReplies = true;
+    DragWithMouse("e2", "e4");
+    ASSERT_EQ(Host.Moves.size(), 2u);
+    EXPECT_EQ(Host.Moves[0].ToFile, 5);
+    EXPECT_EQ(Host.Moves[0].ToRank, 4);
+    EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
+    EXPECT_EQ(SpriteAt("e2"), -1);
+    EXPECT_FALSE(board.DragPiece->isVisible());
+    EXPECT_TRUE(board.PieceAt(Sq("e4"))->isVisible());
+    // The engine's reply is on the board and the arrow shows it.
+    const TMoveInfo& reply = Host.Moves[1];
+    EXPECT_EQ(SpriteAt(SquareName({reply.ToFile, reply.ToRank}).c_str()) >> 3, Black);
+    EXPECT_EQ(board.MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
+    EXPECT_TRUE(board.MarkerLine->isVisible());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(GetSideToMove(), White);
+}
+
+TEST_F(BoardMouse, IllegalDropSnapsBackWithoutAMessage) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    QPoint before = board.PieceAt(Sq("e2"))->pos();
+    DragWithMouse("e2", "e5");
+    EXPECT_TRUE(Host.Moves.empty());
+    ASSERT_EQ(SpriteAt("e2"), PieceCode(White, Pawn));
+    EXPECT_EQ(board.PieceAt(Sq("e2"))->pos(), before);
+    EXPECT_TRUE(board.PieceAt(Sq("e2"))->isVisible());
+    EXPECT_FALSE(board.DragPiece->isVisible());
+    EXPECT_FALSE(board.Drag().Dragging());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    // Dropped on the board edge, or outside the panel: refused as well.
+    DragWithMouse("e2", "e1");
+    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_TRUE(board.PieceAt(Sq("e2"))->isVisible());
+}
+
+TEST_F(BoardMouse, TwoClicksOnTheSameSquareKeepThePiecePicked) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    ClickAt("e2");
+    TTransparentImage* pawn = board.PieceAt(Sq("e2"));
+    ASSERT_EQ(board.ClickedPiece(), pawn);
+    EXPECT_TRUE(board.FlashTimer.isActive());
+    EXPECT_EQ(board.FlashSquare(), board.SquareShapeAt(Sq("e2")));
+    ClickAt("e2");
+    EXPECT_EQ(board.ClickedPiece(), pawn);
+    EXPECT_TRUE(board.FlashTimer.isActive());
+    EXPECT_TRUE(Host.Moves.empty());
+    // The square blinks with each tick.
+    TPenMode first = board.FlashSquare()->PenMode();
+    QTest::qWait(400);
+    EXPECT_NE(board.FlashSquare()->PenMode(), first);
+    // The second click on a square makes the move.
+    ClickAt("e4");
+    ASSERT_EQ(Host.Moves.size(), 1u);
+    EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
+    EXPECT_EQ(board.ClickedPiece(), nullptr);
+    EXPECT_FALSE(board.FlashTimer.isActive());
+}
+
+TEST_F(BoardMouse, ClickingAnEnemyPieceCapturesIt) {
+    TChessBoard& board = MakeBoard("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1");
+    EmptyTray();
+    Host.Mode = gmPlay;
+    ClickAt("e4");
+    ClickAt("d5");
+    ASSERT_EQ(Host.Moves.size(), 1u);
+    EXPECT_TRUE(Host.Moves[0].IsCapture);
+    EXPECT_EQ(SpriteAt("d5"), PieceCode(White, Pawn));
+    ASSERT_EQ(board.TakenPieces().size(), 1u);
+    EXPECT_EQ(board.TakenPieces()[0]->Tag, TagTakenFlag + PieceCode(Black, Pawn));
+}
+
+TEST_F(BoardMouse, PressingWithoutDraggingPicksAndReleasingElsewhereMoves) {
+    SettingsRecord.DragPieces = false;
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    TTransparentImage* knight = board.PieceAt(Sq("g1"));
+    QTest::mousePress(knight, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(board.Drag().Dragging(knight));
+    EXPECT_EQ(board.ClickedPiece(), knight);
+    EXPECT_FALSE(board.DragPiece->isVisible());
+    EXPECT_TRUE(knight->isVisible());
+    QTest::mouseMove(&board, Centre("f3"));
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre("f3"));
+    ASSERT_EQ(Host.Moves.size(), 1u);
+    EXPECT_EQ(SpriteAt("f3"), PieceCode(White, Knight));
+}
+
+TEST_F(BoardMouse, DropOnTheArrowIsADropOnTheSquareBeneath) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    Host.Current = 0; // a move has been played: the arrow shows
+    board.UpdateMarkerLine(Sq("e3"), Sq("e5"));
+    ASSERT_TRUE(board.MarkerLine->isVisible());
+    ASSERT_EQ(board.childAt(Centre("e4")), board.MarkerLine);
+    DragWithMouse("e2", "e4");
+    ASSERT_EQ(Host.Moves.size(), 1u);
+    EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
+    // A click on the arrow reaches the piece beneath it.
+    Host.SetPosition("4k3/8/8/8/8/8/3P4/4K3 w - - 0 1");
+    Host.Current = 0;
+    board.RedrawBoard();
+    board.UpdateMarkerLine(Sq("d1"), Sq("d3"));
+    ASSERT_EQ(board.childAt(Centre("d2")), board.MarkerLine);
+    ClickAt("d2");
+    EXPECT_EQ(board.ClickedPiece(), board.PieceAt(Sq("d2")));
+}
+
+TEST_F(BoardMouse, KeyboardCursorPicksAndDrops) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    board.setFocus();
+    QTest::keyClick(&board, Qt::Key_Space);
+    ASSERT_TRUE(board.MoveCursorVisible());
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("e2"));
+    QTest::keyClick(&board, Qt::Key_Space); // picks the pawn
+    EXPECT_EQ(board.ClickedPiece(), board.PieceAt(Sq("e2")));
+    QTest::keyClick(&board, Qt::Key_Up);
+    QTest::keyClick(&board, Qt::Key_Up);
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("e4"));
+    EXPECT_EQ(board.MoveCursor->accessibleName(), "e4 empty");
+    QTest::keyClick(&board, Qt::Key_Space); // drops it
+    ASSERT_EQ(Host.Moves.size(), 1u);
+    EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
+    // The cursor wraps round the edges.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&board, Qt::Key_Left);
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("a4"));
+    QTest::keyClick(&board, Qt::Key_Left);
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("h4"));
+    // Escape forgets the cursor; the arrows then mean something else.
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_FALSE(board.MoveCursorVisible());
+    EXPECT_FALSE(board.MoveCursorStep(1, 0));
+}
+
+TEST_F(BoardMouse, HintsHighlightWhileTheButtonIsHeld) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    // Piece hints: where the knight can go.
+    TTransparentImage* knight = board.PieceAt(Sq("g1"));
+    QTest::mousePress(knight, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(board.SquareShapeAt(Sq("f3"))->PenMode(), TPenMode::pmMaskPenNot);
+    EXPECT_EQ(board.SquareShapeAt(Sq("h3"))->PenMode(), TPenMode::pmMaskPenNot);
+    EXPECT_EQ(board.SquareShapeAt(Sq("e4"))->PenMode(), TPenMode::pmCopy);
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, knight->geometry().center());
+    EXPECT_EQ(board.SquareShapeAt(Sq("f3"))->PenMode(), TPenMode::pmCopy);
+    // Square hints: which pieces can reach e4 (the right button cancels a picked piece).
+    TSquareShape* e4 = board.SquareShapeAt(Sq("e4"));
+    QTest::mousePress(e4, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(board.ClickedPiece(), nullptr);
+    EXPECT_EQ(board.SquareShapeAt(Sq("e2"))->PenMode(), TPenMode::pmMaskPenNot);
+    EXPECT_EQ(board.SquareShapeAt(Sq("d2"))->PenMode(), TPenMode::pmCopy);
+    QTest::mouseRelease(e4, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(board.SquareShapeAt(Sq("e2"))->PenMode(), TPenMode::pmCopy);
+}
+
+TEST_F(BoardMouse, NothingMovesWhileFrozen) {
+    TChessBoard& board = MakeBoard();
+    Host.Mode = gmPlay;
+    Host.Frozen = true;
+    DragWithMouse("e2", "e4");
+    ClickAt("g1");
+    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_EQ(board.ClickedPiece(), nullptr);
+}
+
+} // namespace
+} // namespace velmor::testing

@@ -1,0 +1,139 @@
+// The clocks of the main window in play: the press protocol, the computer moving for the
+// user, forfeits, freezing and the layout of the faces.
+#include "fixture.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr double Second = 1.0 / 86400;
+
+} // namespace
+
+class ClockTest : public ControlTest {
+protected:
+    // Both player clocks read a time the test moves on by hand.
+    void ScriptClocks() {
+        for (TClockFace* face : {form->Clocks().WhiteClockFace, form->Clocks().BlackClockFace})
+            face->SetNowFunction([this] { return now; });
+        form->Clocks().ResetPlayers();
+    }
+    double now = 0.25;
+};
+
+TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
+    SettingsRecord.AutoPress = false;
+    Open();
+    ScriptClocks();
+    form->PlayWhite1Click();
+    EXPECT_EQ(form->ClockState(), csRunning);
+    EXPECT_TRUE(form->Clocks().WhiteClockFace->Running());
+    ASSERT_TRUE(form->EnterMove("e4"));
+    EXPECT_EQ(form->ClockState(), csMoved);
+    EXPECT_TRUE(form->Clocks().WhiteClockFace->Running()) << "the mover's clock runs on";
+    EXPECT_EQ(GetEngineState(), esIdle);
+
+    form->ClockClick();
+    EXPECT_EQ(form->ClockState(), csPressed);
+    EXPECT_TRUE(form->Clocks().BlackClockFace->Running());
+    EXPECT_FALSE(form->Clocks().WhiteClockFace->Running());
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    // After the computer's move the user's reply passes the turn at once.
+    EXPECT_EQ(form->ClockState(), csPressed);
+    ASSERT_TRUE(form->EnterMove("Nf3"));
+    EXPECT_TRUE(form->ComputersTurn());
+    EXPECT_EQ(GetEngineState(), esThinking);
+}
+
+TEST_F(ClockTest, TheComputerMovesForAUserWhoseTurnTimeIsUsedUp) {
+    SettingsRecord.UserLimit = 1;
+    SettingsRecord.SecsPerTurn = 5;
+    Open();
+    ScriptClocks();
+    form->PlayWhite1Click();
+    IdleUntil([] { return false; }, 3);
+    EXPECT_EQ(form->Game().EndPly, 0);
+    now += 5 * Second;
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 1; }, 2000));
+    EXPECT_NE(form->Game().GameEntries[0].Move.Piece, Empty) << "a White move was played";
+    EXPECT_FALSE(form->GameOver());
+}
+
+TEST_F(ClockTest, MovesPerHourForfeitCountsTheMovesMade) {
+    SettingsRecord.TimeLimitType = 3;
+    SettingsRecord.MovesPerHour = 40;
+    SettingsRecord.UserLimit = 2;
+    for (const int firstPly : {78, 80}) {
+        Open();
+        ScriptClocks();
+        PositionText start = StandardPosition();
+        form->RestartGame(firstPly);
+        form->InitAndRedrawGame(&start.Board, &start.Info);
+        form->TwoPlayer1Click();
+        now += 65 * 60 * Second;
+        form->ReportGameState(0);
+        form->ReportGameState(0);
+        if (firstPly == 78) {
+            EXPECT_TRUE(form->GameOver()) << "39 moves in an hour and five minutes";
+            EXPECT_EQ(form->Winner(), Black);
+            EXPECT_EQ(LastBox(), MessageTextFormatted(2043, ColourName(Black)));
+        } else {
+            EXPECT_FALSE(form->GameOver()) << "40 moves";
+        }
+    }
+}
+
+TEST_F(ClockTest, AFreezeRestartsTheLapOfTheClockOnMove) {
+    Open();
+    ScriptClocks();
+    form->TwoPlayer1Click();
+    TClockFace* white = form->Clocks().WhiteClockFace;
+    now += 3 * Second;
+    white->UpdateTime();
+    EXPECT_EQ(white->LapTicks(), 54);
+    form->Freeze1Click();
+    EXPECT_TRUE(form->Frozen());
+    EXPECT_FALSE(white->Running());
+    EXPECT_TRUE(form->Action("Freeze1")->isEnabled()) << "a frozen game can be unfrozen";
+    bool done = false;
+    form->AppIdle(done);
+    now += 10 * Second;
+    form->Freeze1Click();
+    EXPECT_FALSE(form->Frozen());
+    EXPECT_TRUE(white->Running());
+    EXPECT_EQ(white->LapTicks(), 0);
+    EXPECT_EQ(white->FullTicks(), 54) << "frozen time is not counted";
+}
+
+TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
+    SettingsRecord.ShowAnalogue = true;
+    SettingsRecord.ShowDigital = false;
+    Open();
+    // The turn panel is 240 pixels wide and 24 high; the clocks stand 4 pixels down.
+    TGameClocks& clocks = form->Clocks();
+    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 4, 52, 52));
+    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(188, 4, 52, 52));
+    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(56, 2, 128, 56));
+    EXPECT_FALSE(clocks.WhiteClockFace->Digital());
+    EXPECT_EQ(clocks.WhiteClockFace->FaceColor(), QColor(Qt::white));
+    EXPECT_EQ(clocks.BlackClockFace->FaceColor(), QColor(Qt::black));
+    EXPECT_EQ(clocks.BlackClockFace->HandsColor(), QColor(192, 192, 192));
+    EXPECT_EQ(clocks.WhiteClockFace->Bevel(), TClockBevel::bvLowered);
+
+    SettingsRecord.ShowDigital = true;
+    SettingsRecord.ShowHundredths = true;
+    form->RedrawClocks();
+    EXPECT_TRUE(clocks.GameClockFace->Digital());
+    EXPECT_TRUE(clocks.WhiteClockFace->ShowHunds());
+    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(0, 4, 240, 24));
+    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 32, 118, 24));
+    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(122, 32, 118, 24));
+
+    SettingsRecord.ShowAnalogue = false;
+    SettingsRecord.ShowDigital = false;
+    form->RedrawClocks();
+    EXPECT_TRUE(clocks.WhiteClockFace->isHidden());
+    EXPECT_TRUE(clocks.GameClockFace->isHidden());
+}
+
+} // namespace velmor

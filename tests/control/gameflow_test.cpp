@@ -1,0 +1,338 @@
+// Whole games through the main window: auto play to the end, the user against the engine,
+// analysis, hints, draw offers, resignations and the drawing rules.
+#include "fixture.h"
+
+#include "notation/movelist.h"
+
+#include <QKeyEvent>
+
+namespace velmor {
+
+namespace {
+
+bool EndsTheGame(uint8_t state) {
+    return state == gsCheckmate || state == gsStalemate || state == gsLost ||
+           state == gsFiftyMoves || state == gsRepetition || state == gsNoMaterial;
+}
+
+} // namespace
+
+TEST_F(ControlTest, AutoPlayPlaysAWholeGameToItsEnd) {
+    Open();
+    form->AutoPlay1Click();
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_EQ(form->Players(), plAutoPlay);
+    ASSERT_TRUE(IdleUntil([&] { return form->GameOver(); }, 400000));
+
+    const GameRecord& game = form->Game();
+    EXPECT_GT(game.EndPly, 4);
+    EXPECT_EQ(game.CurrentPly, game.EndPly - 1);
+    EXPECT_TRUE(EndsTheGame(game.GameEntries.back().Move.State));
+    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_EQ(form->Players(), plTwoPlayer) << "a finished auto play leaves two players";
+    // The state message was shown in an information box and in the message memo.
+    ASSERT_FALSE(form->StateMessage().empty());
+    EXPECT_EQ(LastBox(), form->StateMessage());
+    EXPECT_EQ(boxes.Shown.back().Kind, mtInformation);
+    EXPECT_TRUE(form->Status().MessageMemo->toPlainText().endsWith(
+        QString::fromStdString(form->StateMessage())));
+    // Every move is listed, and both clocks have been on move.
+    EXPECT_GE(form->Status().DrawGrid->RowCount(), (game.EndPly + 1) / 2);
+    EXPECT_FALSE(form->Status().DrawGrid->CellText(0, 1).isEmpty());
+    EXPECT_FALSE(form->Status().DrawGrid->CellText(0, 2).isEmpty());
+    EXPECT_NE(form->Clocks().ActiveClock(), nullptr);
+    EXPECT_FALSE(form->Action("AutoPlay1")->isEnabled());
+    EXPECT_FALSE(form->Action("Resign1")->isEnabled());
+}
+
+TEST_F(ControlTest, PlayWhiteWithTypedMovesGetsTheEnginesReplies) {
+    Open();
+    form->PlayWhite1Click();
+    EXPECT_EQ(form->Players(), plPlayWhite);
+    EXPECT_FALSE(form->ComputersTurn());
+
+    typedAnswers = {"e4"};
+    EXPECT_TRUE(form->FormKeyPress(QLatin1Char('e')));
+    ASSERT_EQ(dialogTexts.size(), 1u);
+    EXPECT_EQ(dialogTexts[0], "e") << "the key typed stands in the edit box";
+    EXPECT_EQ(dialogCaptions[0], MessageText(1031));
+    EXPECT_TRUE(form->ComputersTurn());
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    EXPECT_FALSE(form->ComputersTurn());
+    EXPECT_TRUE(form->Status().DrawGrid->CellText(0, 1).trimmed().endsWith(QStringLiteral("e4")))
+        << form->Status().DrawGrid->CellText(0, 1).trimmed().toStdString();
+    EXPECT_FALSE(form->Status().DrawGrid->CellText(0, 2).isEmpty());
+
+    typedAnswers = {"Nf3"};
+    form->EnterMove1Click();
+    ASSERT_EQ(dialogTexts.size(), 2u);
+    EXPECT_EQ(dialogTexts[1], "");
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 4; }));
+    EXPECT_TRUE(form->Status().DrawGrid->CellText(1, 1).trimmed().endsWith(QStringLiteral("f3")))
+        << form->Status().DrawGrid->CellText(1, 1).trimmed().toStdString();
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_FALSE(form->GameOver());
+}
+
+TEST_F(ControlTest, KeysThatCannotStartAMoveOpenNoDialog) {
+    Open();
+    typedAnswers = {"e4"};
+    EXPECT_FALSE(form->FormKeyPress(QLatin1Char('x')));
+    EXPECT_FALSE(form->FormKeyPress(QLatin1Char('9')));
+    EXPECT_TRUE(dialogTexts.empty());
+    EXPECT_TRUE(form->FormKeyPress(QLatin1Char('N')));
+    EXPECT_EQ(dialogTexts, std::vector<std::string>{"N"});
+}
+
+TEST_F(ControlTest, ATypedMoveThatCannotBeReadOrPlayedChangesNothing) {
+    Open();
+    form->PlayWhite1Click();
+    const std::string fen = form->PositionFEN();
+    const struct {
+        const char* text;
+        int message;
+    } cases[] = {{"xyz", 1014}, {"e5", 1014}, {"Nd2", 1014}, {"O-O", 1013}};
+    for (const auto& c : cases) {
+        typedAnswers = {c.text};
+        form->EnterMove1Click();
+        EXPECT_EQ(LastBox(), MessageTextFormatted(c.message, c.text)) << c.text;
+        EXPECT_EQ(form->Game().EndPly, 0) << c.text;
+        EXPECT_EQ(form->PositionFEN(), fen) << c.text;
+        EXPECT_FALSE(form->ComputersTurn()) << c.text;
+    }
+}
+
+TEST_F(ControlTest, AnalysisReportsAMateWithoutEndingTheGame) {
+    Open();
+    StartFrom("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    form->Analyse1Click();
+    EXPECT_EQ(form->GameMode(), gmAnalyse);
+    IdleUntil([] { return false; }, 5);
+    EXPECT_EQ(form->StateMessage(), MessageTextFormatted(2032, ColourName(White)));
+    EXPECT_FALSE(form->GameOver());
+    EXPECT_EQ(form->GameMode(), gmAnalyse);
+    EXPECT_TRUE(boxes.Shown.empty());
+
+    // The same mate made in a game ends it.
+    StartFrom("7k/Q7/6K1/8/8/8/8/8 w - - 0 1");
+    form->TwoPlayer1Click();
+    EXPECT_TRUE(form->EnterMove("Qg7"));
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(LastBox(), MessageTextFormatted(2032, ColourName(White)));
+}
+
+TEST_F(ControlTest, AHintIsShownTakenBackAndKeptForRedo) {
+    Open();
+    form->PlayWhite1Click();
+    const std::string fen = form->PositionFEN();
+    form->Hint1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->GameMode() == gmPlay && form->Game().EndPly == 1; }));
+    const GameRecord& game = form->Game();
+    EXPECT_EQ(game.CurrentPly, -1);
+    ASSERT_EQ(game.EntryCount(), 1);
+    EXPECT_NE(game.GameEntries[0].Move.Piece, Empty);
+    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_EQ(form->Players(), plPlayWhite);
+    EXPECT_FALSE(form->ComputersTurn());
+    // The board view shows the position again.
+    typedAnswers = {"d4"};
+    form->EnterMove1Click();
+    EXPECT_EQ(form->Game().EndPly, 1) << "a different move replaces the hint";
+    EXPECT_TRUE(form->Status().DrawGrid->CellText(0, 1).trimmed().endsWith(QStringLiteral("d4")))
+        << form->Status().DrawGrid->CellText(0, 1).trimmed().toStdString();
+}
+
+TEST_F(ControlTest, DrawOffersFollowTheRules) {
+    Open();
+    // Two players always agree.
+    form->TwoPlayer1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    form->OfferDraw1Click();
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(form->StateMessage(), MessageText(2038));
+    EXPECT_TRUE(IsDrawEntry(form->Game().GameEntries.back().Move));
+
+    // Against the computer from the standard start, too early.
+    form->New1Click();
+    form->PlayWhite1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    form->OfferDraw1Click();
+    EXPECT_EQ(LastBox(), MessageText(1024));
+    EXPECT_FALSE(form->GameOver());
+    EXPECT_EQ(form->Game().EndPly, 2);
+
+    // With less material than the computer.
+    StartFrom("3qk3/8/8/8/8/8/8/4K2R w - - 0 1");
+    form->PlayWhite1Click();
+    ASSERT_TRUE(form->EnterMove("Kf2"));
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    boxes.Shown.clear();
+    form->OfferDraw1Click();
+    EXPECT_EQ(LastBox(), MessageText(1024));
+    EXPECT_FALSE(form->GameOver());
+
+    // Level material away from the standard start, the computer no better off.
+    StartFrom("r3k3/8/8/8/8/8/8/4K2R w - - 0 1");
+    form->PlayWhite1Click();
+    ASSERT_TRUE(form->EnterMove("Kf2"));
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    ASSERT_EQ(form->Material(White), form->Material(Black));
+    ASSERT_LE(form->Game().GameEntries.back().Move.Value, 10);
+    form->OfferDraw1Click();
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(form->StateMessage(), MessageText(2038));
+}
+
+TEST_F(ControlTest, TheComputerResignsOnlyWhenResigningIsAllowed) {
+    for (const bool allowed : {true, false}) {
+        SettingsRecord.AllowResign = allowed;
+        Open();
+        StartFrom("4k3/8/8/8/8/8/QQ6/4K3 b - - 0 1");
+        form->PlayWhite1Click();
+        EXPECT_TRUE(form->ComputersTurn());
+        ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; })) << allowed;
+        const TMoveInfo& reply = form->Game().GameEntries.back().Move;
+        if (allowed) {
+            EXPECT_TRUE(IsResignationEntry(reply));
+            EXPECT_TRUE(form->GameOver());
+            EXPECT_EQ(form->StateMessage(),
+                      MessageTextFormatted(2034, ColourName(Black), ColourName(White)));
+            EXPECT_EQ(form->Winner(), White);
+            EXPECT_EQ(form->PositionFEN().rfind("4k3/8/8/8/8/8/QQ6/4K3 ", 0), 0u)
+                << "no piece moved";
+        } else {
+            EXPECT_EQ(reply.Piece, King);
+            EXPECT_FALSE(form->GameOver());
+            EXPECT_FALSE(form->ComputersTurn());
+        }
+    }
+}
+
+TEST_F(ControlTest, WithoutAllowDrawTooLittleMaterialPlaysOn) {
+    for (const bool allowed : {true, false}) {
+        SettingsRecord.AllowDraw = allowed;
+        Open();
+        StartFrom("4k3/8/8/8/8/8/8/1N2K3 w - - 0 1");
+        form->TwoPlayer1Click();
+        ASSERT_TRUE(form->EnterMove("Nc3"));
+        EXPECT_EQ(form->GameOver(), allowed);
+        EXPECT_EQ(form->StateMessage(), allowed ? MessageText(2037) : "");
+    }
+}
+
+TEST_F(ControlTest, RepetitionsAreNotAnnouncedWhileMovesAreLoaded) {
+    const char* moves[] = {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"};
+    Open();
+    form->SetGameMode(gmQuiet);
+    for (const char* move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
+    EXPECT_FALSE(form->GameOver()) << "loaded quietly";
+    EXPECT_TRUE(boxes.Shown.empty());
+
+    // Once loading has ended, a repetition made in play is announced.
+    form->SetGameMode(gmStopped);
+    form->TwoPlayer1Click();
+    for (const char* move : {"Nf3", "Nf6", "Ng1", "Ng8"}) ASSERT_TRUE(form->EnterMove(move));
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(LastBox(), MessageText(2036));
+
+    // Played, the same moves end the game at once.
+    form->New1Click();
+    form->TwoPlayer1Click();
+    for (const char* move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(form->Game().EndPly, 8);
+}
+
+TEST_F(ControlTest, StoppingAutoPlayLeavesTheUserTheOtherSide) {
+    SettingsRecord.SearchDepth = 6;
+    Open();
+    form->AutoPlay1Click();
+    // Wait for a search of Black's that takes more than one slice.
+    ASSERT_TRUE(IdleUntil([&] {
+        return form->SideToMove() == Black && GetEngineState() == esThinking &&
+               form->Action("Stop1")->isEnabled();
+    }));
+    form->Stop1Click();
+    EXPECT_EQ(form->Players(), plPlayWhite);
+    ASSERT_TRUE(IdleUntil([&] { return form->SideToMove() == White; }, 200));
+    EXPECT_FALSE(form->ComputersTurn());
+    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(form->GameMode(), gmPlay);
+}
+
+TEST_F(ControlTest, ResignCommandEndsTheGameForTheSideToMove) {
+    Open();
+    form->TwoPlayer1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    form->Resign1Click();
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(form->Winner(), White);
+    EXPECT_EQ(form->StateMessage(),
+              MessageTextFormatted(2034, ColourName(Black), ColourName(White)));
+    EXPECT_TRUE(IsResignationEntry(form->Game().GameEntries.back().Move));
+}
+
+} // namespace velmor
+
+namespace velmor {
+
+TEST_F(ControlTest, NewStartPositionsAreChecked) {
+    SettingsRecord.ValidateBoard = true;
+    Open();
+    const struct {
+        const char* fen;
+        int message;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4KK2 w - - 0 1", 1001}, {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", 1002},
+        {"4k3/8/8/8/8/8/8/4K2R w - - 5 1", 1003}, {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", 0},
+        {"4k3/8/8/8/8/8/8/4K2R w - - 5 4", 0},
+    };
+    for (const auto& c : cases) {
+        boxes.Shown.clear();
+        PositionText position = StandardPosition();
+        FENBoard(c.fen, position);
+        form->RestartGame(position.FirstPly);
+        EXPECT_EQ(form->InitGame(&position.Board, &position.Info), c.message == 0) << c.fen;
+        EXPECT_EQ(LastBox(), c.message ? MessageText(c.message) : "") << c.fen;
+        EXPECT_FALSE(form->StartIsStandard()) << c.fen;
+    }
+    form->RestartGame(0);
+    EXPECT_TRUE(form->InitGame(nullptr, nullptr));
+    EXPECT_TRUE(form->StartIsStandard());
+}
+
+TEST_F(ControlTest, ComputerMoveFromAStoppedGameGivesTheUserTheSecondSide) {
+    Open();
+    form->ComputerMove1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 1; }));
+    EXPECT_EQ(form->Players(), plPlayBlack);
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_FALSE(form->ComputersTurn());
+}
+
+TEST_F(ControlTest, StoppingAnalysisPlaysNoMove) {
+    Open();
+    const std::string fen = form->PositionFEN();
+    form->Analyse1Click();
+    IdleUntil([] { return false; }, 20);
+    ASSERT_EQ(GetEngineState(), esThinking);
+    form->Stop1Click();
+    EXPECT_EQ(form->GameMode(), gmStopped) << "nobody was playing";
+    EXPECT_EQ(GetEngineState(), esIdle);
+    IdleUntil([] { return false; }, 20);
+    EXPECT_EQ(form->Game().EndPly, 0);
+    EXPECT_EQ(form->PositionFEN(), fen);
+}
+
+TEST_F(ControlTest, TheWindowSeesTypedKeysBeforeItsControls) {
+    Open();
+    form->show();
+    typedAnswers = {"d4"};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+    QCoreApplication::sendEvent(form->Status().DrawGrid, &press);
+    EXPECT_EQ(dialogTexts, std::vector<std::string>{"d"});
+    EXPECT_EQ(form->Game().EndPly, 1);
+}
+
+} // namespace velmor

@@ -1,0 +1,125 @@
+// velmor-windowbench [--seconds N] [--idle-seconds M] [--think-ahead] [--grab FILE.png]
+//
+// Opens the main window (offscreen unless a platform is chosen), lets the engine play itself
+// for N seconds and measures how long the event loop stood still between two turns of a
+// 5 ms timer; then starts a game in which the user is to move and measures the processor
+// time the program uses per second while it waits. With --grab the window is saved as a
+// picture after the auto play.
+#include "control/chessform.h"
+#include "engine/interface.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "settings/settingsrecord.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void RunFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int seconds = 20;
+    int idleSeconds = 5;
+    bool thinkAhead = false;
+    std::string grab;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--seconds") && hasValue)
+            seconds = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--idle-seconds") && hasValue)
+            idleSeconds = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--think-ahead"))
+            thinkAhead = true;
+        else if (!std::strcmp(argv[i], "--grab") && hasValue)
+            grab = argv[++i];
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--seconds N] [--idle-seconds M] [--think-ahead] "
+                         "[--grab FILE.png]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+
+    QApplication app(argc, argv);
+    velmor::InitEngineTables();
+    velmor::LoadOpeningBook();
+    velmor::SetApplicationTitle("Velmor 32");
+    velmor::ResetSettings(velmor::SettingsRecord);
+    velmor::SettingsRecord.AllowThinkAhead = thinkAhead;
+    velmor::TFormStart start;
+    start.UseSettingsFile = false;
+    velmor::TChessForm form(start);
+    form.show();
+
+    // 1. Auto play, restarted whenever a game ends, with a 5 ms timer watching the loop.
+    std::vector<double> stalls;
+    int plies = 0;
+    int games = 0;
+    QElapsedTimer watch;
+    watch.start();
+    qint64 last = watch.nsecsElapsed();
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = watch.nsecsElapsed();
+        stalls.push_back(static_cast<double>(now - last) / 1e6);
+        last = now;
+        if (form.GameOver()) {
+            plies += form.Game().EndPly;
+            ++games;
+            form.New1Click();
+            form.AutoPlay1Click();
+        }
+    });
+    form.AutoPlay1Click();
+    last = watch.nsecsElapsed();
+    probe.start();
+    RunFor(seconds * 1000);
+    probe.stop();
+    plies += form.Game().EndPly;
+    if (!grab.empty()) form.grab().save(QString::fromStdString(grab));
+
+    // 2. The user to move, the engine idle: what the waiting costs.
+    form.Stop1Click();
+    form.New1Click();
+    form.PlayWhite1Click();
+    RunFor(500);
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    RunFor(idleSeconds * 1000);
+    const double cpuPercent = (CpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0) * 100.0;
+
+    std::sort(stalls.begin(), stalls.end());
+    const double worst = stalls.empty() ? 0 : stalls.back();
+    const double p99 = stalls.empty() ? 0 : stalls[stalls.size() * 99 / 100];
+    std::printf("autoplay %d s games finished %d plies %d samples %zu\n", seconds, games, plies,
+                stalls.size());
+    std::printf("stall max %.1f ms p99 %.1f ms idle-cpu %.2f %%\n", worst, p99, cpuPercent);
+    return 0;
+}
