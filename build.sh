@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Velmor, builds it, and starts the program or runs every test.
 #   ./build.sh run    install what is missing, build in Release, start the program
-#   ./build.sh test   the same set-up, then the whole test suite: the Release tests, the core
-#                     tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-#                     each fuzz target briefly on its corpus
+#   ./build.sh test   the same set-up, then the whole test suite: the Release tests, then one
+#                     clang build of the core under AddressSanitizer and
+#                     UndefinedBehaviorSanitizer that runs the core tests again and each fuzz
+#                     target briefly on its corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
@@ -39,9 +40,8 @@ build() { # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
-run_fuzzers() {
-    local dir=build-fuzz seconds=${VELMOR_FUZZ_SECONDS:-20}
-    CC=clang CXX=clang++ build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_FUZZ=ON -DVELMOR_TESTS=ON
+run_fuzzers() { # run_fuzzers BUILD_DIR
+    local dir=$1 seconds=${VELMOR_FUZZ_SECONDS:-20}
     for fuzzer in "$dir"/fuzz/fuzz_*; do
         [ -x "$fuzzer" ] || continue
         local name corpus work
@@ -70,10 +70,12 @@ test)
     export QT_QPA_PLATFORM=offscreen
     build build -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir build --output-on-failure -j "$jobs"
-    build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_CORE_ONLY=ON -DVELMOR_SANITIZE=ON
+    # The sanitizer build also carries the fuzzing instrumentation, so one build serves both.
+    CC=clang CXX=clang++ build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANITIZE=ON \
+        -DVELMOR_FUZZ=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    run_fuzzers
+    run_fuzzers build-asan
     echo "all tests passed"
     ;;
 *)

@@ -1,68 +1,83 @@
-// The engine coroutine as a worker thread that runs only while the caller waits for it.
+// The engine coroutine as a second stack with explicit switching (ucontext), annotated for
+// AddressSanitizer and ThreadSanitizer so that both follow the switches.
 #include "engine/coroutine.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <pthread.h>
+#include <cstdlib>
+#include <ucontext.h>
+
+#ifndef __has_feature
+#define __has_feature(x) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+#define VELMOR_ASAN_FIBERS 1
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
+#if defined(__SANITIZE_THREAD__) || __has_feature(thread_sanitizer)
+#define VELMOR_TSAN_FIBERS 1
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace velmor {
 
 namespace {
 
-// Thrown inside the engine side when its coroutine is abandoned, so that its stack unwinds
-// and the thread ends.
-struct Abandoned {};
-
-enum class Turn { Caller, Engine };
-
 struct CoroutineControl {
-    std::mutex Lock;
-    std::condition_variable Changed;
-    Turn Whose = Turn::Caller;
-    uint16_t ToEngine = 0;
-    uint16_t ToCaller = 0;
-    bool Abandoning = false;
+    ucontext_t CallerContext;
+    ucontext_t EngineContext;
+    void* Stack = nullptr;
     bool Running = false;
-    pthread_t Thread{};
+    bool OnEngineSide = false;
+    uint16_t Delivered = 0;
     CoroutineBody Body = nullptr;
+#ifdef VELMOR_ASAN_FIBERS
+    const void* CallerStackBottom = nullptr;
+    std::size_t CallerStackSize = 0;
+#endif
+#ifdef VELMOR_TSAN_FIBERS
+    void* CallerFiber = nullptr;
+    void* EngineFiber = nullptr;
+#endif
 };
 
 CoroutineControl Control;
-thread_local bool OnEngineSide = false;
 
-void* ThreadEntry(void*) {
-    OnEngineSide = true;
-    try {
-        Control.Body();
-    } catch (const Abandoned&) {
-    }
-    std::lock_guard<std::mutex> guard(Control.Lock);
-    Control.Whose = Turn::Caller;
-    Control.Changed.notify_all();
-    return nullptr;
+// Switches from one side to the other; returns when this side is resumed.
+void SwitchTo(bool toEngine) {
+    ucontext_t* from = toEngine ? &Control.CallerContext : &Control.EngineContext;
+    ucontext_t* to = toEngine ? &Control.EngineContext : &Control.CallerContext;
+    Control.OnEngineSide = toEngine;
+#ifdef VELMOR_ASAN_FIBERS
+    void* fakeStack = nullptr;
+    if (toEngine)
+        __sanitizer_start_switch_fiber(&fakeStack, Control.Stack, EngineStackBytes);
+    else
+        __sanitizer_start_switch_fiber(&fakeStack, Control.CallerStackBottom,
+                                       Control.CallerStackSize);
+#endif
+#ifdef VELMOR_TSAN_FIBERS
+    __tsan_switch_to_fiber(toEngine ? Control.EngineFiber : Control.CallerFiber, 0);
+#endif
+    swapcontext(from, to);
+#ifdef VELMOR_ASAN_FIBERS
+    const void* cameFrom = nullptr;
+    std::size_t cameFromSize = 0;
+    __sanitizer_finish_switch_fiber(fakeStack, &cameFrom, &cameFromSize);
+    if (toEngine) return;
+    Control.CallerStackBottom = cameFrom;
+    Control.CallerStackSize = cameFromSize;
+#endif
 }
 
-uint16_t CallerTransfer(uint16_t code) {
-    std::unique_lock<std::mutex> lock(Control.Lock);
-    if (!Control.Running) return 0;
-    Control.ToEngine = code;
-    Control.Whose = Turn::Engine;
-    Control.Changed.notify_all();
-    Control.Changed.wait(lock, [] { return Control.Whose == Turn::Caller; });
-    return Control.ToCaller;
+void Entry() {
+#ifdef VELMOR_ASAN_FIBERS
+    __sanitizer_finish_switch_fiber(nullptr, &Control.CallerStackBottom, &Control.CallerStackSize);
+#endif
+    // The body never returns; it is abandoned instead.
+    Control.Body();
 }
 
-uint16_t EngineTransfer(uint16_t code) {
-    std::unique_lock<std::mutex> lock(Control.Lock);
-    Control.ToCaller = code;
-    Control.Whose = Turn::Caller;
-    Control.Changed.notify_all();
-    Control.Changed.wait(lock, [] { return Control.Whose == Turn::Engine; });
-    if (Control.Abandoning) throw Abandoned{};
-    return Control.ToEngine;
-}
-
-// Ends the coroutine when the program exits, so no thread outlives the engine state.
+// Releases the engine stack when the program exits.
 struct ExitGuard {
     ~ExitGuard() { EndCoroutine(); }
 };
@@ -72,48 +87,51 @@ ExitGuard Guard;
 
 bool StartCoroutine(CoroutineBody body) {
     EndCoroutine();
-    pthread_attr_t attr;
-    if (pthread_attr_init(&attr) != 0) return false;
-    bool ok = pthread_attr_setstacksize(&attr, EngineStackBytes) == 0;
-    {
-        std::unique_lock<std::mutex> lock(Control.Lock);
-        Control.Body = body;
-        Control.Abandoning = false;
-        Control.Whose = Turn::Engine;
-        ok = ok && pthread_create(&Control.Thread, &attr, ThreadEntry, nullptr) == 0;
-        if (ok) {
-            Control.Running = true;
-            Control.Changed.wait(lock, [] { return Control.Whose == Turn::Caller; });
-        } else {
-            Control.Whose = Turn::Caller;
-        }
+    Control.Stack = std::calloc(1, EngineStackBytes);
+    if (!Control.Stack) return false;
+    if (getcontext(&Control.EngineContext) != 0) {
+        std::free(Control.Stack);
+        Control.Stack = nullptr;
+        return false;
     }
-    pthread_attr_destroy(&attr);
-    return ok;
+    Control.EngineContext.uc_stack.ss_sp = Control.Stack;
+    Control.EngineContext.uc_stack.ss_size = EngineStackBytes;
+    Control.EngineContext.uc_link = &Control.CallerContext;
+    makecontext(&Control.EngineContext, Entry, 0);
+    Control.Body = body;
+#ifdef VELMOR_TSAN_FIBERS
+    Control.CallerFiber = __tsan_get_current_fiber();
+    Control.EngineFiber = __tsan_create_fiber(0);
+#endif
+    Control.Running = true;
+    SwitchTo(true);
+    return true;
 }
 
 void EndCoroutine() {
-    {
-        std::lock_guard<std::mutex> guard(Control.Lock);
-        if (!Control.Running) return;
-        Control.Abandoning = true;
-        Control.Whose = Turn::Engine;
-        Control.Changed.notify_all();
-    }
-    pthread_join(Control.Thread, nullptr);
-    std::lock_guard<std::mutex> guard(Control.Lock);
+    if (!Control.Running || Control.OnEngineSide) return;
     Control.Running = false;
-    Control.Abandoning = false;
-    Control.Whose = Turn::Caller;
+#ifdef VELMOR_TSAN_FIBERS
+    __tsan_destroy_fiber(Control.EngineFiber);
+    Control.EngineFiber = nullptr;
+#endif
+#ifdef VELMOR_ASAN_FIBERS
+    // The abandoned frames leave their red zones behind.
+    ASAN_UNPOISON_MEMORY_REGION(Control.Stack, EngineStackBytes);
+#endif
+    std::free(Control.Stack);
+    Control.Stack = nullptr;
 }
 
 bool CoroutineRunning() {
-    std::lock_guard<std::mutex> guard(Control.Lock);
     return Control.Running;
 }
 
 uint16_t Transfer(uint16_t code) {
-    return OnEngineSide ? EngineTransfer(code) : CallerTransfer(code);
+    if (!Control.Running) return 0;
+    Control.Delivered = code;
+    SwitchTo(!Control.OnEngineSide);
+    return Control.Delivered;
 }
 
 } // namespace velmor

@@ -95,9 +95,20 @@ void Think() {
     if (Has(ThinkingFlag)) Finish();
 }
 
+// The expected reply still fits the game position (moves may have been taken back since
+// it was found).
+bool HintFits() {
+    if (!IsMove(E.HintLine[0])) return false;
+    RenumberHistory(P);
+    ++P.Ply;
+    bool fits = MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
+    --P.Ply;
+    return fits;
+}
+
 void ThinkAhead() {
-    // 1. Only with an expected reply.
-    if (!IsMove(E.HintLine[0])) return;
+    // 1. Only with an expected reply that can be played.
+    if (!HintFits()) return;
     // 2. Armed; a user's move before the first slice is played at once, as after a miss.
     Clear(ThinkingFlag);
     Set(ThinkingAheadFlag);

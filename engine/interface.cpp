@@ -10,6 +10,8 @@
 #include "engine/rules.h"
 #include "platform/ticks.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace velmor {
@@ -43,7 +45,8 @@ TEngineStatus StatusOf(uint8_t flags) {
 
 // A move handed out with the state of the current position; the notation's own byte stays.
 void FillMove(TMoveInfo& out, const TEngineMove& m, bool withValue) {
-    TMoveInfo info = EngineToMoveInfo(m);
+    // The entry below the oldest move carries the book marker; it is no capture.
+    TMoveInfo info = EngineToMoveInfo(IsMove(m) ? m : NullMove);
     GameStateResult state = EvaluateGameState(Working.Pos, Working.HintValue);
     info.State = state.State;
     info.HalfMoves = state.HalfMoves;
@@ -281,7 +284,8 @@ bool GetMainLine(int& value, TMoveInfo* moves, int count) {
 
 int GetNodeCount() {
     if (Stored.Signature != EngineSignature) return 0;
-    return static_cast<int>(Stored.Nodes);
+    // Long analyses pass the int range; the count then stays at its largest value.
+    return static_cast<int>(std::min<int64_t>(Stored.Nodes, INT_MAX));
 }
 
 int GetIterationDepth() {

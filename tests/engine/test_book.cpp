@@ -6,6 +6,7 @@
 #include "test_interface_support.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace velmor {
@@ -52,11 +53,9 @@ protected:
         ResetEngine(nullptr, nullptr);
         SetBookMoves(bookLimit);
         SetSearchDepth(2);
-        for (const std::string& m : moves) EXPECT_TRUE(EnterGameMove(Pattern(m))) << m;
+        for (const std::string& m : moves) EXPECT_TRUE(PlayCoordinate(m)) << m;
         StartThinking(INT_MAX);
-        TEngineStatus status = esThinking;
-        ThinkSlice(1, status);
-        EXPECT_EQ(status, esIdle);
+        EXPECT_EQ(RunSlices(), esIdle);
         TMoveInfo move;
         GetLastMove(move);
         return move;
@@ -101,6 +100,13 @@ TEST_F(Book, WalkSkipsSubtreesAndFollowsKnownMoves) {
          static_cast<uint8_t>(IndexOf({}, "b2b3") | Kids | Last),
          static_cast<uint8_t>(IndexOf({"b2b3"}, "d7d5") | Last)});
     SetEngineSeed(1);
+    // A book reply comes with the first slice.
+    ResetEngine(nullptr, nullptr);
+    StartThinking(INT_MAX);
+    TEngineStatus status = esThinking;
+    ThinkSlice(1, status);
+    EXPECT_EQ(status, esIdle);
+    EXPECT_TRUE(FromBook());
     EXPECT_EQ(Coordinate(Answer({"d2d4", "d7d5"})), "c2c4");
     EXPECT_TRUE(FromBook());
     // The game moves were taken back and played again around the lookup.
@@ -157,6 +163,25 @@ TEST_F(Book, SetUpPositionsAndBrokenBooksGiveNoReply) {
     StartThinking(INT_MAX);
     EXPECT_EQ(RunSlices(), esIdle);
     EXPECT_TRUE(FromBook());
+}
+
+TEST_F(Book, BuiltInBookAnswersTheKnownOpenings) {
+    if (!LoadOpeningBook()) GTEST_SKIP() << "built without the opening book";
+    std::set<std::string> first;
+    bool b5 = false;
+    for (uint64_t seed = 0; seed < 60; ++seed) {
+        SetEngineSeed(seed);
+        first.insert(Coordinate(Answer({})));
+        EXPECT_TRUE(FromBook());
+        SetEngineSeed(seed);
+        EXPECT_EQ(Coordinate(Answer({"b2b3"})), "d7d5");
+        SetEngineSeed(seed);
+        std::string reply = Coordinate(Answer({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6",
+                                               "b5a4", "g8f6", "e1g1", "f8e7", "f1e1"}));
+        b5 = b5 || reply == "b7b5";
+    }
+    EXPECT_EQ(first, (std::set<std::string>{"e2e4", "d2d4", "g1f3", "c2c4", "f2f4"}));
+    EXPECT_TRUE(b5);
 }
 
 } // namespace

@@ -66,6 +66,10 @@ TEST_F(EngineInterface, EveryOperationFailsBeforeTheFirstReset) {
 TEST_F(EngineInterface, ResetGivesTheInitialPositionAndTheUserMovesGoThroughTheEngine) {
     ResetEngine(nullptr, nullptr);
     EXPECT_TRUE(IsPositionValid());
+    TMoveInfo none;
+    GetLastMove(none);
+    EXPECT_EQ(none.Piece, 0);
+    EXPECT_FALSE(none.IsCapture);
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
     TMoveInfo moves[32];
     EXPECT_EQ(ListMoves(TMoveInfo{}, moves, 31), 0);
@@ -216,7 +220,7 @@ TMoveInfo ThinkThenThinkAhead(TMoveInfo& hint) {
     StartThinkAhead();
     EXPECT_EQ(GetEngineState(), esThinkingAhead);
     TEngineStatus status = esThinkingAhead;
-    for (int i = 0; i < 3; ++i) ThinkSlice(0, status);
+    for (int i = 0; i < 50; ++i) ThinkSlice(0, status);
     EXPECT_EQ(status, esThinkingAhead);
     return own;
 }
@@ -224,8 +228,9 @@ TMoveInfo ThinkThenThinkAhead(TMoveInfo& hint) {
 TEST_F(EngineInterface, ThinkAheadHitKeepsTheSearch) {
     ResetTo("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     TMoveInfo hint;
-    TMoveInfo own = ThinkThenThinkAhead(hint);
+    ThinkThenThinkAhead(hint);
     std::string afterOwn = BoardText();
+    int aheadNodes = GetNodeCount();
     EXPECT_EQ(PlayUserMove(Pattern(Coordinate(hint))), 0);
     // The reply is in the game once; the engine waits for StartThinking.
     EXPECT_EQ(GetEngineState(), esIdle);
@@ -237,6 +242,10 @@ TEST_F(EngineInterface, ThinkAheadHitKeepsTheSearch) {
     ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
     StartThinking(INT_MAX);
+    // The search goes on where it stood: one more move, no fresh start.
+    ThinkSlice(0, status);
+    EXPECT_EQ(status, esThinking);
+    EXPECT_GT(GetNodeCount(), aheadNodes);
     EXPECT_EQ(RunSlices(esThinking, 0), esIdle);
     TMoveInfo reply;
     GetLastMove(reply);
@@ -246,7 +255,6 @@ TEST_F(EngineInterface, ThinkAheadHitKeepsTheSearch) {
     TakeBackMove(reply);
     TakeBackMove(last);
     EXPECT_EQ(BoardText(), afterOwn);
-    (void)own;
 }
 
 TEST_F(EngineInterface, ThinkAheadMissPlaysTheUserMove) {
@@ -287,6 +295,19 @@ TEST_F(EngineInterface, StopWhileThinkingAheadTakesTheReplyBack) {
     EXPECT_EQ(GetEngineState(), esIdle);
     EXPECT_EQ(BoardText(), afterOwn);
     EXPECT_EQ(GetSideToMove(), Black);
+}
+
+TEST_F(EngineInterface, NoThinkingAheadOnAnExpectedReplyThatNoLongerFits) {
+    ResetTo("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    TMoveInfo own = ThinkTo(3);
+    TakeBackMove(own);
+    std::string before = BoardText();
+    StartThinkAhead();
+    EXPECT_EQ(GetEngineState(), esIdle);
+    TEngineStatus status = esThinking;
+    ThinkSlice(1, status);
+    EXPECT_EQ(status, esIdle);
+    EXPECT_EQ(BoardText(), before);
 }
 
 TEST_F(EngineInterface, ResetAbandonsARunningSearch) {

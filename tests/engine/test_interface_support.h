@@ -65,6 +65,17 @@ inline TMoveInfo Pattern(const std::string& coordinate) {
     return m;
 }
 
+// Plays a coordinate move as a game move: the legal move between the two squares (the
+// queen for a promotion), entered with its piece as the notation would give it.
+inline bool PlayCoordinate(const std::string& coordinate) {
+    TMoveInfo moves[8];
+    ListMoves(Pattern(coordinate), moves, 7);
+    for (int i = 0; moves[i].Piece != 0; ++i)
+        if (moves[i].Special != SpecialPromotion || moves[i].Piece == Queen)
+            return EnterGameMove(moves[i]);
+    return false;
+}
+
 inline std::string BoardText() {
     TBoardArray board;
     GetBoard(board);
