@@ -69,7 +69,8 @@ bool TChessForm::EnterMove(const std::string& typed) {
 }
 
 void TChessForm::StartupAndEnterMove(const std::string& text) {
-    if (Trimmed(text).empty()) return;
+    // A decided game takes no more moves from the user.
+    if (Trimmed(text).empty() || gameOver) return;
     StartupGame();
     EnterMove(text);
 }

@@ -40,8 +40,9 @@ void TChessForm::AppIdle(bool& done) {
     if (s == esThinking) {
         // 3. Thinking: one slice.
         ThinkSliceMs(SliceMs(SettingsRecord.RefreshRate), r);
-    } else if (TurnTimeRemaining() <= MinimumTurnTicks) {
-        // 4. The user's turn time has run out: the computer moves for the user.
+    } else if (SettingsRecord.UserLimit == 1 && TurnTimeRemaining() <= MinimumTurnTicks) {
+        // 4. The user's turn time has run out: the computer moves for the user. Only this
+        //    scope lets it; a turn allowance of nothing must not hand every move to it.
         StartComputerMove();
         r = GetEngineState();
     } else if (s == esThinkingAhead) {

@@ -3,9 +3,50 @@
 
 #include "notation/movelist.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace velmor {
+
+namespace {
+
+// Cells are drawn 3 pixels in from the left; a ply too wide for that loses its leading
+// blanks and stands right-aligned, or from the left edge when it is wider than the cell.
+class TMoveCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem background(option);
+        initStyleOption(&background, index);
+        QString text = background.text;
+        background.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+
+        const QRect cell = option.rect;
+        const QFontMetrics metrics(option.font);
+        int left = cell.left() + 3;
+        if (index.column() > 0 && metrics.horizontalAdvance(text) > cell.width() - 3) {
+            text = text.trimmed();
+            const int width = metrics.horizontalAdvance(text);
+            left = width <= cell.width() ? cell.right() + 1 - width : cell.left();
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRect(left, cell.top() + 1, cell.right() + 1 - left, cell.height() - 1),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 TMoveListModel::TMoveListModel(const GameRecord& record, QObject* parent)
     : QAbstractTableModel(parent), record(record) {}
@@ -59,6 +100,7 @@ TMoveListGrid::TMoveListGrid(const GameRecord& record, QWidget* parent)
     : QTableView(parent), record(record), model(new TMoveListModel(record, this)) {
     setObjectName(QStringLiteral("DrawGrid"));
     setModel(model);
+    setItemDelegate(new TMoveCellDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setShowGrid(true);

@@ -137,3 +137,17 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
 }
 
 } // namespace velmor
+
+namespace velmor {
+
+TEST_F(ClockTest, NoTurnAllowanceLeavesTheUsersMovesToTheUser) {
+    SettingsRecord.UserLimit = 0;
+    SettingsRecord.SecsPerTurn = 0;
+    Open();
+    form->PlayWhite1Click();
+    IdleUntil([] { return false; }, 50);
+    EXPECT_EQ(form->Game().EndPly, 0);
+    EXPECT_EQ(GetEngineState(), esIdle);
+}
+
+} // namespace velmor

@@ -242,6 +242,8 @@ TEST_F(ControlTest, RepetitionsAreNotAnnouncedWhileMovesAreLoaded) {
     for (const char* move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
     EXPECT_TRUE(form->GameOver());
     EXPECT_EQ(form->Game().EndPly, 8);
+    form->StartupAndEnterMove("e4");
+    EXPECT_EQ(form->Game().EndPly, 8) << "a drawn game takes no more moves";
 }
 
 TEST_F(ControlTest, StoppingAutoPlayLeavesTheUserTheOtherSide) {

@@ -2,8 +2,8 @@
 //
 // Opens the main window (offscreen unless a platform is chosen), lets the engine play itself
 // for N seconds and measures how long the event loop stood still between two turns of a
-// 5 ms timer; then starts a game in which the user is to move and measures the processor
-// time the program uses per second while it waits. With --grab the window is saved as a
+// 5 ms timer; then lets the engine open a game as White and measures the processor time the
+// program uses per second while it waits for the user's reply. With --grab the window is saved as a
 // picture after the auto play.
 #include "control/chessform.h"
 #include "engine/interface.h"
@@ -104,10 +104,12 @@ int main(int argc, char** argv) {
     plies += form.Game().EndPly;
     if (!grab.empty()) form.grab().save(QString::fromStdString(grab));
 
-    // 2. The user to move, the engine idle: what the waiting costs.
+    // 2. The engine plays White's first move, then the user is to move: what the waiting
+    //    costs (with --think-ahead the engine thinks on the user's time).
     form.Stop1Click();
     form.New1Click();
-    form.PlayWhite1Click();
+    form.PlayBlack1Click();
+    for (int i = 0; i < 200 && (form.ComputersTurn() || form.Game().EndPly == 0); ++i) RunFor(50);
     RunFor(500);
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;
