@@ -89,29 +89,11 @@ bool ResetEngine(const TBoardArray* board, const TPositionInfo* info) {
     Working = EngineState{};
     Working.Signature = EngineSignature;
     Working.MaxDepth = MaxSearchPly;
-    Position& pos = Working.Pos;
-    // 2. The board, kept as the start board.
-    PlaceBoard(pos, board);
-    EngineToBoardArray(pos, Working.StartBoard);
-    // 3. The position facts given with it.
-    if (info) {
-        pos.SetupCastling[White] = info->Castling[White];
-        pos.SetupCastling[Black] = info->Castling[Black];
-        pos.SetupEpSquare = PairToSquare(info->EpFile, info->EpRank);
-        pos.SetupHalfMoves = info->HalfMoves;
-        pos.SetupState = info->State;
-    } else {
-        pos.SetupCastling[White] = pos.SetupCastling[Black] = 3;
-        pos.SetupEpSquare = NoSquare;
-        pos.SetupHalfMoves = 0;
-        pos.SetupState = 0;
-    }
-    // 4. White to move, an empty history carrying the book marker.
-    pos.Player = White;
-    pos.Opponent = Black;
-    pos.RootSide = White;
-    ClearHistory(pos);
-    pos.GameLength = 0;
+    // 2.-4. The board (kept as the start board), the position facts given with it (full
+    //       castling rights and nothing else without them), White to move and an empty
+    //       history carrying the book marker.
+    SetupPosition(Working.Pos, board, info, White);
+    EngineToBoardArray(Working.Pos, Working.StartBoard);
     Working.BookLimit = 200;
     Working.HintLine[0] = NullMove;
     Working.HintValue = 0;
