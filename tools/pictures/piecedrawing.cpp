@@ -62,6 +62,28 @@ Plane Rasterise(const QPainterPath& path, int side) {
     return plane;
 }
 
+// Breadth-first growth of step distances (4-neighbour) from the pixels already queued, up
+// to `cap`; pixels never reached get cap + 1.
+void SpreadDistances(std::vector<int>& dist, std::deque<int>& queue, int side, int cap) {
+    while (!queue.empty()) {
+        int i = queue.front();
+        queue.pop_front();
+        if (dist[i] >= cap) continue;
+        int x = i % side, y = i / side;
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= side || ny[k] >= side) continue;
+            size_t j = size_t(ny[k]) * side + nx[k];
+            if (dist[j] < 0) {
+                dist[j] = dist[i] + 1;
+                queue.push_back(int(j));
+            }
+        }
+    }
+    for (int& d : dist)
+        if (d < 0) d = cap + 1;
+}
+
 // Distance in steps (4-neighbour) from every pixel to the nearest pixel outside the shape,
 // where outside is what the border reaches without crossing ink; capped at `cap`.
 std::vector<int> DistanceFromOutside(const Plane& ink, int cap) {
@@ -100,23 +122,7 @@ std::vector<int> DistanceFromOutside(const Plane& ink, int cap) {
     }
     // 2. Walk inwards from the outside, one ring at a time.
     for (int i : outside) queue.push_back(i);
-    while (!queue.empty()) {
-        int i = queue.front();
-        queue.pop_front();
-        if (dist[i] >= cap) continue;
-        int x = i % side, y = i / side;
-        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
-        for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= side || ny[k] >= side) continue;
-            size_t j = size_t(ny[k]) * side + nx[k];
-            if (dist[j] < 0) {
-                dist[j] = dist[i] + 1;
-                queue.push_back(int(j));
-            }
-        }
-    }
-    for (int& d : dist)
-        if (d < 0) d = cap + 1;
+    SpreadDistances(dist, queue, side, cap);
     return dist;
 }
 
@@ -129,23 +135,7 @@ std::vector<int> DistanceFromShape(const std::vector<int>& depth, int side, int 
             dist[i] = 0;
             queue.push_back(int(i));
         }
-    while (!queue.empty()) {
-        int i = queue.front();
-        queue.pop_front();
-        if (dist[i] >= cap) continue;
-        int x = i % side, y = i / side;
-        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
-        for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= side || ny[k] >= side) continue;
-            size_t j = size_t(ny[k]) * side + nx[k];
-            if (dist[j] < 0) {
-                dist[j] = dist[i] + 1;
-                queue.push_back(int(j));
-            }
-        }
-    }
-    for (int& d : dist)
-        if (d < 0) d = cap + 1;
+    SpreadDistances(dist, queue, side, cap);
     return dist;
 }
 
