@@ -30,12 +30,9 @@ public:
     TChessBoard(TBoardHost& host, QWidget* parent = nullptr);
     ~TChessBoard() override;
 
-    // Layout (the board panel's part of the window layout).
+    // Layout (the board panel's part of the window layout; the window chooses the square
+    // size and places the panel).
     void LayoutBoard();
-    // The square size from the room the window gives the panel (with ScaleSquares); true when
-    // the board was laid out anew. A normal window takes the mean of both directions, a
-    // maximised one the smaller, so the board fits.
-    bool FormResize(QSize room, bool maximised);
     QSize sizeHint() const override;
     void RotateBoard();
     void RedrawBackground();

@@ -23,6 +23,8 @@ int WindowSnapshot(const QString& folder) {
     SettingsRecord.SquareSize = 48;
     TFormStart start;
     start.UseSettingsFile = false;
+    start.RandomSeed = 7;
+    start.MeasureDelay = false;
     start.BoardFactory = TSpriteBoardView::Factory();
     TChessForm form(start);
     form.show();

@@ -36,6 +36,8 @@ protected:
         SetEngineSeed(7);
         TFormStart start;
         start.UseSettingsFile = false;
+        start.RandomSeed = 7;
+        start.MeasureDelay = false;
         start.BoardFactory = TSpriteBoardView::Factory();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [this](QDialog& dialog) { return Answer(dialog); };
@@ -170,10 +172,11 @@ TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
     view->MoveCursorPress();
     ASSERT_TRUE(view->MoveCursorVisible());
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{5, 2}));
-    // One rank up and one file right as the board stands, whichever way up.
-    view->StepMoveCursor(0, 1);
+    // Steps go as the user sees the board: on the turned board up is down the ranks and
+    // right is down the files.
+    view->StepMoveCursor(0, -1);
     view->StepMoveCursor(1, 0);
-    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{6, 3}));
+    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{4, 1}));
 }
 
 } // namespace
