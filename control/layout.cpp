@@ -61,12 +61,21 @@ void TChessForm::ResizeForm() {
     if (!maximised) {
         const QSize client(FormClientWidth(s, f) - ButtonBarWidth(s, f),
                            FormClientHeight(s, f) - ButtonBarHeight(s, f));
-        // A fixed border from the last layout must not hold the new size back.
+        // The frame's own layout tells the window size that gives the main panel exactly
+        // the client size, menu bar and tool bar included; a fixed border from the last
+        // layout must not hold it back.
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (QLayout* frame = layout()) frame->activate();
-        resize(size() + client - MainPanel()->size());
-        MainPanel()->resize(client);
+        MainPanel()->setFixedSize(client);
+        if (QLayout* frame = layout()) {
+            frame->invalidate();
+            resize(frame->totalMinimumSize());
+        }
+        // Squares that follow the window let the user size it again.
+        if (s.ScaleSquares) {
+            MainPanel()->setMinimumSize(0, 0);
+            MainPanel()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
     }
     status->setVisible(s.ShowStatus);
     if (s.ShowStatus) {
@@ -92,14 +101,10 @@ void TChessForm::ResetButtonBar() {
 }
 
 void TChessForm::SetFormBorder() {
-    // A window whose squares follow it can be sized; otherwise it keeps the board's size.
-    if (isMaximized() || isFullScreen()) return;
-    if (SettingsRecord.ScaleSquares) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        setFixedSize(size());
-    }
+    // A window whose squares follow it can be sized; otherwise the main panel keeps the
+    // board's size and the window with it.
+    if (isMaximized() || isFullScreen() || SettingsRecord.ScaleSquares) return;
+    if (QLayout* frame = layout()) setFixedSize(frame->totalMinimumSize());
 }
 
 int TChessForm::ClocksTop() const {
