@@ -4,6 +4,8 @@
 #include "tests/board/windowfixture.h"
 
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 
 namespace velmor {
 namespace {
@@ -90,6 +92,125 @@ TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
     view->StepMoveCursor(0, -1);
     view->StepMoveCursor(1, 0);
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{4, 1}));
+}
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
+    struct Item {
+        const char* Name;
+        const char* Caption;
+        const char* Shortcut;
+        int Topic;
+        const char* Button;
+    };
+    const Item items[] = {
+        {"BoardSetup1", "Board &Setup Mode", "", 1210, "SetupButton"},
+        {"Clear1", "C&lear Board", "", 1215, nullptr},
+        {"EnterPosition1", "Enter &Position...", "", 1345, nullptr},
+        {"SetBoardState1", "Board S&ettings...", "", 1220, nullptr},
+        {"Rotate1", "&Rotate Board", "Alt+Q", 1240, "RotateButton"},
+    };
+    for (const Item& item : items) {
+        QAction* action = form->Action(item.Name);
+        ASSERT_NE(action, nullptr) << item.Name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.Caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.Shortcut)));
+        EXPECT_EQ(action->property("HelpContext").toInt(), item.Topic);
+        if (item.Button) EXPECT_NE(form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
+    }
+}
+
+TEST_F(BoardWindow, SetupAndBoardSettingsFollowTheGame) {
+    QAction* setup = form->Action("BoardSetup1");
+    QAction* settings = form->Action("SetBoardState1");
+    EXPECT_TRUE(setup->isEnabled());
+    EXPECT_FALSE(setup->isChecked());
+    EXPECT_TRUE(settings->isEnabled());
+    // Set-up shows as pressed, and an illegal set-up position keeps it so.
+    SettingsRecord.ValidateBoard = true;
+    Trigger("Clear1");
+    ASSERT_EQ(form->GameMode(), gmSetup);
+    EXPECT_TRUE(setup->isChecked());
+    EXPECT_TRUE(settings->isEnabled());
+    Board().Drag().BeginDrag(Board().PieceAt({5, 8}), Qt::ClosedHandCursor);
+    Board().Drag().DropAt(Centre({5, 2})); // the kings side by side
+    Trigger("BoardSetup1");
+    EXPECT_EQ(form->GameMode(), gmSetup);
+    EXPECT_TRUE(setup->isChecked());
+    EXPECT_FALSE(boxes.Shown.empty());
+    // Leaving set-up with a legal position; after a move the board settings are gone.
+    Board().Drag().BeginDrag(Board().PieceAt({5, 2}), Qt::ClosedHandCursor);
+    Board().Drag().DropAt(Centre({5, 8}));
+    Trigger("BoardSetup1");
+    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_FALSE(setup->isChecked());
+    form->StartupAndEnterMove("Kd2");
+    EXPECT_EQ(form->Game().EndPly, 1);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_TRUE(setup->isEnabled());
+    // A window that takes no moves takes no set-up either.
+    form->SetGameMode(gmQuiet);
+    EXPECT_FALSE(setup->isEnabled());
+    EXPECT_FALSE(settings->isEnabled());
+}
+
+TEST_F(BoardWindow, AnUnsavedGameIsOnlyClearedWhenTheUserAgrees) {
+    Trigger("TwoPlayer1");
+    form->StartupAndEnterMove("e4");
+    ASSERT_EQ(form->Game().EndPly, 1);
+    boxes.QueueAnswer(mrCancel);
+    Trigger("Clear1");
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, MessageText(1020));
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_EQ(Board().BoardPieces().size(), 32u);
+    boxes.QueueAnswer(mrOk);
+    Trigger("Clear1");
+    EXPECT_EQ(form->GameMode(), gmSetup);
+    EXPECT_EQ(Board().BoardPieces().size(), 2u);
+    // The side to move stays: Black moves first in the set-up game.
+    EXPECT_EQ(form->SideToMove(), Black);
+}
+
+TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {
+    form->StartupAndEnterMove("e4");
+    auto geometries = [this] {
+        std::vector<QRect> all;
+        for (QWidget* w : Board().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&Board())) all.push_back(w->geometry());
+        // Sprites are made anew in any order; the places are what counts.
+        std::sort(all.begin(), all.end(), [](const QRect& a, const QRect& b) {
+            return std::tuple(a.x(), a.y(), a.width(), a.height()) <
+                   std::tuple(b.x(), b.y(), b.width(), b.height());
+        });
+        return all;
+    };
+    const std::vector<QRect> before = geometries();
+    QWidget* button = form->findChild<QWidget*>("RotateButton");
+    ASSERT_NE(button, nullptr);
+    Trigger("Rotate1");
+    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
+    EXPECT_NE(geometries(), before);
+    // The rook of a1 stands top right.
+    EXPECT_EQ(Board().PieceAt({1, 1})->x(), PieceLeft(SettingsRecord, 1));
+    EXPECT_GT(Board().PieceAt({1, 1})->x(), Board().PieceAt({8, 1})->x());
+    Trigger("Rotate1");
+    EXPECT_FALSE(form->Action("Rotate1")->isChecked());
+    EXPECT_EQ(geometries(), before);
+}
+
+TEST_F(BoardWindow, PlayerNamesFollowTheGameAndTheLanguage) {
+    form->SetPlayerNames("Ann", "");
+    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
+    EXPECT_EQ(Board().BlackLabel->text().toStdString(), ColourName(Black));
+    Board().WhiteLabel->setText("stale");
+    ApplyLanguageObjects({form.get()});
+    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
 }
 
 } // namespace

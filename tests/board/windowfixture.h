@@ -12,6 +12,8 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "settings/language.h"
+#include "settings/messages.h"
+#include "settings/widgets/languageobjects.h"
 
 #include <QAction>
 #include <QCoreApplication>
