@@ -5,12 +5,47 @@
 #include "settings/settingsrecord.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <string_view>
 
 namespace velmor {
+
+namespace {
+
+// The tool buttons are small squares with a symbol; the hint says what they do.
+constexpr int ButtonSize = 24;
+
+const char* ButtonGlyph(const char* buttonName) {
+    static const std::pair<const char*, const char*> glyphs[] = {
+        {"NewButton", "\u271A"},       {"SetupButton", "\u265C"},     {"AutoplayButton", "\u221E"},
+        {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
+        {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
+        {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
+    };
+    for (const auto& [name, glyph] : glyphs)
+        if (std::string_view(name) == buttonName) return glyph;
+    return "";
+}
+
+QIcon GlyphIcon(const char* glyph) {
+    QPixmap pixmap(ButtonSize, ButtonSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(ButtonSize * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
                                 const char* shortcut, void (TChessForm::*handler)(),
@@ -25,6 +60,8 @@ QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* capti
     if (buttonName) {
         action->setToolTip(QString::fromUtf8(hint));
         action->setIconText(QString::fromUtf8(hint));
+        action->setIcon(GlyphIcon(ButtonGlyph(buttonName)));
+        action->setIconVisibleInMenu(false);
         buttonPanel->addAction(action);
         if (QWidget* button = buttonPanel->widgetForAction(action)) {
             button->setObjectName(QString::fromLatin1(buttonName));
@@ -38,7 +75,8 @@ void TChessForm::CreateMenus() {
     buttonPanel = new QToolBar(this);
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     buttonPanel->setMovable(false);
-    buttonPanel->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    buttonPanel->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    buttonPanel->setIconSize(QSize(ButtonSize, ButtonSize));
     buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
     addToolBar(buttonPanel);
 
