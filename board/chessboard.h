@@ -100,14 +100,11 @@ public:
     void SetupCurrentBoard();
     bool SetupBoard();
     void SetBoardState1Click();
-    void EnterPosition1Click();
 
     // The promotion dialog, replaceable so that tests need no modal window.
     std::function<int()> PromotionDialog;
     // The board-settings dialog likewise; the default shows TBoardSetDlg.
     std::function<void()> BoardSettingsDialog;
-    // The enter-position dialog, starting with the text given; false when cancelled.
-    std::function<bool(std::string& text)> PositionDialog;
     // Runs after the board turned (the window checks its menu item and tool button).
     std::function<void(bool rotated)> OnRotated;
 

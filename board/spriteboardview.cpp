@@ -5,7 +5,6 @@
 #include "board/dragdrop.h"
 #include "control/chessform.h"
 #include "dialogs/boardsetdlg.h"
-#include "dialogs/entermovedlg.h"
 #include "dialogs/promotedlg.h"
 #include "engine/interface.h"
 
@@ -23,14 +22,6 @@ TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(for
         TBoardSetDlg dialog(*this, &this->form);
         dialog.LoadFromGame();
         if (RunDialog(dialog) != QDialog::Rejected) dialog.ApplyToGame();
-    };
-    board->PositionDialog = [this](std::string& text) {
-        TEnterMoveDlg dialog(&this->form);
-        dialog.SetPositionForm();
-        dialog.SetTyped(QString::fromStdString(text));
-        if (RunDialog(dialog) != QDialog::Accepted) return false;
-        text = dialog.Text().toStdString();
-        return true;
     };
 }
 

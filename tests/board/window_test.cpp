@@ -121,7 +121,9 @@ TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
         EXPECT_EQ(action->text(), QString::fromUtf8(item.Caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.Shortcut)));
         EXPECT_EQ(action->property("HelpContext").toInt(), item.Topic);
-        if (item.Button) EXPECT_NE(form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
+        if (item.Button) {
+            EXPECT_NE(form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
+        }
     }
 }
 
