@@ -90,6 +90,25 @@ TEST_F(FormLayout, SquaresFollowTheWindowAndTheWindowSnapsToThem) {
     EXPECT_EQ(form->MainPanel()->size(), Fitted());
 }
 
+TEST_F(FormLayout, AMaximisedWindowFitsTheBoardInItsSmallerDirection) {
+    TSettingsRecord& s = SettingsRecord;
+    s.ShowTaken = false;
+    s.ScaleSquares = true;
+    Open();
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    const QSize panel = form->MainPanel()->size();
+    const TFrameSizes f = form->FrameSizes();
+    const int w = panel.width() - StatusWidth(s, f) - 2 * BoardLeft(s);
+    const int h = panel.height() - 2 * BoardTop(s);
+    EXPECT_EQ(s.SquareSize, std::min(w, h) / 32 * 4);
+    // The window keeps its size; the narration column takes what is left beside the board.
+    EXPECT_EQ(form->MainPanel()->size(), panel);
+    EXPECT_EQ(form->Status().geometry(),
+              QRect(BoardAreaWidth(s), 0, panel.width() - BoardAreaWidth(s), BoardAreaHeight(s)));
+}
+
 TEST_F(FormLayout, FixedSquaresKeepTheirSize) {
     SettingsRecord.ScaleSquares = false;
     SettingsRecord.SquareSize = 32;
