@@ -118,6 +118,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
     CreateLayout(start.BoardFactory);
     CreateMenus();
     ConnectEvents();
+    setProperty("HelpContext", 100);
+    freezePanel->setProperty("HelpContext", 3100);
 
     // 6. The engine on the standard position with an empty game.
     ResetEngine(nullptr, nullptr);
@@ -138,6 +140,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ResizeForm();
     RedrawClocks();
     UpdateTurnStatus();
+    UpdateModeMenus();
     SetFormCaption();
     ApplyLanguageObjects({this});
     CaptionPlayerLabels();

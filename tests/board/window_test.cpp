@@ -204,6 +204,10 @@ TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {
     Trigger("Rotate1");
     EXPECT_FALSE(form->Action("Rotate1")->isChecked());
     EXPECT_EQ(geometries(), before);
+    // A board turned in the settings starts with the item checked.
+    SettingsRecord.BoardRotated = true;
+    Open();
+    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
 }
 
 TEST_F(BoardWindow, PlayerNamesFollowTheGameAndTheLanguage) {
