@@ -42,32 +42,14 @@ void TChessBoard::LayoutBoard() {
     BoardBevelOuter->setGeometry(BoardBevelOuterRect(s));
     TakenBevel->setGeometry(TakenBevelRect(s));
     TakenBevel->setVisible(s.ShowTaken);
-    // The panel may be given more room than the board needs, and shrinks to the smallest
-    // board when the window does; the square size then follows (FormResize).
+    // The panel measures the board area and the tray beneath it.
     laidOutSize = QSize(BoardAreaWidth(s), BoardAreaHeight(s) + TakenTrayHeight(s));
-    setMinimumSize(2 * BoardLeft(s) + 160, 2 * BoardTop(s) + 160);
-    resize(laidOutSize.expandedTo(size()));
+    resize(laidOutSize);
     updateGeometry();
 }
 
 QSize TChessBoard::sizeHint() const {
     return laidOutSize.isValid() ? laidOutSize : QWidget::sizeHint();
-}
-
-bool TChessBoard::FormResize(QSize room, bool maximised) {
-    TSettingsRecord& s = SettingsRecord;
-    if (host.BusyCount() > 0 || !s.ScaleSquares) return false;
-    // The room left for the 8×8 area once the edges and the tray have theirs.
-    int w = room.width() - 2 * s.EdgeSize;
-    int h = room.height() - TakenTrayHeight(s) - 2 * BoardTop(s);
-    int size = maximised ? (std::min(w, h) / 32) * 4 : ((w + h) / 64) * 4;
-    size = std::max(size, 20);
-    if (size == s.SquareSize) return false;
-    s.SquareSize = size;
-    ++host.BusyCount();
-    LayoutBoard();
-    --host.BusyCount();
-    return true;
 }
 
 void TChessBoard::LayoutShapes(int oldSize, int oldLeft, int oldTop) {

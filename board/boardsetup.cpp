@@ -95,13 +95,4 @@ void TChessBoard::SetBoardState1Click() {
     host.UndoAutoFreeze();
 }
 
-void TChessBoard::EnterPosition1Click() {
-    if (host.BusyCount() > 0 || !PositionDialog) return;
-    BusyGuard busy(host.BusyCount());
-    std::string text;
-    if (!PositionDialog(text) || !host.OkToCloseForm()) return;
-    host.RestartGame(0);
-    host.EnterFENPosition(text);
-}
-
 } // namespace velmor

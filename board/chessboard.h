@@ -30,12 +30,9 @@ public:
     TChessBoard(TBoardHost& host, QWidget* parent = nullptr);
     ~TChessBoard() override;
 
-    // Layout (the board panel's part of the window layout).
+    // Layout (the board panel's part of the window layout; the window chooses the square
+    // size and places the panel).
     void LayoutBoard();
-    // The square size from the room the window gives the panel (with ScaleSquares); true when
-    // the board was laid out anew. A normal window takes the mean of both directions, a
-    // maximised one the smaller, so the board fits.
-    bool FormResize(QSize room, bool maximised);
     QSize sizeHint() const override;
     void RotateBoard();
     void RedrawBackground();
@@ -103,14 +100,11 @@ public:
     void SetupCurrentBoard();
     bool SetupBoard();
     void SetBoardState1Click();
-    void EnterPosition1Click();
 
     // The promotion dialog, replaceable so that tests need no modal window.
     std::function<int()> PromotionDialog;
     // The board-settings dialog likewise; the default shows TBoardSetDlg.
     std::function<void()> BoardSettingsDialog;
-    // The enter-position dialog, starting with the text given; false when cancelled.
-    std::function<bool(std::string& text)> PositionDialog;
     // Runs after the board turned (the window checks its menu item and tool button).
     std::function<void(bool rotated)> OnRotated;
 

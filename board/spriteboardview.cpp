@@ -2,84 +2,18 @@
 // passed to the main window.
 #include "board/spriteboardview.h"
 
-#include "board/delay.h"
 #include "board/dragdrop.h"
 #include "control/chessform.h"
 #include "dialogs/boardsetdlg.h"
-#include "dialogs/entermovedlg.h"
 #include "dialogs/promotedlg.h"
 #include "engine/interface.h"
-#include "gamefiles/fen.h"
-#include "settings/letters.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace velmor {
 
-// The window's board area changed size: the squares follow it. In a window laid out around
-// the board the smaller direction decides, so the board never asks for more than it has.
-class TAreaWatcher : public QObject {
-public:
-    TAreaWatcher(TChessBoard& board, QWidget* area) : QObject(area), board(board) {
-        area->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && board.isVisible())
-            board.FormResize(static_cast<QWidget*>(watched)->size(), true);
-        return false;
-    }
-
-private:
-    TChessBoard& board;
-};
-
-// A character typed on the window in set-up that could begin a position opens the position
-// dialog with it; outside set-up the window takes it as the start of a move.
-class TSetupKeys : public QObject {
-public:
-    TSetupKeys(TSpriteBoardView& view, TChessForm& form) : QObject(&form), view(view), form(form) {}
-    // Ahead of the window's own key handling, which would take the key as a move.
-    void Install() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || form.GameMode() != gmSetup) return false;
-        auto widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != &form || view.BusyCount() > 0) return false;
-        // Text controls keep their keys.
-        QWidget* focus = QApplication::focusWidget();
-        if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
-            qobject_cast<QTextEdit*>(focus))
-            return false;
-        auto key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        QString text = key->text();
-        if (text.size() != 1 || !StartsPosition(text[0])) return false;
-        view.EnterPositionTyped(text);
-        return true;
-    }
-    static bool StartsPosition(QChar key) {
-        if (key.unicode() > 127) return false;
-        char c = char(std::toupper(static_cast<unsigned char>(key.toLatin1())));
-        return (c >= '1' && c <= '8') || (c >= 'A' && c <= 'H') || c == 'K' || c == 'O' ||
-               (c != ' ' && PieceTypeOfLetter(c) != 0);
-    }
-
-private:
-    TSpriteBoardView& view;
-    TChessForm& form;
-};
-
 TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(form) {
-    setupKeys = new TSetupKeys(*this, form);
     board = new TChessBoard(*this, parent);
-    if (parent) watcher = new TAreaWatcher(*board, parent);
+    // A double click on the board or a label turns it too; the window's item follows.
+    board->OnRotated = [this](bool) { this->form.UpdateRotateMenu(); };
     board->PromotionDialog = [this] {
         TPromoteDlg dialog(&this->form);
         return TPromoteDlg::PieceOfResult(RunDialog(dialog));
@@ -88,14 +22,6 @@ TSpriteBoardView::TSpriteBoardView(TChessForm& form, QWidget* parent) : form(for
         TBoardSetDlg dialog(*this, &this->form);
         dialog.LoadFromGame();
         if (RunDialog(dialog) != QDialog::Rejected) dialog.ApplyToGame();
-    };
-    board->PositionDialog = [this](std::string& text) {
-        TEnterMoveDlg dialog(&this->form);
-        dialog.SetPositionForm();
-        dialog.SetTyped(QString::fromStdString(text));
-        if (RunDialog(dialog) != QDialog::Accepted) return false;
-        text = dialog.Text().toStdString();
-        return true;
     };
 }
 
@@ -114,68 +40,27 @@ void TSpriteBoardView::Sync() {
     shownInfo = form.CurrentInfo();
 }
 
-void TSpriteBoardView::FirstLayout() {
-    // The window is complete once game control first asks for the board.
-    if (laidOut) return;
+void TSpriteBoardView::LayoutBoard() {
+    Sync();
+    // The texture is chosen before the first layout, which needs to know whether it shows.
+    if (!laidOut) board->RedrawBackground();
     laidOut = true;
-    // The animation's pauses are measured against this machine once per run.
-    EnsureDelayCalibrated();
-    board->RedrawBackground();
-    board->CaptionPlayerLabels();
     board->LayoutBoard();
-    AddMissingCommands();
 }
 
-void TSpriteBoardView::AddMissingCommands() {
-    // The board's own commands, where the main window does not offer them yet.
-    struct Command {
-        const char* Menu;
-        const char* Name;
-        const char* Caption;
-        const char* Shortcut;
-        std::function<void()> Run;
-    };
-    const Command commands[] = {
-        {"PlayMenu1", "BoardSetup1", "Board &Setup Mode", "",
-         [this] { board->BoardSetup1Click(); }},
-        {"PlayMenu1", "Clear1", "C&lear Board", "", [this] { board->Clear1Click(); }},
-        {"PlayMenu1", "SetBoardState1", "Board S&ettings...", "",
-         [this] { board->SetBoardState1Click(); }},
-        {"PlayMenu1", "Rotate1", "&Rotate Board", "Alt+Q", [this] { board->RotateBoard(); }},
-        {"MoveMenu1", "EnterPosition1", "Enter &Position...", "",
-         [this] { board->EnterPosition1Click(); }},
-    };
-    for (const Command& c : commands) {
-        if (form.Action(c.Name)) continue;
-        auto menu = form.findChild<QMenu*>(c.Menu);
-        if (!menu) continue;
-        auto action = new QAction(QString::fromUtf8(c.Caption), &form);
-        action->setObjectName(c.Name);
-        if (*c.Shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.Shortcut)));
-        QObject::connect(action, &QAction::triggered, board, c.Run);
-        menu->addAction(action);
-        form.addAction(action);
-        if (QString(c.Name) == "Rotate1") {
-            action->setCheckable(true);
-            board->OnRotated = [action](bool rotated) { action->setChecked(rotated); };
-        }
-    }
+void TSpriteBoardView::CaptionPlayerLabels() {
+    board->CaptionPlayerLabels();
 }
 
-void TSpriteBoardView::EnterPositionTyped(const QString& typed) {
-    ++busy;
-    std::string text = typed.toStdString();
-    if (board->PositionDialog(text) && OkToCloseForm()) EnterFENPosition(text);
-    --busy;
+void TSpriteBoardView::SetBoardState() {
+    Sync();
+    board->BoardSettingsDialog();
 }
 
 void TSpriteBoardView::RedrawBoard() {
     Sync();
-    if (!laidOut) {
-        FirstLayout();
-        return;
-    }
-    board->RedrawBoard();
+    // Until the window lays the board out, its first layout draws everything.
+    if (laidOut) board->RedrawBoard();
 }
 
 void TSpriteBoardView::RedrawTaken(bool rebuild) {
@@ -247,10 +132,8 @@ bool TSpriteBoardView::MoveCursorVisible() const {
     return board->MoveCursorVisible();
 }
 
-void TSpriteBoardView::StepMoveCursor(int fileStep, int rankStep) {
-    // Steps on the board as the user sees it.
-    bool rotated = SettingsRecord.BoardRotated;
-    board->MoveCursorStep(rotated ? -fileStep : fileStep, rotated ? rankStep : -rankStep);
+void TSpriteBoardView::StepMoveCursor(int right, int down) {
+    board->MoveCursorStep(right, down);
 }
 
 void TSpriteBoardView::MoveCursorPress() {
@@ -286,7 +169,6 @@ int TSpriteBoardView::GameMode() const {
 
 void TSpriteBoardView::SetGameMode(int mode) {
     form.SetGameMode(uint8_t(mode));
-    if (mode == gmSetup) setupKeys->Install();
 }
 
 bool TSpriteBoardView::GameOver() const {
@@ -305,19 +187,16 @@ int TSpriteBoardView::SideToMove() const {
     return form.SideToMove();
 }
 
+int& TSpriteBoardView::BusyCount() {
+    return form.BusyCount();
+}
+
 int TSpriteBoardView::FirstPly() const {
     return form.Game().FirstPly;
 }
 
 void TSpriteBoardView::SetFirstPly(int ply) {
-    // A new first ply is a new game from the position shown.
-    TBoardArray keepBoard = shownBoard;
-    TPositionInfo keepInfo = shownInfo;
-    uint8_t mode = form.GameMode();
-    form.RestartGame(ply);
-    if (mode == gmSetup) form.SetGameMode(gmSetup);
-    shownBoard = keepBoard;
-    shownInfo = keepInfo;
+    form.SetFirstPly(ply);
 }
 
 int TSpriteBoardView::CurrentPly() const {
@@ -351,10 +230,12 @@ void TSpriteBoardView::RestartGame(int firstPly) {
 }
 
 bool TSpriteBoardView::OkToCloseForm() {
-    return true;
+    return form.OkToCloseForm();
 }
 
-void TSpriteBoardView::SetGameName(const std::string&) {}
+void TSpriteBoardView::SetGameName(const std::string& name) {
+    form.SetGameName(name);
+}
 
 void TSpriteBoardView::UpdateTurnStatus() {
     if (laidOut) form.UpdateTurnStatus();
@@ -364,7 +245,9 @@ void TSpriteBoardView::ReportGameState() {
     form.ReportGameState(3);
 }
 
-void TSpriteBoardView::SetGameOver(bool) {}
+void TSpriteBoardView::SetGameOver(bool value) {
+    form.SetGameOver(value);
+}
 
 void TSpriteBoardView::DoAutoFreeze() {
     form.DoAutoFreeze();
@@ -375,15 +258,12 @@ void TSpriteBoardView::UndoAutoFreeze() {
 }
 
 void TSpriteBoardView::EnterFENPosition(const std::string& text) {
-    PositionText position = StandardPosition();
-    if (!text.empty()) FENBoard(text, position);
-    form.RestartGame(position.FirstPly);
-    form.InitAndRedrawGame(&position.Board, &position.Info);
-    form.UpdateTurnStatus();
+    form.EnterFENPosition(text);
+    Sync();
 }
 
-std::string TSpriteBoardView::PlayerName(int) const {
-    return {};
+std::string TSpriteBoardView::PlayerName(int colour) const {
+    return form.PlayerName(uint8_t(colour));
 }
 
 void TSpriteBoardView::CloseProgram() {

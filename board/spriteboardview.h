@@ -17,11 +17,12 @@ public:
     static TBoardViewFactory Factory();
 
     TChessBoard& Board() { return *board; }
-    // The position dialog opened by a character typed in set-up, with that character in it.
-    void EnterPositionTyped(const QString& typed);
 
     // TBoardView.
     QWidget* Widget() override { return board; }
+    void LayoutBoard() override;
+    void CaptionPlayerLabels() override;
+    void SetBoardState() override;
     void RedrawBoard() override;
     void RedrawTaken(bool rebuild) override;
     void UpdatePieces() override;
@@ -38,7 +39,7 @@ public:
     void DebugBoard() override;
     void SetBoardCursor(TBoardCursor cursor) override;
     bool MoveCursorVisible() const override;
-    void StepMoveCursor(int fileStep, int rankStep) override;
+    void StepMoveCursor(int right, int down) override;
     void MoveCursorPress() override;
     void BoardSetupMode(bool clear) override;
     bool SetupBoard() override;
@@ -58,7 +59,7 @@ public:
     int FirstPly() const override;
     void SetFirstPly(int ply) override;
     int CurrentPly() const override;
-    int& BusyCount() override { return busy; }
+    int& BusyCount() override;
     void StartupGame() override;
     void AcceptLastMove() override;
     bool InitGame(const TBoardArray& board, const TPositionInfo& info) override;
@@ -79,18 +80,12 @@ private:
     // The controller's board and position facts, copied in at every call from game control;
     // the board view's own changes (set-up, repair) work on the copy.
     void Sync();
-    void FirstLayout();
-    void AddMissingCommands();
     int RunDialog(class QDialog& dialog);
 
     TChessForm& form;
     TChessBoard* board = nullptr;
-    // Follows the size of the window's board area.
-    class TAreaWatcher* watcher = nullptr;
-    class TSetupKeys* setupKeys = nullptr;
     TBoardArray shownBoard{};
     TPositionInfo shownInfo{};
-    int busy = 0;
     bool laidOut = false;
 };
 

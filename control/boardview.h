@@ -26,6 +26,15 @@ public:
     // The widget that fills the board area of the main window; owned by the view.
     virtual QWidget* Widget() = 0;
 
+    // Lays the board panel out for the square and edge sizes of the settings: squares,
+    // labels, pieces, texture, tray, cursor, arrow and bevels. The panel then measures
+    // BoardAreaWidth by BoardAreaHeight plus the tray.
+    virtual void LayoutBoard() = 0;
+    // The player-name labels from the colour names and the players' names.
+    virtual void CaptionPlayerLabels() = 0;
+    // The board settings dialog of a set-up position (modal).
+    virtual void SetBoardState() = 0;
+
     // Whole redraws from the controller's CurrentBoard.
     virtual void RedrawBoard() = 0;
     virtual void RedrawTaken(bool rebuild) = 0;
@@ -56,7 +65,9 @@ public:
 
     // The keyboard move cursor.
     virtual bool MoveCursorVisible() const = 0;
-    virtual void StepMoveCursor(int fileStep, int rankStep) = 0;
+    // One square in a direction of the board as the user sees it (right and down positive),
+    // wrapping at the edges.
+    virtual void StepMoveCursor(int right, int down) = 0;
     // The blank key: show the cursor, pick up the piece under it, or drop the picked piece.
     virtual void MoveCursorPress() = 0;
 

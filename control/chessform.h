@@ -2,10 +2,12 @@
 // view, the clocks, the moves list and the status panel, and runs the game: modes and turns,
 // the engine's slices from the idle timer, judging and reporting the game state, the clocks
 // and time controls, typed moves and the commands of the menus and tool buttons. Its methods
-// are spread over files by concern: startup.cpp, menus.cpp, gameflow.cpp, report.cpp,
-// idle.cpp, clocks.cpp, commands.cpp, entermove.cpp and status.cpp.
+// are spread over files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp,
+// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, entermove.cpp and
+// status.cpp.
 #pragma once
 
+#include "board/geometry.h"
 #include "control/boardview.h"
 #include "control/gamemodes.h"
 #include "control/statuspanel.h"
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,11 @@ struct TFormStart {
     TBoardViewFactory BoardFactory;
     // Off for tests: the live settings are used as they stand and nothing is saved.
     bool UseSettingsFile = true;
+    // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
+    // file replaces either.
+    std::optional<int32_t> RandomSeed;
+    // Off for tests: the animation's pause keeps its first guess instead of being measured.
+    bool MeasureDelay = true;
 };
 
 // Recognises a command-line switch: the upper-case letter, or 0 for a file name. The
@@ -76,6 +84,14 @@ public:
     TStatusPanel& Status() { return *status; }
     TGameClocks& Clocks() { return status->Clocks; }
     TRunMode RunMode() const { return runMode; }
+    // The busy counter of the command handlers, which the board's gestures respect too.
+    int& BusyCount() { return busyCount; }
+    const std::string& GameFileName() const { return gameFileName; }
+    // The players' names of the game information ("White" and "Black"), empty when unknown.
+    const std::string& PlayerName(uint8_t colour) const { return playerNames[colour & 1]; }
+    void SetPlayerNames(const std::string& white, const std::string& black);
+    // The seed the engine's random source was last given.
+    int32_t RandomSeed() const { return randomSeed; }
 
     // Runs a modal dialog; tests put a scripted runner here.
     std::function<int(QDialog&)> ModalDialogRunner;
@@ -100,6 +116,36 @@ public:
     void StopAnalyseMode();
     void RefreshBoardCache();
     void WaitAndRefresh(int ms);
+    // Ends or reopens the game without judging it (the board settings dialog).
+    void SetGameOver(bool value);
+    // The first ply of a game without recorded moves (the board settings dialog).
+    void SetFirstPly(int ply);
+    // An empty text starts from the standard position, any other is read as FEN.
+    void EnterFENPosition(const std::string& text);
+
+    // --- Start-up and shutdown -----------------------------------------------------------
+    // Whether the game may be discarded: asks when a game in progress has unsaved moves.
+    bool OkToCloseForm();
+    void SetGameName(const std::string& name);
+
+    // --- Layout --------------------------------------------------------------------------
+    // The window's resize: the square size follows the room (with ScaleSquares), then
+    // ResizeForm.
+    void FormResize();
+    // Lays out the board panel, the tool bar and the status column for the settings, and
+    // fits a normal window to them.
+    void ResizeForm();
+    void ResetButtonBar();
+    int ClocksTop() const;
+    int ClocksHeight() const;
+    void CaptionPlayerLabels();
+    // The sizes the board geometry takes from the window: a tool button, the turn indicator.
+    TFrameSizes FrameSizes() const;
+    // The panel the board and the status column stand on (the client area less the tool
+    // bar), and the board panel on it.
+    QWidget* MainPanel() const { return centralWidget(); }
+    QWidget* BoardPanel() const { return boardArea; }
+    QLabel* FreezePanel() const { return freezePanel; }
 
     // --- Judging and reporting -----------------------------------------------------------
     void ReportGameState(int level);
@@ -166,6 +212,14 @@ public:
     void Resign1Click();
     void OfferDraw1Click();
     void Freeze1Click();
+    void BoardSetup1Click();
+    void Clear1Click();
+    void EnterPosition1Click();
+    void SetBoardState1Click();
+    void Rotate1Click();
+    // Turns the board round; the Rotate Board item and button follow.
+    void RotateBoard();
+    void UpdateRotateMenu();
 
     // The menu items and tool buttons, by their component names.
     QAction* Action(const char* name) const;
@@ -191,6 +245,10 @@ private:
     void ProcessMessages();
     void ScheduleIdle();
     void ShowEnterMoveDialog(const QString& typed);
+    void ShowEnterPositionDialog(const QString& typed);
+    void SetFormBorder();
+    void InstallHooks();
+    void RemoveHooks();
     void EnableStop(bool enabled);
     TClockFace* ActiveClock() const { return status->Clocks.ActiveClock(); }
     void StoreCommentMemo();
@@ -220,6 +278,10 @@ private:
     std::string gameFileName;
     bool useSettingsFile = true;
     bool closing = false;
+    std::string playerNames[2];
+    int32_t randomSeed = 0;
+    // The window's resize event is detached while the window lays itself out.
+    bool resizeAttached = false;
 
     // The window.
     std::unique_ptr<TBoardView> boardView;

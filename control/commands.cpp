@@ -10,10 +10,8 @@ namespace velmor {
 
 void TChessForm::New1Click() {
     Guarded([this] {
-        const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
-                         game.EndPly != game.FirstPly && gameModified;
-        if (ask && !AskOkCancel(1020)) return;
-        gameFileName.clear();
+        if (!OkToCloseForm()) return;
+        SetGameName("");
         RestartGame(0);
         boardView->CancelClickMove();
         InitAndRedrawGame(nullptr, nullptr);

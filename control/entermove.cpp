@@ -92,8 +92,11 @@ bool TChessForm::FormKeyPress(QChar key) {
     bool taken = false;
     Guarded([&] {
         if (StartsMove(key)) {
-            // Set-up takes positions, not moves; its dialog comes with the set-up board.
-            if (gameMode != gmSetup) ShowEnterMoveDialog(QString(key));
+            // Set-up takes positions, not moves.
+            if (gameMode == gmSetup)
+                ShowEnterPositionDialog(QString(key));
+            else
+                ShowEnterMoveDialog(QString(key));
             taken = true;
         } else if (key == QChar(27)) {
             boardView->CancelClickMove();
@@ -110,6 +113,10 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == freezePanel && event->type() == QEvent::MouseButtonRelease) {
         Freeze1Click();
         return true;
+    }
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        FormResize();
+        return false;
     }
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -129,6 +136,19 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
         Stop1Click();
         FormKeyPress(QChar(27));
         return true;
+    }
+    // The arrow keys walk the board's move cursor while it is shown, wrapping at the edges;
+    // Home and End then do nothing.
+    if (boardView->MoveCursorVisible() && busyCount == 0) {
+        switch (key->key()) {
+        case Qt::Key_Up: boardView->StepMoveCursor(0, -1); return true;
+        case Qt::Key_Down: boardView->StepMoveCursor(0, 1); return true;
+        case Qt::Key_Left: boardView->StepMoveCursor(-1, 0); return true;
+        case Qt::Key_Right: boardView->StepMoveCursor(1, 0); return true;
+        case Qt::Key_Home:
+        case Qt::Key_End: return true;
+        default: break;
+        }
     }
     const QString text = key->text();
     if (text.size() == 1 && FormKeyPress(text[0])) return true;

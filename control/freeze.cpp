@@ -18,9 +18,7 @@ void TChessForm::SetFreeze() {
     Action("Freeze1")->setChecked(true);
     StopActiveTimer();
     if (SettingsRecord.FreezeCoversBoard) {
-        freezePanel->setGeometry(
-            boardArea->rect().adjusted(boardArea->width() / 4, boardArea->height() / 3,
-                                       -boardArea->width() / 4, -boardArea->height() / 3));
+        freezePanel->setGeometry(FreezePanelRect(SettingsRecord));
         freezePanel->show();
         freezePanel->raise();
     }

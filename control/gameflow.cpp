@@ -179,7 +179,7 @@ void TChessForm::SetGamePlay(uint8_t newPlayers) {
     // The user's colour goes to the bottom of the board.
     const bool rotated = SettingsRecord.BoardRotated;
     if ((newPlayers == plPlayWhite && rotated) || (newPlayers == plPlayBlack && !rotated))
-        boardView->RotateBoard();
+        RotateBoard();
     ClockChange();
     StartNextMove();
     boardView->UpdatePieces();
@@ -305,6 +305,8 @@ void TChessForm::BoardExecuteMove(TMoveInfo move) {
         entry.Move = move;
         game.GameEntries.resize(index + 1);
         status->DrawGrid->SetRowCount((game.CurrentPly - game.FirstPly + 3) / 2);
+        // The board settings suit only a game without moves.
+        UpdateModeMenus();
     }
     // 5. The moves list follows.
     if (gameMode != gmSilent) FocusGrid();

@@ -5,11 +5,47 @@
 #include "settings/settingsrecord.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <string_view>
 
 namespace velmor {
+
+namespace {
+
+// The tool buttons are small squares with a symbol; the hint says what they do.
+constexpr int ButtonSize = 24;
+
+const char* ButtonGlyph(const char* buttonName) {
+    static const std::pair<const char*, const char*> glyphs[] = {
+        {"NewButton", "\u271A"},       {"SetupButton", "\u265C"},     {"AutoplayButton", "\u221E"},
+        {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
+        {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
+        {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
+    };
+    for (const auto& [name, glyph] : glyphs)
+        if (std::string_view(name) == buttonName) return glyph;
+    return "";
+}
+
+QIcon GlyphIcon(const char* glyph) {
+    QPixmap pixmap(ButtonSize, ButtonSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(ButtonSize * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
                                 const char* shortcut, void (TChessForm::*handler)(),
@@ -24,6 +60,8 @@ QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* capti
     if (buttonName) {
         action->setToolTip(QString::fromUtf8(hint));
         action->setIconText(QString::fromUtf8(hint));
+        action->setIcon(GlyphIcon(ButtonGlyph(buttonName)));
+        action->setIconVisibleInMenu(false);
         buttonPanel->addAction(action);
         if (QWidget* button = buttonPanel->widgetForAction(action)) {
             button->setObjectName(QString::fromLatin1(buttonName));
@@ -37,7 +75,8 @@ void TChessForm::CreateMenus() {
     buttonPanel = new QToolBar(this);
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     buttonPanel->setMovable(false);
-    buttonPanel->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    buttonPanel->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    buttonPanel->setIconSize(QSize(ButtonSize, ButtonSize));
     buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
     addToolBar(buttonPanel);
 
@@ -62,6 +101,11 @@ void TChessForm::CreateMenus() {
     buttonPanel->addSeparator();
 
     QMenu* play = addMenu("PlayMenu1", "&Play");
+    AddCommand(play, "BoardSetup1", "Board &Setup Mode", "", &TChessForm::BoardSetup1Click,
+               "SetupButton", "Board Setup");
+    AddCommand(play, "Clear1", "C&lear Board", "", &TChessForm::Clear1Click);
+    AddCommand(play, "EnterPosition1", "Enter &Position...", "", &TChessForm::EnterPosition1Click);
+    AddCommand(play, "SetBoardState1", "Board S&ettings...", "", &TChessForm::SetBoardState1Click);
     separator(play, "N2");
     AddCommand(play, "AutoPlay1", "&Auto Play", "Alt+A", &TChessForm::AutoPlay1Click,
                "AutoplayButton", "Auto Play");
@@ -75,10 +119,12 @@ void TChessForm::CreateMenus() {
                "Analyse");
     buttonPanel->addSeparator();
     separator(play, "N5");
+    AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q", &TChessForm::Rotate1Click, "RotateButton",
+               "Rotate board");
     AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z", &TChessForm::Freeze1Click, "FreezeButton",
                "Freeze game");
-    for (const char* name :
-         {"AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1", "Analyse1", "Freeze1"})
+    for (const char* name : {"BoardSetup1", "AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1",
+                             "Analyse1", "Rotate1", "Freeze1"})
         Action(name)->setCheckable(true);
     buttonPanel->addSeparator();
 
@@ -99,6 +145,21 @@ void TChessForm::CreateMenus() {
     // Disabled until something makes them useful.
     Action("Freeze1")->setEnabled(false);
     Action("Stop1")->setEnabled(false);
+
+    // The help topic of each item and menu, for context help.
+    const std::pair<const char*, int> helpContexts[] = {
+        {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
+        {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
+        {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
+        {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
+        {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
+        {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
+        {"OfferDraw1", 1385}};
+    for (const auto& [name, topic] : helpContexts) Action(name)->setProperty("HelpContext", topic);
+    const std::pair<const char*, int> menuContexts[] = {
+        {"FileMenu1", 1100}, {"PlayMenu1", 1200}, {"MoveMenu1", 1300}};
+    for (const auto& [name, topic] : menuContexts)
+        findChild<QMenu*>(QString::fromLatin1(name))->setProperty("HelpContext", topic);
 
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
 }
@@ -144,6 +205,14 @@ void TChessForm::UpdateModeMenus() {
     Action("Analyse1")->setEnabled(canPlay);
     Action("Analyse1")->setChecked(gameMode == gmAnalyse);
     Action("Freeze1")->setChecked(Frozen());
+    // Set-up is entered from any mode in which a game stands still or runs, and shows as
+    // pressed while it lasts; the board settings only suit a game without moves.
+    QAction* setup = Action("BoardSetup1");
+    setup->setEnabled(gameMode >= gmSetup && gameMode <= gmPlay);
+    setup->setChecked(gameMode == gmSetup);
+    Action("SetBoardState1")
+        ->setEnabled(gameMode >= gmSetup && gameMode <= gmAnalyse && game.EndPly == game.FirstPly);
+    UpdateRotateMenu();
 }
 
 } // namespace velmor

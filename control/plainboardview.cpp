@@ -52,8 +52,10 @@ TPlainBoardView::TPlainBoardView(TChessForm& form, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(fenLabel);
     layout->addStretch(1);
-    const int side = 8 * std::max(SettingsRecord.SquareSize, 20) + 32;
-    panel->setMinimumSize(side, side);
+}
+
+void TPlainBoardView::LayoutBoard() {
+    RedrawBoard();
 }
 
 TBoardViewFactory TPlainBoardView::Factory() {

@@ -14,6 +14,10 @@ public:
     TPlainBoardView(TChessForm& form, QWidget* parent);
 
     QWidget* Widget() override { return panel; }
+    // The diagram fills the board panel the window gives it.
+    void LayoutBoard() override;
+    void CaptionPlayerLabels() override {}
+    void SetBoardState() override {}
     void RedrawBoard() override;
     void RedrawTaken(bool rebuild) override;
     void UpdatePieces() override;

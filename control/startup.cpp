@@ -3,6 +3,7 @@
 // saved at the end.
 #include "control/chessform.h"
 
+#include "board/delay.h"
 #include "control/plainboardview.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
@@ -13,10 +14,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolBar>
 #include <charconv>
 
@@ -74,7 +76,15 @@ void TChessForm::FormCreate(const TFormStart& start) {
     finishTimer.setInterval(60000);
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
-    // 2. The game starts stopped with nobody playing.
+    // 2. The animation's pause measured against this machine, once per run; the engine's
+    //    random source seeded from the clock unless a seed was given.
+    if (start.MeasureDelay) EnsureDelayCalibrated();
+    randomSeed = start.RandomSeed.value_or(
+        static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
+    SetEngineSeed(static_cast<uint32_t>(randomSeed));
+    InstallHooks();
+
+    // 3. The game starts stopped with nobody playing.
     gameMode = gmStopped;
     players = plNone;
     gameOver = false;
@@ -82,7 +92,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     game.Clear(0);
     game.TimeExpired = [this] { return TimeExpired(); };
 
-    // 3. Switches, then the settings file; B and V take effect over it.
+    // 4. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
@@ -103,13 +113,15 @@ void TChessForm::FormCreate(const TFormStart& start) {
         }
     }
 
-    // 4. The language file, the window and its menus.
+    // 5. The language file, the window and its menus.
     OpenLanguageFile();
     CreateLayout(start.BoardFactory);
     CreateMenus();
     ConnectEvents();
+    setProperty("HelpContext", 100);
+    freezePanel->setProperty("HelpContext", 3100);
 
-    // 5. The engine on the standard position with an empty game.
+    // 6. The engine on the standard position with an empty game.
     ResetEngine(nullptr, nullptr);
     InitPlayer(0);
     GetBoard(standardBoard);
@@ -122,17 +134,37 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (runTime > 0) SetFinishTime(runTime);
     }
 
-    // 6. Caches, strength and the first drawing.
+    // 7. Caches, strength and the first layout and drawing.
     RefreshBoardCache();
     SetStrength();
-    boardView->RedrawBoard();
-    boardView->RedrawTaken(true);
+    ResizeForm();
     RedrawClocks();
     UpdateTurnStatus();
+    UpdateModeMenus();
     SetFormCaption();
     ApplyLanguageObjects({this});
+    CaptionPlayerLabels();
     qApp->installEventFilter(this);
     ScheduleIdle();
+}
+
+void TChessForm::InstallHooks() {
+    // The settings read RandSeed with the present seed as default and hand it back.
+    SetRandomSeedHooks([this] { return randomSeed; },
+                       [this](int32_t seed) {
+                           randomSeed = seed;
+                           SetEngineSeed(static_cast<uint32_t>(seed));
+                       });
+    // Reloaded settings lay the window out again once the command that reloaded them is
+    // done: inside it the busy guard would turn the layout away.
+    SetSettingsRelayoutHook([this] { QTimer::singleShot(0, this, [this] { ResizeForm(); }); });
+    SetLanguageObjectsAppliedHook([this] { CaptionPlayerLabels(); });
+}
+
+void TChessForm::RemoveHooks() {
+    SetRandomSeedHooks({}, {});
+    SetSettingsRelayoutHook({});
+    SetLanguageObjectsAppliedHook({});
 }
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
@@ -146,18 +178,14 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
 }
 
 void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
+    // The board panel and the status column are placed by the board geometry (ResizeForm),
+    // not by a layout: the window follows the board.
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("MainPanel"));
-    auto* layout = new QHBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
 
     boardArea = new QWidget(central);
     boardArea->setObjectName(QStringLiteral("BoardArea"));
-    auto* boardLayout = new QHBoxLayout(boardArea);
-    boardLayout->setContentsMargins(0, 0, 0, 0);
     boardView = factory ? factory(*this, boardArea) : TPlainBoardView::Factory()(*this, boardArea);
-    boardLayout->addWidget(boardView->Widget());
-    layout->addWidget(boardArea, 1);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));
@@ -173,15 +201,11 @@ void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
-    layout->addWidget(status);
     setCentralWidget(central);
 }
 
 void TChessForm::closeEvent(QCloseEvent* event) {
-    // Closing during a game with recorded, unsaved moves asks first.
-    const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
-                     game.EndPly != game.FirstPly && gameModified && !closing;
-    if (ask && !AskOkCancel(1020)) {
+    if (!closing && !OkToCloseForm()) {
         event->ignore();
         return;
     }
@@ -191,7 +215,21 @@ void TChessForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TChessForm::OkToCloseForm() {
+    // Only a game in progress with recorded, unsaved moves asks.
+    const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
+                     game.EndPly != game.FirstPly && gameModified;
+    return !ask || AskOkCancel(1020);
+}
+
+void TChessForm::SetGameName(const std::string& name) {
+    gameFileName = name;
+    SetFormCaption();
+}
+
 void TChessForm::FormDestroy() {
+    RemoveHooks();
+    resizeAttached = false;
     idleTimer.stop();
     finishTimer.stop();
     qApp->removeEventFilter(this);

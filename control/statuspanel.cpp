@@ -5,14 +5,12 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace velmor {
 
 namespace {
-
-constexpr int PanelWidth = 248;
-constexpr int TurnHeight = 24;
 
 QFrame* NewPanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -21,6 +19,19 @@ QFrame* NewPanel(QWidget* parent, const char* name) {
     panel->setFrameShadow(QFrame::Sunken);
     return panel;
 }
+
+QPlainTextEdit* NewMemo(QFrame* bevel, const char* name) {
+    auto* memo = new QPlainTextEdit(bevel);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::NoFocus);
+    return memo;
+}
+
+// The left column starts 8 pixels in; the message panel's height holds three rows.
+constexpr int Inset = 8;
+constexpr int MessageHeight = 3 * TStatusPanel::RowHeight + 12;
+constexpr int WorkingHeight = 4 * TStatusPanel::RowHeight + 12;
 
 QLabel* NewLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -48,19 +59,13 @@ void TClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     : QFrame(parent), ClockPanel(new QWidget(this)), Clocks(ClockPanel) {
     setObjectName(QStringLiteral("StatusPanel"));
-    setFixedWidth(PanelWidth);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
 
     TurnPanel = new TClickLabel(this);
     TurnPanel->setObjectName(QStringLiteral("TurnPanel"));
     TurnPanel->setAlignment(Qt::AlignCenter);
-    TurnPanel->setFixedHeight(TurnHeight);
     TurnPanel->setAutoFillBackground(true);
     TurnPanel->setFrameShape(QFrame::Panel);
     TurnPanel->setFrameShadow(QFrame::Raised);
-    layout->addWidget(TurnPanel);
 
     ModeBevel = NewPanel(this, "ModeBevel");
     auto* modeLayout = new QVBoxLayout(ModeBevel);
@@ -69,25 +74,21 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     ModeLabel->setObjectName(QStringLiteral("ModeLabel"));
     ModeLabel->setAlignment(Qt::AlignCenter);
     modeLayout->addWidget(ModeLabel);
-    layout->addWidget(ModeBevel);
 
     ClockPanel->setObjectName(QStringLiteral("ClockPanel"));
-    layout->addWidget(ClockPanel);
 
     MovesPanel = NewPanel(this, "MovesPanel");
     auto* movesLayout = new QVBoxLayout(MovesPanel);
     movesLayout->setContentsMargins(0, 0, 0, 0);
     DrawGrid = new TMoveListGrid(record, MovesPanel);
-    const int rowHeight = TurnHeight * 4 / 5;
     const int columnWidth = TurnHeight * 16 / 5 - 1;
-    DrawGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    DrawGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     DrawGrid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-    DrawGrid->setColumnWidth(0, PanelWidth - 12 - 2 * columnWidth - 16);
+    DrawGrid->setColumnWidth(0, TurnWidth - 4 - 2 * columnWidth - 16);
     DrawGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid->setColumnWidth(1, columnWidth);
     DrawGrid->setColumnWidth(2, columnWidth);
     movesLayout->addWidget(DrawGrid);
-    layout->addWidget(MovesPanel, 1);
 
     WorkingPanel = NewPanel(this, "WorkingPanel");
     auto* workingLayout = new QVBoxLayout(WorkingPanel);
@@ -103,8 +104,6 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(SearchLabel), static_cast<QWidget*>(ValueLabel),
                        static_cast<QWidget*>(BestLineLabel), static_cast<QWidget*>(CommentMemo)})
         workingLayout->addWidget(w);
-    WorkingPanel->setMinimumHeight(4 * rowHeight + 12);
-    layout->addWidget(WorkingPanel);
 
     MessagePanel = NewPanel(this, "MessagePanel");
     auto* messageLayout = new QVBoxLayout(MessagePanel);
@@ -113,12 +112,46 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     MessageMemo->setObjectName(QStringLiteral("MessageMemo"));
     MessageMemo->setReadOnly(true);
     MessageMemo->setFocusPolicy(Qt::NoFocus);
-    MessageMemo->setFixedHeight(3 * rowHeight + 8);
     messageLayout->addWidget(MessageMemo);
-    layout->addWidget(MessagePanel);
 
+    NarrationBevel = NewPanel(this, "NarrationBevel");
+    NarrationMemo = NewMemo(NarrationBevel, "NarrationMemo");
+    LayoutBevel = NewPanel(this, "LayoutBevel");
+    LayoutMemo = NewMemo(LayoutBevel, "LayoutMemo");
+
+    resize(TurnWidth + 16, 400);
+    Arrange();
+}
+
+void TStatusPanel::Arrange() {
+    const TSettingsRecord& s = SettingsRecord;
+    const int w = TurnWidth, h = height();
+    // 1. The turn panel and the mode bevel at the top of the left column.
+    TurnPanel->setGeometry(Inset, Inset, w, TurnHeight);
+    ModeBevel->setGeometry(Inset, Inset + TurnHeight + 4, w, TurnHeight);
+    // 2. The message panel 8 pixels above the bottom, the working panel 12 above it; the
+    //    moves list between the clocks and them.
+    MessagePanel->setGeometry(Inset, h - 8 - MessageHeight, w, MessageHeight);
+    WorkingPanel->setGeometry(Inset, MessagePanel->y() - 12 - WorkingHeight, w, WorkingHeight);
     RedrawClocks();
     ResetWorkingPanel();
+    // 3. With the narration, its memo and the layout memo beside the column.
+    const bool narration = s.ShowNarration;
+    NarrationBevel->setVisible(narration);
+    LayoutBevel->setVisible(narration);
+    if (narration) {
+        const int left = w + 16, width = std::max(this->width() - w - 24, 0);
+        LayoutBevel->setGeometry(left, h - 8 - MessageHeight, width, MessageHeight);
+        NarrationBevel->setGeometry(left, 8, width, std::max(LayoutBevel->y() - 12 - 8, 0));
+        for (QFrame* bevel : {NarrationBevel, LayoutBevel}) {
+            auto* memo = bevel->findChild<QPlainTextEdit*>();
+            memo->setGeometry(bevel->rect().adjusted(2, 2, -2, -2));
+        }
+    }
+}
+
+int TStatusPanel::ClocksTop() const {
+    return ModeBevel->geometry().bottom() + 1 + 4;
 }
 
 void TStatusPanel::SetTurnColours(uint8_t side) {
@@ -129,15 +162,25 @@ void TStatusPanel::SetTurnColours(uint8_t side) {
 }
 
 void TStatusPanel::RedrawClocks() {
-    // The clocks stand 4 pixels below the mode bevel, across the turn panel's width.
-    const int top = 4;
-    const int room = Clocks.Layout(0, top, PanelWidth - 8, TurnHeight);
-    ClockPanel->setFixedHeight(room > 0 ? room + top : 0);
+    // The faces stand 2 pixels into their band, the game clock's frame reaching above them.
+    const int room = Clocks.Layout(0, 2, TurnWidth, TurnHeight);
+    ClockPanel->setGeometry(Inset, ClocksTop(), TurnWidth, room);
     ClockPanel->setVisible(room > 0);
 }
 
 void TStatusPanel::ResetWorkingPanel() {
-    WorkingPanel->setVisible(SettingsRecord.ShowWorking || SettingsRecord.ShowComment);
+    const TSettingsRecord& s = SettingsRecord;
+    const int movesTop = ClocksTop() + (ClockPanel->isVisibleTo(this) ? ClockPanel->height() : 0);
+    const bool room = WorkingPanel->y() >= movesTop + 3 * RowHeight + 6;
+    const bool shown = (s.ShowWorking || s.ShowComment) && room;
+    WorkingPanel->setVisible(shown);
+    const int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
+    MovesPanel->setGeometry(Inset, movesTop, TurnWidth, std::max(bottom - movesTop, 0));
+}
+
+void TStatusPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    Arrange();
 }
 
 void TStatusPanel::mouseReleaseEvent(QMouseEvent* event) {

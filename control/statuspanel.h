@@ -1,5 +1,6 @@
 // The status column of the main window: the turn panel, the mode label, the clocks, the
-// moves list, the engine's working display with the comment memo, and the message memo.
+// moves list, the engine's working display with the comment memo, the message memo, and,
+// beside them, the narration and layout memos.
 #pragma once
 
 #include "control/gameclocks.h"
@@ -32,6 +33,12 @@ class TStatusPanel : public QFrame {
 public:
     TStatusPanel(const GameRecord& record, QWidget* parent);
 
+    // The turn indicator's size, by which the board geometry measures the column.
+    static constexpr int TurnWidth = 232;
+    static constexpr int TurnHeight = 24;
+    // The moves list's row height.
+    static constexpr int RowHeight = TurnHeight * 4 / 5;
+
     TClickLabel* TurnPanel;
     QFrame* ModeBevel;
     TClickLabel* ModeLabel;
@@ -46,18 +53,31 @@ public:
     QPlainTextEdit* CommentMemo;
     QFrame* MessagePanel;
     QPlainTextEdit* MessageMemo;
+    QFrame* NarrationBevel;
+    QPlainTextEdit* NarrationMemo;
+    QFrame* LayoutBevel;
+    QPlainTextEdit* LayoutMemo;
+
+    // Places the controls in the panel's present size: the turn panel and mode bevel at the
+    // top, the clocks below them, the message panel 8 pixels above the bottom, the working
+    // panel 12 above that, the moves list between; with the narration the two memos beside.
+    void Arrange();
+    // The clock band: from 4 pixels below the mode bevel, clocksHeight high (0: hidden).
+    int ClocksTop() const;
 
     // White or Black to move: the turn panel's colours.
     void SetTurnColours(uint8_t side);
-    // Places the clocks under the mode label and makes room for them.
+    // Places the clocks in their band under the mode bevel.
     void RedrawClocks();
-    // Shows the working display when the settings ask for it or a comment is shown.
+    // Shows the working display when the settings ask for it or a comment is shown and the
+    // moves list keeps three rows above it; the moves list reaches down to what follows it.
     void ResetWorkingPanel();
 
     std::function<void()> OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace velmor

@@ -61,27 +61,6 @@ TEST_F(BoardLayout, SquaresMoveToTheNewGrid) {
     EXPECT_EQ(board.BlackLabel->y(), 1);
 }
 
-TEST_F(BoardLayout, SquareSizeFollowsTheRoom) {
-    SettingsRecord.ShowTaken = false;
-    TChessBoard& board = MakeBoard();
-    // Room of 400 × 300 for the squares once the edges have theirs.
-    QSize room(400 + 32, 300 + 32);
-    SettingsRecord.SquareSize = 24;
-    EXPECT_TRUE(board.FormResize(room, false));
-    EXPECT_EQ(SettingsRecord.SquareSize, 40);
-    EXPECT_EQ(board.SquareShapeAt(Sq("h1"))->geometry(), QRect(16 + 7 * 40, 16 + 7 * 40, 40, 40));
-    EXPECT_TRUE(board.FormResize(room, true));
-    EXPECT_EQ(SettingsRecord.SquareSize, 36);
-    EXPECT_FALSE(board.FormResize(room, true)); // nothing changes
-    // Not while a command runs, nor without ScaleSquares.
-    Host.Busy = 1;
-    EXPECT_FALSE(board.FormResize(QSize(1000, 1000), true));
-    Host.Busy = 0;
-    SettingsRecord.ScaleSquares = false;
-    EXPECT_FALSE(board.FormResize(QSize(1000, 1000), true));
-    EXPECT_EQ(SettingsRecord.SquareSize, 36);
-}
-
 TEST_F(BoardLayout, RotatingTwiceRestoresLabelsCursorAndArrow) {
     TChessBoard& board = MakeBoard();
     Host.Moves.push_back({});

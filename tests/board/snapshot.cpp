@@ -9,6 +9,7 @@
 #include "tests/board/testhost.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
@@ -23,6 +24,8 @@ int WindowSnapshot(const QString& folder) {
     SettingsRecord.SquareSize = 48;
     TFormStart start;
     start.UseSettingsFile = false;
+    start.RandomSeed = 7;
+    start.MeasureDelay = false;
     start.BoardFactory = TSpriteBoardView::Factory();
     TChessForm form(start);
     form.show();
@@ -48,6 +51,15 @@ int WindowSnapshot(const QString& folder) {
     }
     form.grab().save(folder + "/window.png");
     std::printf("%s\n", qPrintable(folder + "/window.png"));
+    // The user makes the window larger: the squares follow and the window snaps to them.
+    form.resize(form.size() + QSize(160, 120));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    form.grab().save(folder + "/window_resized.png");
+    std::printf("%s: squares of %d, main panel %d x %d\n",
+                qPrintable(folder + "/window_resized.png"), s.SquareSize, form.MainPanel()->width(),
+                form.MainPanel()->height());
     return 0;
 }
 

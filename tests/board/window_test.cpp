@@ -1,97 +1,14 @@
 // The sprite board inside the main window: a dragged move that the engine answers, board
 // set-up with clearing, the board settings dialog and the enter-position dialog, reached
 // through the window's commands.
-#include "board/dragdrop.h"
-#include "board/spriteboardview.h"
-#include "board/tags.h"
-#include "control/chessform.h"
-#include "dialogs/boardsetdlg.h"
-#include "dialogs/entermovedlg.h"
-#include "engine/interface.h"
-#include "platform/messagebox.h"
-#include "platform/paths.h"
-#include "settings/language.h"
+#include "tests/board/windowfixture.h"
 
-#include <QAction>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <tuple>
 
 namespace velmor {
 namespace {
-
-class BoardWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        SetProgramFolderForTesting(std::string(VELMOR_BIN_DIR) + "/");
-        ResetSettings(SettingsRecord);
-        SettingsRecord.SearchDepth = 1;
-        SettingsRecord.UseOpeningLib = false;
-        SettingsRecord.TimeLimitType = 0;
-        SettingsRecord.AllowThinkAhead = false;
-        SettingsRecord.RefreshRate = 0;
-        SettingsRecord.MoveSpeed = 1;
-        SettingsRecord.ScalePieces = true;
-        SetEngineSeed(7);
-        TFormStart start;
-        start.UseSettingsFile = false;
-        start.BoardFactory = TSpriteBoardView::Factory();
-        form = std::make_unique<TChessForm>(start);
-        form->ModalDialogRunner = [this](QDialog& dialog) { return Answer(dialog); };
-        form->show();
-        view = dynamic_cast<TSpriteBoardView*>(&form->BoardView());
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        SetProgramFolderForTesting("");
-    }
-    int Answer(QDialog& dialog) {
-        if (auto enter = dynamic_cast<TEnterMoveDlg*>(&dialog)) {
-            captions.push_back(enter->windowTitle().toStdString());
-            startTexts.push_back(enter->Text().toStdString());
-            enter->Edit1->setText(QString::fromStdString(typed));
-            return QDialog::Accepted;
-        }
-        if (auto settings = dynamic_cast<TBoardSetDlg*>(&dialog)) {
-            settings->FirstBlack->setChecked(true);
-            settings->FirstMoveEdit->setText("20");
-            return QDialog::Accepted;
-        }
-        return QDialog::Rejected;
-    }
-    TChessBoard& Board() { return view->Board(); }
-    QPoint Centre(SquarePair q) const {
-        const TSettingsRecord& s = SettingsRecord;
-        return {SquareLeft(s, q.File) + s.SquareSize / 2, SquareTop(s, q.Rank) + s.SquareSize / 2};
-    }
-    template <typename Condition> bool IdleUntil(Condition condition) {
-        for (int i = 0; i < 20000; ++i) {
-            if (condition()) return true;
-            bool done = true;
-            form->AppIdle(done);
-        }
-        return condition();
-    }
-    void Trigger(const char* name) {
-        QAction* action = form->Action(name);
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
-    }
-    int PieceOn(SquarePair q) {
-        TTransparentImage* sprite = Board().PieceAt(q);
-        return sprite ? sprite->Tag & 15 : -1;
-    }
-
-    ScriptedMessageBoxes boxes;
-    ScopedMessageBoxBackend guard{boxes};
-    std::unique_ptr<TChessForm> form;
-    TSpriteBoardView* view = nullptr;
-    std::string typed;
-    std::vector<std::string> captions;
-    std::vector<std::string> startTexts;
-};
 
 TEST_F(BoardWindow, DraggedMoveIsAnsweredByTheEngine) {
     ASSERT_EQ(Board().BoardPieces().size(), 32u);
@@ -170,10 +87,136 @@ TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
     view->MoveCursorPress();
     ASSERT_TRUE(view->MoveCursorVisible());
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{5, 2}));
-    // One rank up and one file right as the board stands, whichever way up.
-    view->StepMoveCursor(0, 1);
+    // Steps go as the user sees the board: on the turned board up is down the ranks and
+    // right is down the files.
+    view->StepMoveCursor(0, -1);
     view->StepMoveCursor(1, 0);
-    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{6, 3}));
+    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{4, 1}));
+}
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
+    struct Item {
+        const char* Name;
+        const char* Caption;
+        const char* Shortcut;
+        int Topic;
+        const char* Button;
+    };
+    const Item items[] = {
+        {"BoardSetup1", "Board &Setup Mode", "", 1210, "SetupButton"},
+        {"Clear1", "C&lear Board", "", 1215, nullptr},
+        {"EnterPosition1", "Enter &Position...", "", 1345, nullptr},
+        {"SetBoardState1", "Board S&ettings...", "", 1220, nullptr},
+        {"Rotate1", "&Rotate Board", "Alt+Q", 1240, "RotateButton"},
+    };
+    for (const Item& item : items) {
+        QAction* action = form->Action(item.Name);
+        ASSERT_NE(action, nullptr) << item.Name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.Caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.Shortcut)));
+        EXPECT_EQ(action->property("HelpContext").toInt(), item.Topic);
+        if (item.Button) {
+            EXPECT_NE(form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
+        }
+    }
+}
+
+TEST_F(BoardWindow, SetupAndBoardSettingsFollowTheGame) {
+    QAction* setup = form->Action("BoardSetup1");
+    QAction* settings = form->Action("SetBoardState1");
+    EXPECT_TRUE(setup->isEnabled());
+    EXPECT_FALSE(setup->isChecked());
+    EXPECT_TRUE(settings->isEnabled());
+    // Set-up shows as pressed, and an illegal set-up position keeps it so.
+    SettingsRecord.ValidateBoard = true;
+    Trigger("Clear1");
+    ASSERT_EQ(form->GameMode(), gmSetup);
+    EXPECT_TRUE(setup->isChecked());
+    EXPECT_TRUE(settings->isEnabled());
+    Board().Drag().BeginDrag(Board().PieceAt({5, 8}), Qt::ClosedHandCursor);
+    Board().Drag().DropAt(Centre({5, 2})); // the kings side by side
+    Trigger("BoardSetup1");
+    EXPECT_EQ(form->GameMode(), gmSetup);
+    EXPECT_TRUE(setup->isChecked());
+    EXPECT_FALSE(boxes.Shown.empty());
+    // Leaving set-up with a legal position; after a move the board settings are gone.
+    Board().Drag().BeginDrag(Board().PieceAt({5, 2}), Qt::ClosedHandCursor);
+    Board().Drag().DropAt(Centre({5, 8}));
+    Trigger("BoardSetup1");
+    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_FALSE(setup->isChecked());
+    form->StartupAndEnterMove("Kd2");
+    EXPECT_EQ(form->Game().EndPly, 1);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_TRUE(setup->isEnabled());
+    // A window that takes no moves takes no set-up either.
+    form->SetGameMode(gmQuiet);
+    EXPECT_FALSE(setup->isEnabled());
+    EXPECT_FALSE(settings->isEnabled());
+}
+
+TEST_F(BoardWindow, AnUnsavedGameIsOnlyClearedWhenTheUserAgrees) {
+    Trigger("TwoPlayer1");
+    form->StartupAndEnterMove("e4");
+    ASSERT_EQ(form->Game().EndPly, 1);
+    boxes.QueueAnswer(mrCancel);
+    Trigger("Clear1");
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, MessageText(1020));
+    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_EQ(Board().BoardPieces().size(), 32u);
+    boxes.QueueAnswer(mrOk);
+    Trigger("Clear1");
+    EXPECT_EQ(form->GameMode(), gmSetup);
+    EXPECT_EQ(Board().BoardPieces().size(), 2u);
+    // The side to move stays: Black moves first in the set-up game.
+    EXPECT_EQ(form->SideToMove(), Black);
+}
+
+TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {
+    form->StartupAndEnterMove("e4");
+    auto geometries = [this] {
+        std::vector<QRect> all;
+        for (QWidget* w : Board().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&Board())) all.push_back(w->geometry());
+        // Sprites are made anew in any order; the places are what counts.
+        std::sort(all.begin(), all.end(), [](const QRect& a, const QRect& b) {
+            return std::tuple(a.x(), a.y(), a.width(), a.height()) <
+                   std::tuple(b.x(), b.y(), b.width(), b.height());
+        });
+        return all;
+    };
+    const std::vector<QRect> before = geometries();
+    QWidget* button = form->findChild<QWidget*>("RotateButton");
+    ASSERT_NE(button, nullptr);
+    Trigger("Rotate1");
+    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
+    EXPECT_NE(geometries(), before);
+    // The rook of a1 stands top right.
+    EXPECT_EQ(Board().PieceAt({1, 1})->x(), PieceLeft(SettingsRecord, 1));
+    EXPECT_GT(Board().PieceAt({1, 1})->x(), Board().PieceAt({8, 1})->x());
+    Trigger("Rotate1");
+    EXPECT_FALSE(form->Action("Rotate1")->isChecked());
+    EXPECT_EQ(geometries(), before);
+    // A board turned in the settings starts with the item checked.
+    SettingsRecord.BoardRotated = true;
+    Open();
+    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
+}
+
+TEST_F(BoardWindow, PlayerNamesFollowTheGameAndTheLanguage) {
+    form->SetPlayerNames("Ann", "");
+    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
+    EXPECT_EQ(Board().BlackLabel->text().toStdString(), ColourName(Black));
+    Board().WhiteLabel->setText("stale");
+    ApplyLanguageObjects({form.get()});
+    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
 }
 
 } // namespace

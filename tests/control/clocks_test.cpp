@@ -109,11 +109,17 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     SettingsRecord.ShowAnalogue = true;
     SettingsRecord.ShowDigital = false;
     Open();
-    // The turn panel is 240 pixels wide and 24 high; the clocks stand 4 pixels down.
+    // The turn panel is 232 pixels wide and 24 high; the clock band starts 4 pixels under the
+    // mode bevel and is two turn panels and 8 pixels high, the faces 2 pixels into it.
+    TStatusPanel& status = form->Status();
+    EXPECT_EQ(form->ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
+    EXPECT_EQ(form->ClocksHeight(), 56);
+    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->ClocksTop(), 232, 56));
+    EXPECT_EQ(status.MovesPanel->y(), form->ClocksTop() + 56);
     TGameClocks& clocks = form->Clocks();
-    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 4, 52, 52));
-    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(188, 4, 52, 52));
-    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(56, 2, 128, 56));
+    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 2, 52, 52));
+    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(180, 2, 52, 52));
+    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(56, 0, 120, 56));
     EXPECT_FALSE(clocks.WhiteClockFace->Digital());
     EXPECT_EQ(clocks.WhiteClockFace->FaceColor(), QColor(Qt::white));
     EXPECT_EQ(clocks.BlackClockFace->FaceColor(), QColor(Qt::black));
@@ -125,9 +131,9 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     form->RedrawClocks();
     EXPECT_TRUE(clocks.GameClockFace->Digital());
     EXPECT_TRUE(clocks.WhiteClockFace->ShowHunds());
-    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(0, 4, 240, 24));
-    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 32, 118, 24));
-    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(122, 32, 118, 24));
+    EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(0, 2, 232, 24));
+    EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 30, 114, 24));
+    EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(118, 30, 114, 24));
 
     SettingsRecord.ShowAnalogue = false;
     SettingsRecord.ShowDigital = false;

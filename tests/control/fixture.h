@@ -52,6 +52,8 @@ protected:
     void Open() {
         TFormStart start;
         start.UseSettingsFile = false;
+        start.RandomSeed = 7;
+        start.MeasureDelay = false;
         form.reset();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [this](QDialog& dialog) { return AnswerDialog(dialog); };

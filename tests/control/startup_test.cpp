@@ -1,6 +1,10 @@
-// Starting and closing the main window: the command-line switches, the run-time limit and
-// the question before a game in progress is thrown away.
+// Starting and closing the main window: the command-line switches, the run-time limit, the
+// random seed and the question before a game in progress is thrown away.
 #include "fixture.h"
+
+#include "engine/random.h"
+
+#include <fstream>
 
 namespace velmor {
 
@@ -57,6 +61,35 @@ TEST_F(ControlTest, ClosingAGameInProgressAsksFirst) {
     form->close();
     EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ControlTest, TheSettingsSeedTheEngine) {
+    Open();
+    EXPECT_EQ(form->RandomSeed(), 7);
+    auto draws = [] {
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i) values.push_back(EngineRandom(1 << 20));
+        return values;
+    };
+    SeedEngineRandom(1234);
+    const std::vector<int> expected = draws();
+    // A RandSeed in the settings file seeds the engine's random source.
+    const std::string seeded = testing::TempDir() + "seeded.ini";
+    std::ofstream(seeded) << "[Settings]\nRandSeed=1234\n";
+    LoadSettings(seeded);
+    EXPECT_EQ(SettingsRecord.RandSeed, 1234);
+    EXPECT_EQ(form->RandomSeed(), 1234);
+    EXPECT_EQ(draws(), expected);
+    // A file without one keeps the seed the program has.
+    const std::string plain = testing::TempDir() + "plain.ini";
+    std::ofstream(plain) << "[Settings]\nVersion=35\n";
+    LoadSettings(plain);
+    EXPECT_EQ(SettingsRecord.RandSeed, 1234);
+    EXPECT_EQ(form->RandomSeed(), 1234);
+    // Once the window is gone the settings keep the seed themselves again.
+    form.reset();
+    LoadSettings(seeded);
+    EXPECT_EQ(SettingsRecord.RandSeed, 1234);
 }
 
 } // namespace velmor

@@ -1,0 +1,90 @@
+// The commands of the board: set-up mode and clearing the board, the board settings of a
+// set-up position, entering a position as text, and turning the board round.
+#include "control/chessform.h"
+
+#include "dialogs/entermovedlg.h"
+#include "gamefiles/fen.h"
+#include "settings/settingsrecord.h"
+
+#include <QAction>
+
+namespace velmor {
+
+void TChessForm::BoardSetup1Click() {
+    Guarded([this] {
+        if (gameMode != gmSetup) {
+            boardView->BoardSetupMode(false);
+        } else if (boardView->SetupBoard()) {
+            SetGameMode(gmStopped);
+            boardView->UpdatePieces();
+        }
+    });
+}
+
+void TChessForm::Clear1Click() {
+    Guarded([this] { boardView->BoardSetupMode(true); });
+}
+
+void TChessForm::EnterPosition1Click() {
+    Guarded([this] {
+        TEnterMoveDlg dialog(this);
+        dialog.SetPositionForm();
+        if (ModalDialogRunner(dialog) != QDialog::Accepted || !OkToCloseForm()) return;
+        RestartGame(0);
+        EnterFENPosition(dialog.Text().toStdString());
+    });
+}
+
+void TChessForm::ShowEnterPositionDialog(const QString& typed) {
+    TEnterMoveDlg dialog(this);
+    dialog.SetPositionForm();
+    dialog.SetTyped(typed);
+    if (ModalDialogRunner(dialog) == QDialog::Accepted)
+        EnterFENPosition(dialog.Text().toStdString());
+}
+
+void TChessForm::EnterFENPosition(const std::string& text) {
+    PositionText position = StandardPosition();
+    if (!text.empty()) FENBoard(text, position);
+    // A new game from the position read, its first ply from the move number and side.
+    RestartGame(position.FirstPly);
+    InitAndRedrawGame(&position.Board, &position.Info);
+    CaptionPlayerLabels();
+    UpdateTurnStatus();
+}
+
+void TChessForm::SetBoardState1Click() {
+    Guarded([this] {
+        DoAutoFreeze();
+        boardView->SetBoardState();
+        UndoAutoFreeze();
+    });
+}
+
+void TChessForm::Rotate1Click() {
+    Guarded([this] { RotateBoard(); });
+}
+
+void TChessForm::RotateBoard() {
+    boardView->RotateBoard();
+    UpdateRotateMenu();
+}
+
+void TChessForm::UpdateRotateMenu() {
+    if (QAction* rotate = Action("Rotate1")) rotate->setChecked(SettingsRecord.BoardRotated);
+}
+
+void TChessForm::SetGameOver(bool value) {
+    gameOver = value;
+    UpdateGameOver();
+}
+
+void TChessForm::SetFirstPly(int ply) {
+    // Only a game without recorded moves gets a new first ply; its comment stays.
+    if (game.EndPly != game.FirstPly) return;
+    game.FirstPly = ply;
+    game.CurrentPly = ply - 1;
+    game.EndPly = ply;
+}
+
+} // namespace velmor
