@@ -9,8 +9,9 @@
 namespace velmor::test {
 namespace {
 
-
-char PieceLetterFor(uint8_t piece) { return " KQRBNP"[piece]; }
+char PieceLetterFor(uint8_t piece) {
+    return " KQRBNP"[piece];
+}
 
 TEST(PieceLists, InitialPositionFollowsTheScanOrder) {
     Position pos = Initial();
@@ -48,7 +49,9 @@ struct CastlingCase {
     bool Allowed;
 };
 
-void PrintTo(const CastlingCase& c, std::ostream* out) { *out << c.Move << " in " << c.Fen; }
+void PrintTo(const CastlingCase& c, std::ostream* out) {
+    *out << c.Move << " in " << c.Fen;
+}
 
 class Castling : public ::testing::TestWithParam<CastlingCase> {};
 
@@ -60,9 +63,7 @@ TEST_P(Castling, GeneratedOnlyWhenAllowed) {
     std::string wanted = " ";
     wanted += GetParam().Move;
     wanted += ' ';
-    EXPECT_EQ(moves.find(wanted) != std::string::npos,
-              GetParam().Allowed)
-        << moves;
+    EXPECT_EQ(moves.find(wanted) != std::string::npos, GetParam().Allowed) << moves;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,12 +279,12 @@ TEST(Material, WhoCanStillMate) {
         bool Enough;
     };
     const Case cases[] = {
-        {"7k/8/8/8/8/8/8/K7 w - - 0 1", false},      {"7k/8/8/8/8/8/8/KB6 w - - 0 1", false},
-        {"7k/8/8/8/8/8/8/KNN5 w - - 0 1", false},    {"7k/7n/8/8/8/8/8/KN6 w - - 0 1", false},
-        {"7k/7b/8/8/8/8/8/KB6 w - - 0 1", false},    {"7k/8/8/8/8/8/8/KBB5 w - - 0 1", true},
-        {"7k/8/8/8/8/8/8/KBN5 w - - 0 1", true},     {"7k/7n/8/8/8/8/8/KNN5 w - - 0 1", true},
-        {"7k/7b/8/8/8/8/8/KNN5 w - - 0 1", true},    {"7k/8/8/8/8/8/8/KNNN4 w - - 0 1", true},
-        {"7k/8/8/8/8/8/8/KR6 w - - 0 1", true},      {"7k/8/8/8/8/8/P7/K7 w - - 0 1", true},
+        {"7k/8/8/8/8/8/8/K7 w - - 0 1", false},   {"7k/8/8/8/8/8/8/KB6 w - - 0 1", false},
+        {"7k/8/8/8/8/8/8/KNN5 w - - 0 1", false}, {"7k/7n/8/8/8/8/8/KN6 w - - 0 1", false},
+        {"7k/7b/8/8/8/8/8/KB6 w - - 0 1", false}, {"7k/8/8/8/8/8/8/KBB5 w - - 0 1", true},
+        {"7k/8/8/8/8/8/8/KBN5 w - - 0 1", true},  {"7k/7n/8/8/8/8/8/KNN5 w - - 0 1", true},
+        {"7k/7b/8/8/8/8/8/KNN5 w - - 0 1", true}, {"7k/8/8/8/8/8/8/KNNN4 w - - 0 1", true},
+        {"7k/8/8/8/8/8/8/KR6 w - - 0 1", true},   {"7k/8/8/8/8/8/P7/K7 w - - 0 1", true},
         {"7k/6bb/8/8/8/8/8/K7 w - - 0 1", true},
     };
     for (const Case& c : cases) EXPECT_EQ(HasMatingMaterial(FromFen(c.Fen)), c.Enough) << c.Fen;
@@ -371,11 +372,11 @@ TEST(Validity, ImpossiblePositionsAreRefusedWithoutHarm) {
     };
     const Case cases[] = {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true},
-        {"4k3/8/8/8/8/8/8/8 w - - 0 1", false},                  // no White king
-        {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", false},               // two White kings
-        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", false},               // pawn on the last rank
-        {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", false},               // pawn on the first rank
-        {"4k3/8/8/8/8/8/4r3/4K3 b - - 0 1", false},              // side not to move in check
+        {"4k3/8/8/8/8/8/8/8 w - - 0 1", false},                    // no White king
+        {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", false},                 // two White kings
+        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", false},                 // pawn on the last rank
+        {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", false},                 // pawn on the first rank
+        {"4k3/8/8/8/8/8/4r3/4K3 b - - 0 1", false},                // side not to move in check
         {"QQQQk3/QQQQ4/QQQQ4/QQQQ4/QQ6/8/8/4K3 w - - 0 1", false}, // seventeen White pieces
         {"rnbqkbnr/pppppppp/pppppppp/8/8/PPPPPPPP/PPPPPPPP/RNBQKBNR w - - 0 1", false},
     };

@@ -18,10 +18,10 @@ std::string RoundTrip(const std::string& fen) {
 }
 
 TEST(Fen, WellFormedTextsReadBackUnchanged) {
-    for (const char* fen : {InitialFen,
-                            "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                            "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
-                            "8/8/8/8/8/8/8/4K2k b - - 12 30", "r3k3/8/8/8/8/8/8/4K2R w Kq - 3 41"})
+    for (const char* fen :
+         {InitialFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+          "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+          "8/8/8/8/8/8/8/4K2k b - - 12 30", "r3k3/8/8/8/8/8/8/4K2R w Kq - 3 41"})
         EXPECT_EQ(RoundTrip(fen), fen);
 }
 
