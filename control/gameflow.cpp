@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
+#include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/movetext.h"
 #include "notation/notationsettings.h"
@@ -16,8 +17,9 @@ namespace velmor {
 
 namespace {
 
+// A resignation or agreed draw; a real move may carry the lost verdict too and still moves.
 bool IsPseudoMove(const TMoveInfo& move) {
-    return move.State == gsLost || move.State == gsDrawAgreed;
+    return IsResignationEntry(move) || IsDrawEntry(move);
 }
 
 SquarePair FromSquare(const TMoveInfo& m) {
