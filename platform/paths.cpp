@@ -101,8 +101,14 @@ std::string ProgramName() {
 
 std::string AssociatedFolder() {
     if (AssociatedFolderOverride()) return *AssociatedFolderOverride();
-    const std::string data = WithSlash(VELMOR_INSTALL_DATA_DIR);
+    // An installed tree that was moved, or installed under another prefix than the one it was
+    // configured with, keeps its data beside the program: <prefix>/bin and <prefix>/share.
     std::error_code error;
+    const std::filesystem::path beside =
+        std::filesystem::path(ProgramFolder()) / ".." / "share" / "velmor";
+    const std::string data = std::filesystem::is_directory(beside, error)
+                                 ? WithSlash(std::filesystem::weakly_canonical(beside, error))
+                                 : WithSlash(VELMOR_INSTALL_DATA_DIR);
     if (std::filesystem::equivalent(data, ProgramFolder(), error)) return {};
     return data;
 }

@@ -36,6 +36,17 @@ TEST_F(Paths, ProgramFolderComesBeforeTheDataFolder) {
     EXPECT_EQ(FindProgramFile("none.bmp"), "");
 }
 
+TEST(InstalledTree, DataBesideTheProgramWinsOverTheConfiguredFolder) {
+    testing::TempFolder prefix;
+    MakeFolders(prefix.Path + "bin");
+    MakeFolders(prefix.Path + "share/velmor");
+    prefix.Write("share/velmor/eco.dat", "data");
+    SetProgramFolderForTesting(prefix.Path + "bin/");
+    EXPECT_EQ(AssociatedFolder(), prefix.Path + "share/velmor/");
+    EXPECT_EQ(FindProgramFile("eco.dat"), prefix.Path + "share/velmor/eco.dat");
+    SetProgramFolderForTesting({});
+}
+
 TEST_F(Paths, NamesDifferingInCaseAreFoundAndFolderPartsRefused) {
     Program.Write("ENGLISH.LNG", "x");
     EXPECT_EQ(FindProgramFile("English.lng"), Program.File("ENGLISH.LNG"));
