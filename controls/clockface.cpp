@@ -286,25 +286,19 @@ void TClockFace::PaintAnalogue(QPainter& painter) {
 }
 
 void TClockFace::mousePressEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    FireMouseDown(this, event);
 }
 
 void TClockFace::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
-    if (event->button() == Qt::LeftButton && rect().contains(p) && OnClick) OnClick(this);
+    FireMouseUp(this, event);
 }
 
 void TClockFace::mouseMoveEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseMove) OnMouseMove(this, event->modifiers(), p.x(), p.y());
+    FireMouseMove(this, event);
 }
 
 void TClockFace::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
-    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+    FireDoubleClick(this, event);
 }
 
 } // namespace velmor

@@ -16,7 +16,7 @@ namespace velmor {
 
 enum class TClockBevel : uint8_t { bvNone = 0, bvLowered = 1, bvRaised = 2 };
 
-class TClockFace : public QWidget {
+class TClockFace : public QWidget, public TControlEvents {
     Q_OBJECT
 
 public:
@@ -79,14 +79,6 @@ public:
     int TimerIntervalMs() const;
 
     int Tag = 0;
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
-    TDragDropEvent OnDragDrop;
-    TDragOverEvent OnDragOver;
-    TEndDragEvent OnEndDrag;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

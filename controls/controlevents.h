@@ -5,7 +5,9 @@
 #include <Qt>
 #include <functional>
 
+class QMouseEvent;
 class QObject;
+class QWidget;
 
 namespace velmor {
 
@@ -24,5 +26,25 @@ using TDragDropEvent = std::function<void(QObject* sender, QObject* source, int 
 using TDragOverEvent = std::function<void(QObject* sender, QObject* source, int x, int y,
                                           TDragState state, bool& accept)>;
 using TEndDragEvent = std::function<void(QObject* sender, QObject* target, int x, int y)>;
+
+// The handlers every graphic control offers, and how Qt's mouse events reach them.
+struct TControlEvents {
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    void FireMouseDown(QWidget* sender, const QMouseEvent* event) const;
+    // OnMouseUp, then OnClick when the left button was released over the control.
+    void FireMouseUp(QWidget* sender, const QMouseEvent* event) const;
+    void FireMouseMove(QWidget* sender, const QMouseEvent* event) const;
+    // A double click is a press as well, then OnDblClick for the left button.
+    void FireDoubleClick(QWidget* sender, const QMouseEvent* event) const;
+};
 
 } // namespace velmor

@@ -62,18 +62,15 @@ void TLine::paintEvent(QPaintEvent*) {
 }
 
 void TLine::mousePressEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    FireMouseDown(this, event);
 }
 
 void TLine::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+    FireMouseUp(this, event);
 }
 
 void TLine::mouseMoveEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseMove) OnMouseMove(this, event->modifiers(), p.x(), p.y());
+    FireMouseMove(this, event);
 }
 
 } // namespace velmor

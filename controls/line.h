@@ -10,7 +10,7 @@
 
 namespace velmor {
 
-class TLine : public QWidget {
+class TLine : public QWidget, public TControlEvents {
     Q_OBJECT
 
 public:
@@ -34,12 +34,6 @@ public:
     void SetStopY(int value);
 
     int Tag = 0;
-    TDragDropEvent OnDragDrop;
-    TDragOverEvent OnDragOver;
-    TEndDragEvent OnEndDrag;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

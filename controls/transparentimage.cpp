@@ -151,14 +151,11 @@ void TTransparentImage::paintEvent(QPaintEvent*) {
 }
 
 void TTransparentImage::mousePressEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    FireMouseDown(this, event);
 }
 
 void TTransparentImage::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
-    if (event->button() == Qt::LeftButton && rect().contains(p) && OnClick) OnClick(this);
+    FireMouseUp(this, event);
 }
 
 void TTransparentImage::mouseMoveEvent(QMouseEvent* event) {
@@ -168,13 +165,11 @@ void TTransparentImage::mouseMoveEvent(QMouseEvent* event) {
     if (inside && transparent && !mask.isNull())
         inside = f.x() < mask.width() && f.y() < mask.height() && (mask.pixel(f) & 0xFFFFFF) == 0;
     mouseOnImage = inside;
-    if (OnMouseMove) OnMouseMove(this, event->modifiers(), p.x(), p.y());
+    FireMouseMove(this, event);
 }
 
 void TTransparentImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint p = event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
-    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+    FireDoubleClick(this, event);
 }
 
 } // namespace velmor

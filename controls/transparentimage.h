@@ -10,7 +10,7 @@
 
 namespace velmor {
 
-class TTransparentImage : public QWidget {
+class TTransparentImage : public QWidget, public TControlEvents {
     Q_OBJECT
 
 public:
@@ -60,15 +60,6 @@ public:
 
     // Moves the sprite only when it is not there already.
     void SpriteMove(int x, int y);
-
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TDragDropEvent OnDragDrop;
-    TDragOverEvent OnDragOver;
-    TEndDragEvent OnEndDrag;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
