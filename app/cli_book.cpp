@@ -71,9 +71,7 @@ private:
             // 3. Its replies, in the position after it.
             if (byte & BookHasChildren) {
                 const TEngineMove move = list.Moves[index];
-                Pos.History(Pos.Ply + 1) = move;
-                PlayGameMove(Pos, move);
-                ShiftHistory(Pos);
+                PlayRecordedGameMove(Pos, move);
                 const bool replies = List(at, depth + 1);
                 TakeBackGameMove(Pos, move);
                 RenumberHistory(Pos);

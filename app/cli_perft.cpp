@@ -27,11 +27,7 @@ bool ParseDepth(const std::string& text, int& depth) {
 }
 
 std::string Coordinate(const TEngineMove& m) {
-    TMoveInfo info = EngineToMoveInfo(m);
-    std::string text =
-        SquareName({info.FromFile, info.FromRank}) + SquareName({info.ToFile, info.ToRank});
-    if (info.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
-    return text;
+    return CoordinateText(EngineToMoveInfo(m));
 }
 
 int CountCommand(const std::vector<std::string>& args, bool divide) {

@@ -25,10 +25,7 @@ template <class T> bool ParseNumber(const std::string& text, T& value, T low, T 
 }
 
 std::string Coordinate(const TMoveInfo& m) {
-    if (m.Piece == 0) return "none";
-    std::string text = SquareName({m.FromFile, m.FromRank}) + SquareName({m.ToFile, m.ToRank});
-    if (m.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
-    return text;
+    return m.Piece == 0 ? "none" : CoordinateText(m);
 }
 
 bool IsStandardStart(const PositionText& text) {

@@ -128,9 +128,7 @@ void ThinkAhead() {
     }
     // 3. Search the position after the expected reply.
     RenumberHistory(P);
-    P.History(P.Ply + 1) = E.HintLine[0];
-    PlayGameMove(P, E.HintLine[0]);
-    ShiftHistory(P);
+    PlayRecordedGameMove(P, E.HintLine[0]);
     S.AheadHit = false;
     P.Ply = 0;
     IterativeDeepening();

@@ -116,6 +116,12 @@ void PlayGameMove(Position& pos, const TEngineMove& m) {
     pos.RootSide = pos.Player;
 }
 
+void PlayRecordedGameMove(Position& pos, const TEngineMove& m) {
+    pos.History(pos.Ply + 1) = m;
+    PlayGameMove(pos, m);
+    ShiftHistory(pos);
+}
+
 void TakeBackGameMove(Position& pos, const TEngineMove& m) {
     std::swap(pos.Player, pos.Opponent);
     pos.RootSide = pos.Player;

@@ -35,6 +35,9 @@ inline bool InCheck(const Position& pos);
 inline void MakeMove(Position& pos, const TEngineMove& m);
 inline void UnmakeMove(Position& pos, const TEngineMove& m);
 void PlayGameMove(Position& pos, const TEngineMove& m);
+// A move played at game level: stored at Ply + 1, made, and the history shifted so that it
+// stands at -1.
+void PlayRecordedGameMove(Position& pos, const TEngineMove& m);
 void TakeBackGameMove(Position& pos, const TEngineMove& m);
 
 uint8_t CastlingAvailable(const Position& pos, uint8_t colour);

@@ -30,6 +30,12 @@ std::string SquareName(SquarePair square) {
     return {FileLetter(square.File), RankDigit(square.Rank)};
 }
 
+std::string CoordinateText(const TMoveInfo& m) {
+    std::string text = SquareName({m.FromFile, m.FromRank}) + SquareName({m.ToFile, m.ToRank});
+    if (m.Special == SpecialPromotion && m.Piece < 7) text += "?kqrbnp"[m.Piece];
+    return text;
+}
+
 int FileNumber(char c) {
     return std::toupper(static_cast<unsigned char>(c)) - 64;
 }

@@ -147,6 +147,8 @@ struct TPositionInfo {
 char FileLetter(int file);
 char RankDigit(int rank);
 std::string SquareName(SquarePair square);
+// The coordinate form of a move: origin, destination and a lower-case promotion letter (e7e8q).
+std::string CoordinateText(const TMoveInfo& m);
 int FileNumber(char c);
 int DigitNumber(char c);
 bool MovesDiffer(const TMoveInfo& a, const TMoveInfo& b);

@@ -111,9 +111,7 @@ private:
             Book.MaxIndex = std::max(Book.MaxIndex, index);
             Book.Longest = std::max(Book.Longest, depth);
             if (byte & BookHasChildren) {
-                Pos.History(Pos.Ply + 1) = move;
-                PlayGameMove(Pos, move);
-                ShiftHistory(Pos);
+                PlayRecordedGameMove(Pos, move);
                 const bool ok = List(at, depth + 1, node);
                 TakeBackGameMove(Pos, move);
                 RenumberHistory(Pos);
@@ -171,9 +169,7 @@ inline bool LegalLine(const std::vector<std::string>& moves) {
                 found = i;
         --pos.Ply;
         if (found < 0) return false;
-        pos.History(pos.Ply + 1) = list.Moves[found];
-        PlayGameMove(pos, list.Moves[found]);
-        ShiftHistory(pos);
+        PlayRecordedGameMove(pos, list.Moves[found]);
     }
     return true;
 }

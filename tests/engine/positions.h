@@ -24,11 +24,7 @@ inline Position Initial() {
 }
 
 inline std::string Coord(const TEngineMove& m) {
-    TMoveInfo info = EngineToMoveInfo(m);
-    std::string text =
-        SquareName({info.FromFile, info.FromRank}) + SquareName({info.ToFile, info.ToRank});
-    if (info.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
-    return text;
+    return CoordinateText(EngineToMoveInfo(m));
 }
 
 // The legal moves in generation order, coordinate form, blank-separated.
@@ -57,9 +53,7 @@ inline bool Play(Position& pos, const std::string& coordinate) {
         const TEngineMove m = list.Moves[i];
         if (Coord(m) != coordinate) continue;
         if (LeavesKingInCheck(pos, m)) return false;
-        pos.History(pos.Ply + 1) = m;
-        PlayGameMove(pos, m);
-        ShiftHistory(pos);
+        PlayRecordedGameMove(pos, m);
         return true;
     }
     return false;

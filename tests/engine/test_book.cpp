@@ -30,9 +30,7 @@ uint8_t IndexOf(const std::vector<std::string>& before, const std::string& move)
     };
     for (const std::string& m : before) {
         TEngineMove played = list.Moves[find(m)];
-        pos.History(pos.Ply + 1) = played;
-        PlayGameMove(pos, played);
-        ShiftHistory(pos);
+        PlayRecordedGameMove(pos, played);
     }
     return static_cast<uint8_t>(find(move));
 }

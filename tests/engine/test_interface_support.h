@@ -50,10 +50,7 @@ inline TMoveInfo ThinkTo(int depth) {
 }
 
 inline std::string Coordinate(const TMoveInfo& m) {
-    if (m.Piece == 0) return "none";
-    std::string text = SquareName({m.FromFile, m.FromRank}) + SquareName({m.ToFile, m.ToRank});
-    if (m.Special == SpecialPromotion) text += "?kqrbnp"[m.Piece];
-    return text;
+    return m.Piece == 0 ? "none" : CoordinateText(m);
 }
 
 inline TMoveInfo Pattern(const std::string& coordinate) {

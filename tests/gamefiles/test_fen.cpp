@@ -71,9 +71,7 @@ TEST(Fen, AfterTheFirstMove) {
     SetupPosition(pos, nullptr, nullptr, White);
     TEngineMove found;
     ASSERT_EQ(FindMove(pos, {52, 20, 0, Pawn, 0}, found), 0);
-    pos.History(pos.Ply + 1) = found;
-    PlayGameMove(pos, found);
-    ShiftHistory(pos);
+    PlayRecordedGameMove(pos, found);
     TBoardArray board;
     EngineToBoardArray(pos, board);
     TPositionInfo info;

@@ -76,9 +76,7 @@ bool CoordinateIndices(const std::vector<std::string>& moves, std::vector<int>& 
         --pos.Ply;
         if (found < 0) return false;
         const TEngineMove move = list.Moves[found];
-        pos.History(pos.Ply + 1) = move;
-        PlayGameMove(pos, move);
-        ShiftHistory(pos);
+        PlayRecordedGameMove(pos, move);
         indices.push_back(found);
     }
     return true;

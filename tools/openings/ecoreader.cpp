@@ -215,9 +215,7 @@ bool ReplayEcoGame(const EcoGame& game, OpeningLine& line, std::string& error) {
             return false;
         }
         // 3. Played as a game move.
-        pos.History(pos.Ply + 1) = move;
-        PlayGameMove(pos, move);
-        ShiftHistory(pos);
+        PlayRecordedGameMove(pos, move);
         const TMoveInfo played = EngineToMoveInfo(move);
         record.AddEntry(played);
         line.Moves.push_back(move);
