@@ -2,7 +2,7 @@
 // game mode, and the operations through which a move or a set-up reaches the game.
 #pragma once
 
-#include "control/gamemodes.h"
+#include "game/gamemodes.h"
 #include "engine/types.h"
 
 #include <string>

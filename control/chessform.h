@@ -9,7 +9,7 @@
 
 #include "board/geometry.h"
 #include "control/boardview.h"
-#include "control/gamemodes.h"
+#include "game/gamemodes.h"
 #include "control/statuspanel.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"

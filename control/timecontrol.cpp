@@ -1,7 +1,7 @@
 // Thinking budgets, turn allowances and time forfeits.
 #include "control/timecontrol.h"
 
-#include "control/gamemodes.h"
+#include "game/gamemodes.h"
 #include "settings/settingsrecord.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The time-control arithmetic: thinking budgets for every kind of limit, the turn allowance
 // and the four forfeit tests.
-#include "control/gamemodes.h"
+#include "game/gamemodes.h"
 #include "control/timecontrol.h"
 #include "engine/types.h"
 
