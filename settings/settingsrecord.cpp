@@ -49,7 +49,7 @@ std::function<void(int32_t)>& SeedSink() {
 
 struct LoadStatus {
     bool Unreadable = false;
-    std::string Reported; // the unreadable file the user was last told about
+    bool Told = false;
 };
 
 LoadStatus& LastLoad() {
@@ -302,7 +302,7 @@ void LoadSettings(const std::string& fileName) {
     // 6. Whatever a game brought is gone now.
     GameSettingsActive = false;
     // 7. A file that is there but could not be read gave the defaults; it must survive.
-    LastLoad().Unreadable = !SettingsFile().empty() && IniFileUnreadable(SettingsFile());
+    LastLoad() = {!SettingsFile().empty() && IniFileUnreadable(SettingsFile()), false};
 }
 
 bool SettingsFileUnreadable() {
@@ -311,13 +311,19 @@ bool SettingsFileUnreadable() {
 
 void ReportUnreadableSettings() {
     LoadStatus& status = LastLoad();
-    if (!status.Unreadable || status.Reported == SettingsFile()) return;
-    status.Reported = SettingsFile();
+    if (!status.Unreadable || status.Told) return;
+    status.Told = true;
     ShowError(1028, SettingsFile());
 }
 
 bool SaveSettings(const std::function<void()>& more) {
-    if (SettingsFile().empty() || IniFileUnreadable(SettingsFile())) return false;
+    if (SettingsFile().empty()) return false;
+    // A file that could not be read is never written over. Its loading told the user; a file
+    // that became unreadable since (a folder put in its place) is told now.
+    if (IniFileUnreadable(SettingsFile())) {
+        if (!LastLoad().Unreadable) ShowError(1029, SettingsFile());
+        return false;
+    }
     // One write of the file for the whole record and the caller's keys; RandSeed, MainMenu
     // and Debug are left to the user.
     IniWriteBatch batch(SettingsFile());
