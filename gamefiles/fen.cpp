@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace velmor {
 
@@ -39,10 +40,14 @@ std::string_view Trim(std::string_view text) {
     return text.substr(start, end - start + 1);
 }
 
-// A decimal number, or the default when the text is not one.
+// A decimal number, or the default when the text is not one. A number too large to hold is
+// still a number: it stands at the nearest end, for the callers to clamp.
 int NumberOr(std::string_view text, int fallback) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? std::numeric_limits<int>::min()
+                                     : std::numeric_limits<int>::max();
     if (error != std::errc() || end == text.data()) return fallback;
     return value;
 }
