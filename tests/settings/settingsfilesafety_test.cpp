@@ -150,6 +150,31 @@ TEST_F(SettingsFileSafety, AFailedSaveIsReported) {
     }
 }
 
+TEST_F(SettingsFileSafety, WithNowhereToCopyItTheFoundFileIsReadAndItsSaveTold) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user can write into read-only folders";
+    // A read-only program folder, a read-only data folder with the settings, and a
+    // configuration folder that cannot be made (a file stands where its parent should be).
+    fs::create_directories(Folder.File("program"));
+    fs::create_directories(Folder.File("data"));
+    Folder.Write("data/Default.ini", GoodSettings);
+    Folder.Write("home", "not a folder");
+    ::chmod(Folder.File("program").c_str(), 0555);
+    ::chmod(Folder.File("data").c_str(), 0555);
+    SetProgramFolderForTesting(Folder.File("program/"));
+    SetAssociatedFolderForTesting(Folder.File("data/"));
+    SetUserConfigFolderForTesting(Folder.File("home/velmor/"));
+    const std::string chosen = ChooseSettingsFile();
+    SetUserConfigFolderForTesting({});
+    EXPECT_EQ(chosen, Folder.File("data/Default.ini"));
+    LoadSettings(chosen);
+    EXPECT_EQ(SettingsRecord.SquareSize, 44);
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Folder.Read("data/Default.ini"), GoodSettings);
+    ::chmod(Folder.File("program").c_str(), 0755);
+    ::chmod(Folder.File("data").c_str(), 0755);
+}
+
 TEST_F(SettingsFileSafety, ExtraKeysGoIntoTheSameWrite) {
     Folder.Write("Default.ini", GoodSettings);
     LoadSettings(Folder.File("Default.ini"));
