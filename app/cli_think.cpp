@@ -14,8 +14,10 @@ namespace velmor {
 
 namespace {
 
-// Without --depth or --ticks the engine gets five seconds.
+// Without --depth or --ticks the engine gets five seconds. A depth alone gets a minute: enough
+// for any depth in ordinary positions, and a bound where many queens make it explode.
 constexpr int DefaultBudgetTicks = 91;
+constexpr int DepthBudgetTicks = 60 * 91 / 5;
 constexpr int SliceTicks = 1;
 
 template <class T> bool ParseNumber(const std::string& text, T& value, T low, T high) {
@@ -119,7 +121,7 @@ int ThinkCommand(const std::vector<std::string>& args) {
         at = end + 1;
     }
 
-    int budget = ticks >= 0 ? ticks : depth > 0 ? INT_MAX : DefaultBudgetTicks;
+    int budget = ticks >= 0 ? ticks : depth > 0 ? DepthBudgetTicks : DefaultBudgetTicks;
     StartThinking(budget);
     TEngineStatus status = esThinking;
     while (status == esThinking) ThinkSlice(SliceTicks, status);
@@ -138,7 +140,8 @@ int ThinkCommand(const std::vector<std::string>& args) {
 
 CliRegistration ThinkRegistration({"think",
                                    "[--depth N] [--ticks T] [--seed S] [--no-book] "
-                                   "[--moves \"M1 M2 ...\"] [FEN]   the engine's move",
+                                   "[--moves \"M1 M2 ...\"] [FEN]   the engine's move "
+                                   "(5 s by default; with --depth alone at most 60 s)",
                                    ThinkCommand});
 
 } // namespace

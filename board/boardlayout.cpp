@@ -125,12 +125,31 @@ void TChessBoard::RotateBoard() {
     if (OnRotated) OnRotated(s.BoardRotated);
 }
 
-void TChessBoard::RedrawBackground() {
-    const TSettingsRecord& s = SettingsRecord;
-    std::string name = "texture" + std::to_string(s.Texture) + ".bmp";
-    std::string path = FindProgramFile(name);
+namespace {
+
+QImage LoadTexture(int number) {
+    const std::string path = FindProgramFile("texture" + std::to_string(number) + ".bmp");
     QImage texture;
     if (!path.empty()) texture.load(QString::fromStdString(path));
+    return texture;
+}
+
+} // namespace
+
+void TChessBoard::RedrawBackground() {
+    TSettingsRecord& s = SettingsRecord;
+    std::string name = "texture" + std::to_string(s.Texture) + ".bmp";
+    QImage texture = s.Texture > 0 ? LoadTexture(s.Texture) : QImage();
+    // A missing texture is told and the default one takes its place.
+    if (texture.isNull() && s.Texture > 0) {
+        ShowError(1016, name);
+        TSettingsRecord defaults;
+        DefaultBoard(defaults);
+        if (s.Texture != defaults.Texture) {
+            s.Texture = defaults.Texture;
+            texture = LoadTexture(s.Texture);
+        }
+    }
     if (!texture.isNull()) {
         Background->SetBitmain(texture);
         Background->SetTile(true);
@@ -138,7 +157,6 @@ void TChessBoard::RedrawBackground() {
     } else {
         Background->SetBitmain(QImage());
         Background->hide();
-        if (s.Texture > 0) ShowError(1016, name);
     }
     ResetSquares();
 }

@@ -10,14 +10,35 @@
 
 namespace velmor {
 
-bool TChessBoard::LoadPieceSheet() {
-    TSettingsRecord& s = SettingsRecord;
-    std::string name = "pieces" + std::to_string(s.PieceSet) + ".bmp";
-    std::string path = FindProgramFile(name);
+namespace {
+
+QImage LoadSheet(const std::string& name) {
+    const std::string path = FindProgramFile(name);
     QImage picture;
     if (!path.empty()) picture.load(QString::fromStdString(path));
-    if (picture.isNull() || picture.width() < 6 || picture.height() < 2) {
-        ShowError(1016, name);
+    if (picture.width() < 6 || picture.height() < 2) return {};
+    return picture;
+}
+
+std::string SheetName(int pieceSet) {
+    return "pieces" + std::to_string(pieceSet) + ".bmp";
+}
+
+} // namespace
+
+bool TChessBoard::LoadPieceSheet() {
+    TSettingsRecord& s = SettingsRecord;
+    QImage picture = LoadSheet(SheetName(s.PieceSet));
+    // A missing set is told and the default set takes its place; only without that one the
+    // board cannot be shown.
+    if (picture.isNull()) {
+        ShowError(1016, SheetName(s.PieceSet));
+        if (s.PieceSet != 0) {
+            s.PieceSet = 0;
+            picture = LoadSheet(SheetName(0));
+        }
+    }
+    if (picture.isNull()) {
         host.CloseProgram();
         return false;
     }

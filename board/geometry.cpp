@@ -2,6 +2,7 @@
 #include "board/geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace velmor {
@@ -15,6 +16,10 @@ int Column(const TSettingsRecord& s, int file) {
 int Row(const TSettingsRecord& s, int rank) {
     return s.BoardRotated ? rank - 1 : 8 - rank;
 }
+
+// Squares that follow the window: no screen needs bigger ones, and the board's pixel sums
+// stay far from overflowing.
+constexpr int64_t MaxWindowSquareSize = 1000;
 
 } // namespace
 
@@ -112,10 +117,14 @@ bool IsBoardSquare(SquarePair square) {
 }
 
 int ScaledSquareSize(const TSettingsRecord& s, const TFrameSizes& f, QSize client, bool maximised) {
-    int w = client.width() - StatusWidth(s, f) - 2 * s.EdgeSize - ButtonBarWidth(s, f);
-    int h = client.height() - TakenTrayHeight(s) - 2 * BoardTop(s) - ButtonBarHeight(s, f);
-    if (!maximised) return ((w + h) / 64) * 4;
-    return (std::min(w, h) / 32) * 4;
+    // In 64 bits: the sizes come from the settings and the window system, and their sums must
+    // not wrap. The result stays within what a window can hold.
+    const int64_t w = int64_t{client.width()} - StatusWidth(s, f) - 2 * int64_t{s.EdgeSize} -
+                      ButtonBarWidth(s, f);
+    const int64_t h = int64_t{client.height()} - TakenTrayHeight(s) - 2 * int64_t{BoardTop(s)} -
+                      ButtonBarHeight(s, f);
+    const int64_t size = maximised ? std::min(w, h) / 32 * 4 : (w + h) / 64 * 4;
+    return static_cast<int>(std::clamp<int64_t>(size, 0, MaxWindowSquareSize));
 }
 
 TLabelStyle LabelStyle(const TSettingsRecord& s) {

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "settings/language.h"
 #include "settings/messages.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <charconv>
 
 namespace velmor {
@@ -32,6 +34,14 @@ int SwitchNumber(const std::string& value, int defaultValue) {
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size()) return defaultValue;
     return number;
+}
+
+// The window's place from the settings file: far enough to reach any screen, near enough that
+// moving it on for a variation window cannot overflow.
+constexpr int MaxWindowOffset = 32000;
+
+int WindowOffset(const char* key) {
+    return std::clamp(ReadIniInt("Window", key, 0), -MaxWindowOffset, MaxWindowOffset);
 }
 
 } // namespace
@@ -96,8 +106,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
-        int left = ReadIniInt("Window", "Left", 0);
-        int top = ReadIniInt("Window", "Top", 0);
+        int left = WindowOffset("Left");
+        int top = WindowOffset("Top");
         if (runMode == rmVariation) left += 32, top += 32;
         move(left, top);
         const int state = runMode == rmVariation ? 0 : ReadIniInt("Window", "State", 0);
@@ -106,15 +116,19 @@ void TChessForm::FormCreate(const TFormStart& start) {
     }
     for (std::string argument : start.Arguments) {
         const char letter = ParamSwitch(argument);
-        if (letter == 'B') SettingsRecord.SquareSize = SwitchNumber(argument, 36);
+        if (letter == 'B')
+            SettingsRecord.SquareSize =
+                ClampSetting(*FindSettingKey("SquareSize"), SwitchNumber(argument, 36));
         if (letter == 'V') {
             SettingsRecord.TimeLimitType = 0;
             SettingsRecord.OpenToEnd = false;
         }
     }
 
-    // 5. The language file, the window and its menus.
+    // 5. The language file, the window and its menus; a settings file that could not be read
+    //    is reported in the user's language.
     OpenLanguageFile();
+    if (useSettingsFile) ReportUnreadableSettings();
     CreateLayout(start.BoardFactory);
     CreateMenus();
     ConnectEvents();
@@ -234,12 +248,14 @@ void TChessForm::FormDestroy() {
     finishTimer.stop();
     qApp->removeEventFilter(this);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
-        SaveSettings();
-        WriteIniInt("Window", "Left", x());
-        WriteIniInt("Window", "Top", y());
-        const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-        WriteIniInt("Window", "State", state);
-        WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
+        // The settings and the window's keys go into the file in one write.
+        SaveSettings([this] {
+            WriteIniInt("Window", "Left", x());
+            WriteIniInt("Window", "Top", y());
+            const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+            WriteIniInt("Window", "State", state);
+            WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
+        });
     }
     CloseEngine();
     CloseLanguageFile();

@@ -2,6 +2,10 @@
 // against the legal moves, listing moves and testing whether a position can be played.
 #include "engine/rules.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace velmor {
 
 // Plies since the last capture or pawn move. Castling cannot be undone, so repetitions end at
@@ -112,7 +116,9 @@ GameStateResult EvaluateGameState(Position& pos, int lastValue) {
     // 1./2. A legal move, check, and the half-move count.
     bool canMove = HasLegalMove(pos);
     bool inCheck = InCheck(pos);
-    result.HalfMoves = ReversibleCount(pos) + pos.SetupHalfMoves;
+    // The set-up count comes from outside (a file, a dialog): the sum must not wrap.
+    result.HalfMoves = static_cast<int32_t>(std::min<int64_t>(
+        int64_t{ReversibleCount(pos)} + pos.SetupHalfMoves, std::numeric_limits<int32_t>::max()));
     // 3. Mate and stalemate.
     if (!canMove) {
         result.State = inCheck ? gsCheckmate : gsStalemate;

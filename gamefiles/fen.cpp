@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace velmor {
 
@@ -39,10 +40,14 @@ std::string_view Trim(std::string_view text) {
     return text.substr(start, end - start + 1);
 }
 
-// A decimal number, or the default when the text is not one.
+// A decimal number, or the default when the text is not one. A number too large to hold is
+// still a number: it stands at the nearest end, for the callers to clamp.
 int NumberOr(std::string_view text, int fallback) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? std::numeric_limits<int>::min()
+                                     : std::numeric_limits<int>::max();
     if (error != std::errc() || end == text.data()) return fallback;
     return value;
 }
@@ -55,10 +60,16 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 // Full moves count from 1; a huge number must not overflow the ply count.
+constexpr int MaxFullMoveNumber = 100000;
+
 int PliesForMoveNumber(int fullMove) {
-    if (fullMove < 1) fullMove = 1;
-    if (fullMove > 100000) fullMove = 100000;
-    return 2 * fullMove - 2;
+    return 2 * std::clamp(fullMove, 1, MaxFullMoveNumber) - 2;
+}
+
+// The half-move count is added to as moves are played. Any count above every possible first
+// ply is refused by the start-of-game check all the same, so the clamp changes no verdict.
+int HalfMoveCount(int count) {
+    return std::clamp(count, 0, 2 * MaxFullMoveNumber);
 }
 
 } // namespace
@@ -185,7 +196,7 @@ std::string_view FEN4Board(std::string_view text, PositionText& out) {
 
 void FENBoard(std::string_view text, PositionText& out) {
     text = FEN4Board(text, out);
-    out.Info.HalfMoves = std::max(0, NumberOr(NextField(text), 0));
+    out.Info.HalfMoves = HalfMoveCount(NumberOr(NextField(text), 0));
     out.FirstPly += PliesForMoveNumber(NumberOr(NextField(text), 1));
 }
 
@@ -203,7 +214,7 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
         std::string_view operand =
             split == std::string_view::npos ? std::string_view{} : Trim(operation.substr(split));
         if (EqualsNoCase(opcode, "hmvc"))
-            out.Info.HalfMoves = std::max(0, NumberOr(operand, 0));
+            out.Info.HalfMoves = HalfMoveCount(NumberOr(operand, 0));
         else if (EqualsNoCase(opcode, "fmvn"))
             out.FirstPly += PliesForMoveNumber(NumberOr(operand, 1));
         else if (EqualsNoCase(opcode, "c0"))

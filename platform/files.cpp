@@ -1,13 +1,17 @@
 // Whole-file reading and crash-safe whole-file writing.
 #include "platform/files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace velmor {
 
@@ -31,6 +35,52 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A save writes "<target>.velmor-XXXXXX" first. The infix tells our temporary files from
+// the user's own "<target>.something", so the ones a killed save left behind can go.
+constexpr std::string_view TempInfix = ".velmor-";
+constexpr size_t TempRandomLength = 6;
+// Older than this, a temporary file is no other save in progress.
+constexpr int64_t StaleTempSeconds = 60;
+
+bool IsTempNameOf(std::string_view entry, std::string_view target) {
+    if (entry.size() != target.size() + TempInfix.size() + TempRandomLength ||
+        !entry.starts_with(target) || entry.substr(target.size(), TempInfix.size()) != TempInfix)
+        return false;
+    for (char c : entry.substr(target.size() + TempInfix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void RemoveStaleTempFiles(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string target = path.substr(path.find_last_of('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempNameOf(entry->d_name, target)) continue;
+        const std::string temp = folder + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime > StaleTempSeconds)
+            ::unlink(temp.c_str());
+    }
+    ::closedir(dir);
+}
+
+// The mode of the file that replaces `path`: the file's own when it is a regular file;
+// otherwise the usual 0666 & umask, and when `path` is a link, never wider than what the
+// link led to, so a link to a device cannot make a world-writable settings file.
+mode_t ReplacementMode(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) == 0) mode &= st.st_mode;
+    return mode;
 }
 
 } // namespace
@@ -69,19 +119,14 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    // 1. A temporary file in the same folder, so the rename stays on one file system.
-    std::string temp = path + ".XXXXXX";
+    // 1. A temporary file in the same folder, so the rename stays on one file system; the
+    //    ones earlier saves left behind are removed first.
+    RemoveStaleTempFiles(path);
+    std::string temp = path + std::string(TempInfix) + std::string(TempRandomLength, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    // 2. Keep the permissions of the file being replaced; new files get the usual 0666 & umask.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
+    // 2. Permissions as the file being replaced had them, never wider.
+    ::fchmod(fd, ReplacementMode(path));
     // 3. Write and flush the data before the rename makes it visible.
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;

@@ -15,6 +15,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // Replaces the file with `bytes` so that a crash half-way leaves either the old or the new
 // file: the bytes go to a temporary file beside it, which is flushed and renamed over it.
+// A symbolic link is replaced itself, never followed; the new file is no more open than the
+// old one. Temporary files of this target that a killed save left behind are removed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Enough of a file's identity to notice that it changed: device, inode, size and time.

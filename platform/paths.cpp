@@ -67,14 +67,16 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A copy of the file under the same name in `folder`, made once, so that settings found in
-// a read-only place still apply and can be saved.
+// a read-only place still apply and can be saved. When no copy can be made the file itself is
+// used: its settings apply, and saving it fails and says so.
 std::string SeededCopy(const std::string& path, const std::string& folder) {
     const std::string target = folder + path.substr(path.find_last_of('/') + 1);
-    if (!FileExists(target) && MakeFolders(folder)) {
-        std::string bytes;
-        if (ReadFileBytes(path, bytes)) WriteFileAtomically(target, bytes);
-    }
-    return target;
+    if (FileExists(target)) return target;
+    if (!FileExists(path)) return MakeFolders(folder) ? target : path;
+    std::string bytes;
+    if (MakeFolders(folder) && ReadFileBytes(path, bytes) && WriteFileAtomically(target, bytes))
+        return target;
+    return path;
 }
 
 // A settings file that can be saved: where it is when its folder is writable, else in the

@@ -31,7 +31,8 @@ std::string FindProgramFile(const std::string& name);
 // program's own name with ".ini" in the program folder, else "Default.ini" in the program
 // folder. A file whose folder is not writable is not used for saving: the file of that name
 // in the program folder takes its place when that folder is writable, else the one in the
-// user's configuration folder; either is first created as a copy of the file found.
+// user's configuration folder; either is first created as a copy of the file found. When no
+// copy can be made, the file found is used as it is (read, though saving it will fail).
 std::string ChooseSettingsFile();
 // The same rule for a fixed file name (the screen saver's "ScrnSave.ini"), without the
 // program's own name step.

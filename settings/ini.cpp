@@ -161,6 +161,9 @@ namespace {
 struct CachedFile {
     FileStamp Stamp;
     IniDocument Document;
+    // The file is there but could not be read: the empty document stands in for it when
+    // reading, and nothing may ever be written over it.
+    bool Unreadable = false;
     int BatchDepth = 0;
     bool Dirty = false;
 };
@@ -188,14 +191,15 @@ CachedFile& Fresh(const std::string& path) {
     }
     std::string bytes;
     it->second.Stamp = stamp;
+    it->second.Unreadable = stamp.Exists && !ReadFileBytes(path, bytes);
     it->second.Document =
-        stamp.Exists && ReadFileBytes(path, bytes) ? IniDocument(DecodeText(bytes)) : IniDocument();
+        stamp.Exists && !it->second.Unreadable ? IniDocument(DecodeText(bytes)) : IniDocument();
     return it->second;
 }
 
 bool Flush(const std::string& path, CachedFile& file) {
     file.Dirty = false;
-    if (WriteFileAtomically(path, file.Document.Text())) {
+    if (!file.Unreadable && WriteFileAtomically(path, file.Document.Text())) {
         file.Stamp = StampOf(path);
         return true;
     }
@@ -209,6 +213,10 @@ bool Flush(const std::string& path, CachedFile& file) {
 
 const IniDocument& CachedIniFile(const std::string& path) {
     return Fresh(path).Document;
+}
+
+bool IniFileUnreadable(const std::string& path) {
+    return Fresh(path).Unreadable;
 }
 
 bool WriteIniFileKey(const std::string& path, std::string_view section, std::string_view key,

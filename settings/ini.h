@@ -53,9 +53,12 @@ private:
 // The parsed contents of a file as last seen; a missing file reads as an empty document. The
 // file is parsed again only when its stamp changed, so many reads cost one parse.
 const IniDocument& CachedIniFile(const std::string& path);
+// True when the file exists but could not be read (too large, not a regular file, no
+// permission). Such a file reads as empty and is never written over.
+bool IniFileUnreadable(const std::string& path);
 // Writes one key to the file (atomically, through a temporary file), unless a batch for the
 // file is open, in which case the write is kept until the batch ends. False when the write
-// failed; the cache then forgets the file.
+// failed or the file could not be read; the cache then forgets the file.
 bool WriteIniFileKey(const std::string& path, std::string_view section, std::string_view key,
                      std::string_view value);
 // Forgets every cached file.

@@ -3,6 +3,8 @@
 
 #include "platform/textcodec.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -11,13 +13,21 @@ using R = TSettingsRecord;
 
 TSettingKey Int(const char* section, const char* key, TSettingsGroup group, int32_t R::*field,
                 int32_t min = std::numeric_limits<int32_t>::min(),
-                int32_t max = std::numeric_limits<int32_t>::max()) {
+                int32_t max = std::numeric_limits<int32_t>::max(), int32_t step = 1) {
     TSettingKey k{section, key, skInt, group};
     k.Int = field;
     k.Min = min;
     k.Max = max;
+    k.Step = step;
     return k;
 }
+
+// Limits of our own for the fields the table leaves open: a day of minutes or an hour of
+// seconds is more than any game needs, and a tip number far beyond the tips only wraps.
+constexpr int32_t MaxGameMinutes = 1440;
+constexpr int32_t MaxLimitSeconds = 3600;
+constexpr int32_t MaxMovesPerHour = 3600;
+constexpr int32_t MaxTipNumber = 9999;
 
 TSettingKey Bool(const char* section, const char* key, TSettingsGroup group, bool R::*field) {
     TSettingKey k{section, key, skBool, group};
@@ -66,10 +76,10 @@ std::vector<TSettingKey> BuildTable() {
         Bool(s, "Debug", sgSettings, &R::Debug),
         Bool(s, "AutoPreview", sgSettings, &R::AutoPreview),
         Int(o, "TimeLimitType", sgStrength, &R::TimeLimitType, 0, 5),
-        Int(o, "MinsPerGame", sgStrength, &R::MinsPerGame),
-        Int(o, "SecsPerTurn", sgStrength, &R::SecsPerTurn),
-        Int(o, "MovesPerHour", sgStrength, &R::MovesPerHour),
-        Int(o, "SecsInSandclock", sgStrength, &R::SecsInSandclock),
+        Int(o, "MinsPerGame", sgStrength, &R::MinsPerGame, 1, MaxGameMinutes),
+        Int(o, "SecsPerTurn", sgStrength, &R::SecsPerTurn, 1, MaxLimitSeconds),
+        Int(o, "MovesPerHour", sgStrength, &R::MovesPerHour, 1, MaxMovesPerHour),
+        Int(o, "SecsInSandclock", sgStrength, &R::SecsInSandclock, 1, MaxLimitSeconds),
         Int(o, "UserLimit", sgStrength, &R::UserLimit, 0, 2),
         Bool(o, "AutoPress", sgStrength, &R::AutoPress),
         Bool(o, "UseOpeningLib", sgStrength, &R::UseOpeningLib),
@@ -87,7 +97,7 @@ std::vector<TSettingKey> BuildTable() {
         Bool(b, "SortTaken", sgDisplay, &R::SortTaken),
         Bool(b, "ShowLabels", sgDisplay, &R::ShowLabels),
         Bool(b, "ShowPlayers", sgDisplay, &R::ShowPlayers),
-        Int(b, "EdgeSize", sgDisplay, &R::EdgeSize, 0, 40),
+        Int(b, "EdgeSize", sgDisplay, &R::EdgeSize, 0, 40, 2),
         Bool(b, "ShowStatus", sgDisplay, &R::ShowStatus),
         Bool(b, "ShowAnalogue", sgDisplay, &R::ShowAnalogue),
         Bool(b, "ShowDigital", sgDisplay, &R::ShowDigital),
@@ -118,7 +128,7 @@ std::vector<TSettingKey> BuildTable() {
         Bool(b, "SquareHints", sgBoard, &R::SquareHints),
         Bool(b, "MoveMarker", sgBoard, &R::MoveMarker),
         Bool(b, "ScaleSquares", sgBoard, &R::ScaleSquares),
-        Int(b, "SquareSize", sgBoard, &R::SquareSize, 20, 100),
+        Int(b, "SquareSize", sgBoard, &R::SquareSize, 20, 100, 4),
         Int(b, "BorderSize", sgBoard, &R::BorderSize, 1, 10),
         Int(b, "Texture", sgBoard, &R::Texture, 0, 5),
         Color(b, "WhiteColor", sgBoard, &R::WhiteColor),
@@ -155,9 +165,9 @@ std::vector<TSettingKey> BuildTable() {
         Store(p, "StorePrint", sgPrint, &R::StorePrint),
         Bool(tips, "ShowTips", sgTips, &R::ShowTips),
         Int(tips, "TipTypes", sgTips, &R::TipTypes, 0, 3),
-        Int(tips, "ProgTipNo", sgTips, &R::ProgTipNo),
-        Int(tips, "GameTipNo", sgTips, &R::GameTipNo),
-        Int(tips, "InfoTipNo", sgTips, &R::InfoTipNo),
+        Int(tips, "ProgTipNo", sgTips, &R::ProgTipNo, 0, MaxTipNumber),
+        Int(tips, "GameTipNo", sgTips, &R::GameTipNo, 0, MaxTipNumber),
+        Int(tips, "InfoTipNo", sgTips, &R::InfoTipNo, 0, MaxTipNumber),
         Int(tips, "CurTipType", sgTips, &R::CurTipType, -1, 2),
     };
 }
@@ -205,6 +215,11 @@ const TSettingKey* FindSettingKey(std::string_view name) {
     return nullptr;
 }
 
+int32_t ClampSetting(const TSettingKey& key, int64_t value) {
+    value = std::clamp<int64_t>(value, key.Min, key.Max);
+    return static_cast<int32_t>(value - (value - key.Min) % key.Step);
+}
+
 std::string SettingValueText(const TSettingsRecord& record, const TSettingKey& key) {
     switch (key.Kind) {
     case skInt: return std::to_string(record.*key.Int);
@@ -219,7 +234,12 @@ std::string SettingValueText(const TSettingsRecord& record, const TSettingKey& k
 
 bool SetSettingFromText(TSettingsRecord& record, const TSettingKey& key, const std::string& text) {
     switch (key.Kind) {
-    case skInt: return ParseIniInt(text, record.*key.Int);
+    case skInt: {
+        int32_t value = 0;
+        if (!ParseIniInt(text, value)) return false;
+        record.*key.Int = ClampSetting(key, value);
+        return true;
+    }
     case skBool: record.*key.Bool = ParseIniBool(text); return true;
     case skColor: return ParseIniColor(text, record.*key.Color);
     case skText:

@@ -36,9 +36,11 @@ struct TSettingKey {
     TColor TSettingsRecord::*Color = nullptr;
     std::string TSettingsRecord::*Text = nullptr;
     int Letter = -1;
-    // The range the options dialog allows; the file is not checked against it.
+    // The range the options dialog allows, and the step between its values. Values read
+    // from files are brought into it, since the layout and the timers trust them.
     int32_t Min = std::numeric_limits<int32_t>::min();
     int32_t Max = std::numeric_limits<int32_t>::max();
+    int32_t Step = 1;
     // One of the seven store-with-saved-games flags.
     bool StoreFlag = false;
 };
@@ -49,9 +51,13 @@ const std::vector<TSettingKey>& SettingKeys();
 // The key of that name (compared without regard to case), or nullptr.
 const TSettingKey* FindSettingKey(std::string_view name);
 
+// The value brought into the key's range and down onto its step.
+int32_t ClampSetting(const TSettingKey& key, int64_t value);
+
 // The field as it is written: decimal, "Y"/"N", "r,g,b", the letter, the text.
 std::string SettingValueText(const TSettingsRecord& record, const TSettingKey& key);
-// Sets the field from a written value; false (and the field unchanged) when it does not parse.
+// Sets the field from a written value, clamped to its range; false (and the field unchanged)
+// when it does not parse.
 bool SetSettingFromText(TSettingsRecord& record, const TSettingKey& key, const std::string& text);
 
 // The "[Settings]" lines of a saved game: empty unless a store flag is set; then "Version"

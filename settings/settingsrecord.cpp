@@ -47,6 +47,16 @@ std::function<void(int32_t)>& SeedSink() {
     return sink;
 }
 
+struct LoadStatus {
+    bool Unreadable = false;
+    bool Told = false;
+};
+
+LoadStatus& LastLoad() {
+    static LoadStatus status;
+    return status;
+}
+
 int32_t CurrentSeed() {
     return SeedSource() ? SeedSource()() : KeptSeed();
 }
@@ -60,7 +70,9 @@ void ApplySeed(int32_t seed) {
 
 void ReadKey(TSettingsRecord& record, const TSettingKey& key) {
     switch (key.Kind) {
-    case skInt: record.*key.Int = ReadIniInt(key.Section, key.Key, record.*key.Int); break;
+    case skInt:
+        record.*key.Int = ClampSetting(key, ReadIniInt(key.Section, key.Key, record.*key.Int));
+        break;
     case skBool: record.*key.Bool = ReadIniBool(key.Section, key.Key, record.*key.Bool); break;
     case skColor: record.*key.Color = ReadIniColor(key.Section, key.Key, record.*key.Color); break;
     case skText: record.*key.Text = ReadIniString(key.Section, key.Key, record.*key.Text); break;
@@ -272,13 +284,15 @@ void LoadSettings(const std::string& fileName) {
     r.MainMenu = ReadIniBool("Settings", "MainMenu", r.MainMenu);
     r.Debug = ReadIniBool("Settings", "Debug", r.Debug);
     r.AutoPreview = ReadIniBool("Settings", "AutoPreview", r.AutoPreview);
-    // 4. Everything else in table order, each with its default as default.
+    // 4. Everything else in table order, each with its default as default; integers are
+    //    brought into their ranges, since the layout and the timers compute with them.
     for (const TSettingKey& key : SettingKeys()) {
         if (key.Group == sgSettings) continue;
         if (key.Bool == &TSettingsRecord::ShowDigital && r.ShowAnalogue) {
             r.ShowDigital = false;
         } else if (key.Int == &TSettingsRecord::CurTipType) {
-            r.CurTipType = ReadIniInt(key.Section, key.Key, (r.TipTypes + 1) % 4 - 1);
+            r.CurTipType =
+                ClampSetting(key, ReadIniInt(key.Section, key.Key, (r.TipTypes + 1) % 4 - 1));
         } else {
             ReadKey(r, key);
         }
@@ -287,18 +301,43 @@ void LoadSettings(const std::string& fileName) {
     UpgradeSettings(r);
     // 6. Whatever a game brought is gone now.
     GameSettingsActive = false;
+    // 7. A file that is there but could not be read gave the defaults; it must survive.
+    LastLoad() = {!SettingsFile().empty() && IniFileUnreadable(SettingsFile()), false};
 }
 
-bool SaveSettings() {
-    // One write of the file for the whole record; RandSeed, MainMenu and Debug are left to
-    // the user.
+bool SettingsFileUnreadable() {
+    return LastLoad().Unreadable;
+}
+
+void ReportUnreadableSettings() {
+    LoadStatus& status = LastLoad();
+    if (!status.Unreadable || status.Told) return;
+    status.Told = true;
+    ShowError(1028, SettingsFile());
+}
+
+bool SaveSettings(const std::function<void()>& more) {
+    if (SettingsFile().empty()) return false;
+    // A file that could not be read is never written over. Its loading told the user; a file
+    // that became unreadable since (a folder put in its place) is told now.
+    if (IniFileUnreadable(SettingsFile())) {
+        if (!LastLoad().Unreadable) ShowError(1029, SettingsFile());
+        return false;
+    }
+    // One write of the file for the whole record and the caller's keys; RandSeed, MainMenu
+    // and Debug are left to the user.
     IniWriteBatch batch(SettingsFile());
     const TSettingsRecord& r = SettingsRecord;
     bool ok = WriteIniInt("Settings", "Version", SettingsVersion);
     ok = WriteIniBool("Settings", "AutoPreview", r.AutoPreview) && ok;
     for (const TSettingKey& key : SettingKeys())
         if (key.Group != sgSettings) ok = WriteKey(r, key) && ok;
-    return batch.Commit() && ok;
+    if (more) more();
+    // Only a failed write is told: a key the file cannot hold (a figure font named with "=")
+    // is merely left out.
+    const bool written = batch.Commit();
+    if (!written) ShowError(1029, SettingsFile());
+    return written && ok;
 }
 
 void RestoreSettingsAfterGame() {

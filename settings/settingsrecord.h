@@ -176,8 +176,17 @@ void CopySettings(const TSettingsRecord& source, TSettingsRecord& target);
 // Loads the live record from the file (or, with an empty name, from the current settings file
 // again).
 void LoadSettings(const std::string& fileName = {});
-// Writes the live record to the settings file; false when the file could not be written.
-bool SaveSettings();
+// True when the last LoadSettings found its file but could not read it: the defaults are in
+// force and the file is never written over.
+bool SettingsFileUnreadable();
+// Tells the user (message 1028) that the settings file could not be read, once after each
+// load. Called once the language file is open, so the message is in the user's language.
+void ReportUnreadableSettings();
+// Writes the live record, and whatever `more` writes to the settings file, in one atomic
+// write. A file that could not be read is left as it is (the user was told when it was
+// loaded); any other failure, a file that became unreadable since included, is reported
+// (message 1029). False when nothing was written.
+bool SaveSettings(const std::function<void()>& more = {});
 // Below layout version 35: sound with spoken status becomes the full spoken move, and the
 // trivia-only tips become all tips; Version becomes 35.
 void UpgradeSettings(TSettingsRecord& record);

@@ -1,5 +1,6 @@
-// Fuzz target: any text read as FEN and EPD, placed on the engine, generated, judged and
-// written back. Nothing may read or write out of bounds, whatever the board holds.
+// Fuzz target: any text read as FEN and EPD, placed on the engine, generated, judged, a move
+// played and taken back, and written back. Nothing may read or write out of bounds, whatever
+// the board holds.
 #include "engine/perft.h"
 #include "engine/rules.h"
 #include "gamefiles/fen.h"
@@ -12,6 +13,27 @@
 using namespace velmor;
 
 namespace {
+
+void PlayAndTakeBack(Position& pos, const MoveList& before) {
+    ++pos.Ply;
+    int legal = 0;
+    while (legal < before.Count && LeavesKingInCheck(pos, before.Moves[legal])) ++legal;
+    --pos.Ply;
+    if (legal == before.Count) return;
+    const TEngineMove move = before.Moves[legal];
+    PlayRecordedGameMove(pos, move);
+    if (!PositionIsConsistent(pos)) std::abort();
+    EvaluateGameState(pos, 0);
+    RenumberHistory(pos);
+    TakeBackGameMove(pos, move);
+    RenumberHistory(pos);
+    if (!PositionIsConsistent(pos)) std::abort();
+    ++pos.Ply;
+    MoveList after;
+    GenerateAll(pos, after);
+    --pos.Ply;
+    if (after.Count != before.Count) std::abort();
+}
 
 void Exercise(const PositionText& text) {
     Position pos;
@@ -28,6 +50,9 @@ void Exercise(const PositionText& text) {
     }
     --pos.Ply;
     EvaluateGameState(pos, 0);
+    // One legal move played as a game move and taken back: judging after it adds the set-up
+    // half-move count to the moves played, and the take-back must give the same moves again.
+    if (valid) PlayAndTakeBack(pos, list);
     TMoveInfo moves[8];
     ListMoves(pos, TMoveInfo{}, moves, 7);
     ListOpponentMoves(pos, TMoveInfo{}, moves, 7);

@@ -37,6 +37,7 @@ std::map<int, const char*> ExpectedMessages() {
     range(1001, 1008);
     range(1011, 1022);
     expected[1024] = expected[1025] = expected[1027] = "";
+    expected[1028] = expected[1029] = "s";
     range(1031, 1035);
     expected[1041] = expected[1042] = expected[1043] = expected[1045] = "";
     range(1051, 1054);

@@ -122,7 +122,7 @@ TEST_F(Settings, SaveThenLoadGivesTheSameRecord) {
     TSettingsRecord& r = SettingsRecord;
     NoviceLevel(r);
     r.TimeLimitType = 5;
-    r.MinsPerGame = -3;
+    r.MinsPerGame = 90;
     r.ShowAnalogue = false;
     r.ShowDigital = true;
     r.EdgeSize = 0;

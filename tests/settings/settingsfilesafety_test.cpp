@@ -1,0 +1,248 @@
+// The settings file is never destroyed: a file that could not be read survives untouched and
+// is reported once, a failed save is reported, saves clean up after killed saves, and saving
+// over a link neither follows it nor opens the file up.
+#include "platform/files.h"
+#include "settings/messages.h"
+#include "tests/settings/settingsfixture.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SettingsTest;
+
+constexpr const char* GoodSettings = "[Board]\nSquareSize=44\n";
+
+class SettingsFileSafety : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        OldMask = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(OldMask);
+        SettingsTest::TearDown();
+    }
+    mode_t ModeOf(const std::string& path) const {
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+    mode_t OldMask = 0;
+};
+
+// Everything that tells one file from another as it lies on disk, and its bytes when it can
+// be read.
+struct Snapshot {
+    FileStamp Stamp;
+    fs::file_type Type = fs::file_type::none;
+    std::string Bytes;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const std::string& path) {
+    Snapshot snapshot;
+    snapshot.Stamp = StampOf(path);
+    std::error_code error;
+    snapshot.Type = fs::symlink_status(path, error).type();
+    ReadFileBytes(path, snapshot.Bytes);
+    return snapshot;
+}
+
+TEST_F(SettingsFileSafety, AFileThatCannotBeReadIsLeftAsItIsAndReportedOnce) {
+    const std::string path = Folder.File("Default.ini");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"larger than the read limit",
+         [&] {
+             Folder.Write("Default.ini", GoodSettings);
+             ASSERT_EQ(::truncate(path.c_str(), MaxReadFileBytes + 1), 0);
+         }},
+        {"a folder",
+         [&] {
+             fs::create_directory(path);
+             Folder.Write("Default.ini/inside", "kept");
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"without read permission",
+         [&] {
+             Folder.Write("Default.ini", GoodSettings);
+             ::chmod(path.c_str(), 0200);
+         }},
+    };
+    for (const auto& c : cases) {
+        // Permissions do not stop the super-user from reading.
+        if (std::string(c.what) == "without read permission" && ::geteuid() == 0) continue;
+        SCOPED_TRACE(c.what);
+        std::error_code error;
+        fs::remove_all(path, error);
+        ClearIniCache();
+        Boxes.Shown.clear();
+        c.make();
+        const Snapshot before = Take(path);
+
+        LoadSettings(path);
+        EXPECT_TRUE(SettingsFileUnreadable());
+        EXPECT_EQ(SettingsRecord.SquareSize, 40) << "the defaults are in force";
+        ReportUnreadableSettings();
+        ReportUnreadableSettings();
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, MessageTextFormatted(1028, path));
+
+        SettingsRecord.SquareSize = 60;
+        EXPECT_FALSE(SaveSettings());
+        EXPECT_FALSE(WriteIniInt("Window", "Left", 5));
+        EXPECT_EQ(Boxes.Shown.size(), 1u) << "the user was told already";
+        EXPECT_EQ(Take(path), before);
+        if (std::string(c.what) == "a folder") EXPECT_EQ(Folder.Read("Default.ini/inside"), "kept");
+    }
+    // A readable file again is read and saved as usual.
+    std::error_code error;
+    fs::remove_all(path, error);
+    Folder.Write("Default.ini", GoodSettings);
+    LoadSettings(path);
+    EXPECT_FALSE(SettingsFileUnreadable());
+    EXPECT_EQ(SettingsRecord.SquareSize, 44);
+    EXPECT_TRUE(SaveSettings());
+}
+
+TEST_F(SettingsFileSafety, AFailedSaveIsReported) {
+    const std::string sub = Folder.File("sub/");
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"its folder is gone", [&] { fs::remove_all(sub); }},
+        {"a file stands where its folder was",
+         [&] {
+             fs::remove_all(sub);
+             Folder.Write("sub", "not a folder");
+         }},
+        {"a folder stands in its place",
+         [&] {
+             fs::remove(sub + "Default.ini");
+             fs::create_directory(sub + "Default.ini");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code error;
+        fs::remove_all(sub, error);
+        fs::remove(Folder.File("sub"), error);
+        fs::create_directory(sub);
+        Folder.Write("sub/Default.ini", GoodSettings);
+        ClearIniCache();
+        Boxes.Shown.clear();
+        LoadSettings(sub + "Default.ini");
+        ASSERT_EQ(SettingsRecord.SquareSize, 44);
+        c.spoil();
+        EXPECT_FALSE(SaveSettings());
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, MessageTextFormatted(1029, sub + "Default.ini"));
+    }
+}
+
+TEST_F(SettingsFileSafety, WithNowhereToCopyItTheFoundFileIsReadAndItsSaveTold) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user can write into read-only folders";
+    // A read-only program folder, a read-only data folder with the settings, and a
+    // configuration folder that cannot be made (a file stands where its parent should be).
+    fs::create_directories(Folder.File("program"));
+    fs::create_directories(Folder.File("data"));
+    Folder.Write("data/Default.ini", GoodSettings);
+    Folder.Write("home", "not a folder");
+    ::chmod(Folder.File("program").c_str(), 0555);
+    ::chmod(Folder.File("data").c_str(), 0555);
+    SetProgramFolderForTesting(Folder.File("program/"));
+    SetAssociatedFolderForTesting(Folder.File("data/"));
+    SetUserConfigFolderForTesting(Folder.File("home/velmor/"));
+    const std::string chosen = ChooseSettingsFile();
+    SetUserConfigFolderForTesting({});
+    EXPECT_EQ(chosen, Folder.File("data/Default.ini"));
+    LoadSettings(chosen);
+    EXPECT_EQ(SettingsRecord.SquareSize, 44);
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Folder.Read("data/Default.ini"), GoodSettings);
+    ::chmod(Folder.File("program").c_str(), 0755);
+    ::chmod(Folder.File("data").c_str(), 0755);
+}
+
+TEST_F(SettingsFileSafety, ExtraKeysGoIntoTheSameWrite) {
+    Folder.Write("Default.ini", GoodSettings);
+    LoadSettings(Folder.File("Default.ini"));
+    const FileStamp before = StampOf(Folder.File("Default.ini"));
+    FileStamp during;
+    ASSERT_TRUE(SaveSettings([&] {
+        EXPECT_TRUE(WriteIniInt("Window", "Left", 12));
+        during = StampOf(Folder.File("Default.ini"));
+    }));
+    EXPECT_EQ(during, before) << "nothing is written before the settings and the keys are all in";
+    ClearIniCache();
+    EXPECT_EQ(ReadIniInt("Window", "Left", 0), 12);
+    EXPECT_EQ(ReadIniInt("Board", "SquareSize", 0), 44);
+}
+
+TEST_F(SettingsFileSafety, SavingRemovesOnlyStaleTemporaryFilesOfItsOwn) {
+    Folder.Write("Default.ini", GoodSettings);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"Default.ini.velmor-Ab12Cd", true, true},   // left by a killed save
+        {"Default.ini.velmor-Xy34Zw", false, false}, // another save may be writing it
+        {"Default.ini.velmor-Ab12C", true, false},   // not a name we make
+        {"Default.ini.BACKUP", true, false},         // the user's own
+        {"Other.ini.velmor-Ab12Cd", true, false},    // another file's
+    };
+    for (const auto& c : cases) {
+        Folder.Write(c.name, "partial");
+        if (c.old) fs::last_write_time(Folder.File(c.name), old);
+    }
+    LoadSettings(Folder.File("Default.ini"));
+    ASSERT_TRUE(SaveSettings());
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(Folder.File(c.name)), !c.removed) << c.name;
+    EXPECT_EQ(Folder.Read("Default.ini").find("partial"), std::string::npos);
+}
+
+TEST_F(SettingsFileSafety, SavingReplacesALinkAndNeverWidensPermissions) {
+    const std::string path = Folder.File("Default.ini");
+    const std::pair<mode_t, mode_t> cases[] = {
+        // mode of the file linked to, mode of the saved file
+        {0600, 0600},
+        {0666, 0644},
+        {0640, 0640},
+    };
+    for (const auto& [linked, saved] : cases) {
+        SCOPED_TRACE(linked);
+        std::error_code error;
+        fs::remove(path, error);
+        Folder.Write("real.ini", GoodSettings);
+        ::chmod(Folder.File("real.ini").c_str(), linked);
+        fs::create_symlink(Folder.File("real.ini"), path);
+        ClearIniCache();
+        LoadSettings(path);
+        ASSERT_EQ(SettingsRecord.SquareSize, 44) << "a link is read through";
+        SettingsRecord.SquareSize = 60;
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ModeOf(path), saved);
+        EXPECT_EQ(Folder.Read("real.ini"), GoodSettings) << "the linked file is not written";
+    }
+    // A plain file keeps its own mode, whatever the mask would give a new one.
+    ::chmod(path.c_str(), 0604);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ModeOf(path), 0604u);
+}
+
+} // namespace
+} // namespace velmor
