@@ -1,10 +1,13 @@
 // The recording sound backend.
 #include "speech/recordingsoundbackend.h"
 
+#include <utility>
+
 namespace velmor {
 
 bool TRecordingSoundBackend::PlayWait(const TSentence& files) {
     Sounds.push_back({TSoundCall::Wait, files});
+    if (DuringWait) std::exchange(DuringWait, nullptr)();
     return !files.empty();
 }
 

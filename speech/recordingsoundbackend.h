@@ -4,6 +4,7 @@
 
 #include "speech/soundbackend.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmor {
@@ -23,6 +24,8 @@ public:
     int BusyChannelCount = 0;
     int ChannelWaits = 0;
     int Stops = 0;
+    // Runs inside the next PlayWait, as a timer firing while a sentence is spoken would.
+    std::function<void()> DuringWait;
 
     bool PlayWait(const TSentence& files) override;
     bool PlayAsync(const std::string& file) override;

@@ -247,6 +247,20 @@ TEST_F(SpeechTest, SpeakMoveRepeatsTheLastAnnouncementAtAnyAudioType) {
     EXPECT_TRUE(Sounds().empty());
 }
 
+TEST_F(SpeechTest, ASentenceCutOffByANewerOneSaysNoMore) {
+    TAnnouncement a;
+    a.HasMove = true;
+    a.Move = Move(Knight, "g1", "f3");
+    a.SideThatMoved = White;
+    a.State = gsCheck;
+    const TMoveInfo end[1]{};
+    Speech();
+    Recorder->DuringWait = [&] { Speech().SpeakTurn(end, White); };
+    Speech().Announce(a, 3);
+    EXPECT_EQ(Sounds(), (std::vector<TRecordedSound>{{C::Wait, WhiteKnight},
+                                                     {C::Wait, Words('F', {"Black"})}}));
+}
+
 TEST_F(SpeechTest, RanksFilesAndTurnInTheVoiceOfTheSideThatMoved) {
     TBoardArray board;
     board.At(5, 1) = {King, White};
