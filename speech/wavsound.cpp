@@ -64,7 +64,8 @@ int32_t SampleAt(std::string_view data, size_t at, uint16_t bits) {
 std::vector<int16_t> MixDown(std::string_view data, const TFormat& f) {
     const size_t bytesPerSample = f.Bits / 8;
     const size_t frameBytes = bytesPerSample * f.Channels;
-    const size_t frames = data.size() / frameBytes;
+    const size_t frames =
+        std::min<size_t>(data.size() / frameBytes, size_t(MaxSoundMs * f.SampleRate / 1000));
     std::vector<int16_t> samples(frames);
     for (size_t i = 0; i < frames; ++i) {
         int64_t sum = 0;

@@ -22,9 +22,13 @@ struct TWavSound {
     int64_t DurationMs() const;
 };
 
+// The longest sound kept: a file at a low rate must not swell past memory when it is
+// converted for playing.
+constexpr int64_t MaxSoundMs = 60000;
+
 // The sound of a PCM WAV file (8, 16, 24 or 32 bits, any number of channels, mixed down to
 // mono). Nothing for bytes that are not such a file; a data chunk that claims more bytes
-// than there are is cut to what is there.
+// than there are is cut to what is there, and a sound longer than MaxSoundMs to its start.
 std::optional<TWavSound> ParseWav(std::string_view bytes);
 
 // A 16-bit mono PCM WAV file of the sound.

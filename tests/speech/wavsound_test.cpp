@@ -73,6 +73,14 @@ TEST(WavSound, OtherLayoutsAreMixedToSixteenBitMono) {
     }
 }
 
+TEST(WavSound, LongSoundsAreCutToTheLongestKept) {
+    const uint32_t rate = 1000;
+    const std::string data(size_t(MaxSoundMs * rate / 1000 + 500) * 2, '\x01');
+    const std::optional<TWavSound> read = ParseWav(Riff(Fmt(1, 1, rate, 16) + Chunk("data", data)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->DurationMs(), MaxSoundMs);
+}
+
 TEST(WavSound, FilesThatAreNotPcmWavAreRefused) {
     const std::string data = Chunk("data", Le16(1));
     const std::pair<const char*, std::string> cases[] = {
