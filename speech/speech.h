@@ -64,8 +64,6 @@ public:
     // Stops any sound and lets the place sound go; later calls are silent.
     void Shutdown();
 
-    TSoundBackend& Backend() { return *backend; }
-
 private:
     TVoices Voices() const;
     void SayMove(const TMoveInfo* move, uint8_t sideThatMoved);

@@ -6,7 +6,6 @@
 #include "speech/sentences.h"
 #include "speech/wavsound.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
