@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QAudioSink>
+#include <QBuffer>
+#include <QByteArray>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
@@ -21,11 +23,10 @@ namespace velmor {
 
 namespace {
 
-// How long past its length a sound may still hold the channel before it counts as ended: a
-// stalled device must not hold the window.
-constexpr int64_t StallAllowanceMs = 1000;
-// The output's own buffer still sounds for a moment after the last bytes were taken.
-constexpr int64_t OutputLatencyMs = 40;
+// The output's own buffer sounds for a moment after the last bytes were taken. A sound's
+// end is known from its length and this, not from the sink's state, which some outputs
+// leave active long after the data ran out.
+constexpr int64_t OutputLatencyMs = 100;
 constexpr int PollIntervalMs = 10;
 
 QAudioFormat SpeechFormat() {
@@ -66,6 +67,18 @@ QByteArray Render(const TWavSound& sound, const QAudioFormat& f) {
 
 } // namespace
 
+// One sound on its way out: the bytes, the device reading them and the sink playing them.
+struct TQtSoundBackend::TPlaying {
+    QByteArray Pcm;
+    QBuffer Buffer;
+    QAudioSink Sink;
+    TPlaying(const QAudioDevice& device, const QAudioFormat& format, QByteArray pcm)
+        : Pcm(std::move(pcm)), Sink(device, format) {
+        Buffer.setData(Pcm);
+    }
+    ~TPlaying() { Sink.stop(); }
+};
+
 TQtSoundBackend::TQtSoundBackend() : device(QMediaDevices::defaultAudioOutput()) {
     if (device.isNull()) return;
     format = SpeechFormat();
@@ -90,26 +103,29 @@ const TWavSound* TQtSoundBackend::Load(const std::string& file) {
 }
 
 bool TQtSoundBackend::Start(const TWavSound& sound) {
-    Stop();
+    // 1. Nothing to play leaves the sound that plays alone.
     if (device.isNull() || sound.Samples.empty()) return false;
-    pcm = Render(sound, format);
-    buffer.setData(pcm);
-    if (!buffer.open(QIODevice::ReadOnly)) return false;
-    sink = std::make_unique<QAudioSink>(device, format);
-    sink->start(&buffer);
-    if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError) {
+    // 2. A sound still playing is cut off; one that has had its time finishes on its own.
+    //    Whoever waited for it is done either way.
+    if (IsPlaying()) {
         Stop();
-        return false;
+    } else {
+        draining = std::move(playing);
+        for (QEventLoop* loop : waiting) loop->quit();
     }
+    // 3. The new sound on a sink of its own.
+    auto next = std::make_unique<TPlaying>(device, format, Render(sound, format));
+    if (!next->Buffer.open(QIODevice::ReadOnly)) return false;
+    next->Sink.start(&next->Buffer);
+    if (next->Sink.error() != QAudio::NoError && next->Sink.error() != QAudio::UnderrunError)
+        return false;
+    playing = std::move(next);
     endMs = MonotonicMs() + sound.DurationMs() + OutputLatencyMs;
     return true;
 }
 
 bool TQtSoundBackend::IsPlaying() const {
-    if (!sink || sink->state() == QAudio::StoppedState) return false;
-    const int64_t now = MonotonicMs();
-    if (now < endMs) return true;
-    return sink->state() == QAudio::ActiveState && now < endMs + StallAllowanceMs;
+    return playing && playing->Sink.state() != QAudio::StoppedState && MonotonicMs() < endMs;
 }
 
 bool TQtSoundBackend::PlayWait(const TSentence& files) {
@@ -159,11 +175,8 @@ void TQtSoundBackend::Beep(TBeep) {
 }
 
 void TQtSoundBackend::Stop() {
-    if (sink) {
-        sink->stop();
-        sink.reset();
-    }
-    buffer.close();
+    playing.reset();
+    draining.reset();
     endMs = 0;
     for (QEventLoop* loop : waiting) loop->quit();
 }

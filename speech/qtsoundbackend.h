@@ -7,15 +7,12 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QBuffer>
-#include <QByteArray>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QAudioSink;
 class QEventLoop;
 
 namespace velmor {
@@ -36,16 +33,19 @@ public:
     void Stop() override;
 
 private:
+    struct TPlaying;
+
     const TWavSound* Load(const std::string& file);
     bool Start(const TWavSound& sound);
     bool IsPlaying() const;
 
     QAudioDevice device;
     QAudioFormat format;
-    std::unique_ptr<QAudioSink> sink;
-    QByteArray pcm;
-    QBuffer buffer;
-    // When the sound playing now should have ended, by the monotonic clock.
+    std::unique_ptr<TPlaying> playing;
+    // The sound before, which has had its time but may still sound from the output's own
+    // buffer: it is let finish rather than cut.
+    std::unique_ptr<TPlaying> draining;
+    // When the sound playing now has been heard to its end, by the monotonic clock.
     int64_t endMs = 0;
     std::map<std::string, std::optional<TWavSound>> loaded;
     // The local loops waiting for the sound; a stop ends them all.
