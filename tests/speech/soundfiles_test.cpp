@@ -6,6 +6,7 @@
 #include "speech/sentences.h"
 #include "speech/wavsound.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -148,18 +149,26 @@ TEST_F(SoundFiles, EventSoundsAreShortStrikesAndALongerBell) {
 
 TEST_F(SoundFiles, TheRealBackendPlaysAWordOrStaysSilentWithoutADevice) {
     const std::string word = VELMOR_HAVE_VOICES ? "MWhite.wav" : "click.wav";
-    ASSERT_TRUE(ReadSound(word));
-    TQtSoundBackend backend;
-    EXPECT_EQ(backend.PlayWait({word, "Mnothing.wav", word}), backend.HasDevice());
-    EXPECT_EQ(backend.PlayAsync(word), backend.HasDevice());
-    EXPECT_FALSE(backend.PlayAsync("Mnothing.wav"));
-    EXPECT_FALSE(backend.PlayWait({"Mnothing.wav"}));
-    backend.Stop();
     const std::optional<TWavSound> place = ReadSound("place.wav");
-    ASSERT_TRUE(place);
-    EXPECT_EQ(backend.PlayIfFree(*place), backend.HasDevice());
+    ASSERT_TRUE(ReadSound(word) && place);
+    TQtSoundBackend backend;
+    // Timers keep running while a sentence is spoken.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(5);
+    EXPECT_EQ(backend.PlayWait({word, "Mnothing.wav", word}), backend.HasDevice());
+    if (backend.HasDevice()) {
+        EXPECT_GT(ticks, 0);
+    }
+    EXPECT_EQ(backend.PlayAsync(word), backend.HasDevice());
+    // A missing file leaves the word playing, and the word keeps the channel.
+    EXPECT_FALSE(backend.PlayAsync("Mnothing.wav"));
+    EXPECT_FALSE(backend.PlayIfFree(*place));
     backend.WaitForFreeChannel();
+    EXPECT_EQ(backend.PlayIfFree(*place), backend.HasDevice());
     backend.Stop();
+    EXPECT_FALSE(backend.PlayWait({"Mnothing.wav"}));
 }
 
 } // namespace
