@@ -102,7 +102,9 @@ TEST_F(SettingsFileSafety, AFileThatCannotBeReadIsLeftAsItIsAndReportedOnce) {
         EXPECT_FALSE(WriteIniInt("Window", "Left", 5));
         EXPECT_EQ(Boxes.Shown.size(), 1u) << "the user was told already";
         EXPECT_EQ(Take(path), before);
-        if (std::string(c.what) == "a folder") EXPECT_EQ(Folder.Read("Default.ini/inside"), "kept");
+        if (std::string(c.what) == "a folder") {
+            EXPECT_EQ(Folder.Read("Default.ini/inside"), "kept");
+        }
     }
     // A readable file again is read and saved as usual.
     std::error_code error;

@@ -168,7 +168,9 @@ TEST_F(SettingsWindow, AnUnreadableSettingsFileIsLeftByteForByteAfterARun) {
         form.reset();
         EXPECT_EQ(Boxes.Shown.size(), 1u) << "told once, not again at exit";
         EXPECT_EQ(StampOf(path), before);
-        if (!head.empty()) EXPECT_EQ(Folder.Read("Default.ini").substr(0, 64), head);
+        if (!head.empty()) {
+            EXPECT_EQ(Folder.Read("Default.ini").substr(0, 64), head);
+        }
     }
 }
 
