@@ -16,38 +16,13 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <sstream>
 
 namespace velmor {
 
 namespace {
-
-struct TDumpTarget {
-    const TChessForm* Form = nullptr;
-    std::string Path;
-    std::string LastWritten;
-};
-
-TDumpTarget& Target() {
-    static TDumpTarget target;
-    return target;
-}
-
-// Resizing the board does not pass through the status displays; this brings those changes.
-class TResizeWatcher : public QObject {
-public:
-    explicit TResizeWatcher(TChessForm& form) : QObject(&form), form(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) DumpState(form);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const TChessForm& form;
-};
 
 std::string StateText(const TChessForm& form) {
     const GameRecord& game = form.Game();
@@ -69,22 +44,64 @@ std::string StateText(const TChessForm& form) {
     return out.str();
 }
 
+// Writes the dump of one form. A change asks for a write, which happens once the event that
+// caused it has been handled and no command is running: in the middle of a layout or a move
+// the window is half old and half new, and a reader must never see that.
+class TStateWriter : public QObject {
+public:
+    TStateWriter(TChessForm& form, std::string path)
+        : QObject(&form), form(form), path(std::move(path)) {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this] { Write(); });
+        Writer() = this;
+    }
+    ~TStateWriter() override { Writer() = nullptr; }
+
+    static TStateWriter*& Writer() {
+        static TStateWriter* writer = nullptr;
+        return writer;
+    }
+
+    bool Writes(const TChessForm& other) const { return &form == &other; }
+    void Schedule() { timer.start(0); }
+
+protected:
+    // Resizing the board does not pass through the status displays; this brings those changes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Schedule();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Write() {
+        if (form.BusyCount() > 0) {
+            timer.start(BusyRetryMs);
+            return;
+        }
+        std::string text = StateText(form);
+        if (text == lastWritten) return;
+        if (WriteFileAtomically(path, text)) lastWritten = std::move(text);
+    }
+
+    static constexpr int BusyRetryMs = 20;
+    TChessForm& form;
+    std::string path;
+    std::string lastWritten;
+    QTimer timer;
+};
+
 } // namespace
 
 void StartStateDump(TChessForm& form, const std::string& path) {
-    Target() = {&form, path, {}};
-    auto* watcher = new TResizeWatcher(form);
-    form.BoardPanel()->installEventFilter(watcher);
-    form.installEventFilter(watcher);
-    DumpState(form);
+    auto* writer = new TStateWriter(form, path);
+    form.BoardPanel()->installEventFilter(writer);
+    form.installEventFilter(writer);
+    writer->Schedule();
 }
 
 void DumpState(const TChessForm& form) {
-    TDumpTarget& target = Target();
-    if (target.Form != &form) return;
-    std::string text = StateText(form);
-    if (text == target.LastWritten) return;
-    if (WriteFileAtomically(target.Path, text)) target.LastWritten = std::move(text);
+    TStateWriter* writer = TStateWriter::Writer();
+    if (writer && writer->Writes(form)) writer->Schedule();
 }
 
 } // namespace velmor

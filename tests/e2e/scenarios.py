@@ -144,13 +144,16 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     try:
-        with XSession() as session, Program(session, args.program, SETTINGS, keep=False) as program:
+        with XSession() as session, Program(session, args.program, SETTINGS) as program:
             try:
                 SCENARIOS[args.scenario](program, args.out)
             except Failure:
                 picture = os.path.join(args.out, f"e2e_{args.scenario}_failed.png")
-                program.screenshot(picture)
-                print(f"screenshot of the failure: {picture}")
+                try:
+                    program.screenshot(picture)
+                    print(f"screenshot of the failure: {picture}")
+                except OSError as error:
+                    print(f"no screenshot of the failure: {error}")
                 print("program output:\n" + program.log_text())
                 raise
     except Skip as skip:

@@ -160,11 +160,10 @@ class State:
 class Program:
     """The program under test on a session's display, started in __enter__."""
 
-    def __init__(self, session, program, settings, keep):
+    def __init__(self, session, program, settings):
         self.session = session
         self.program = os.path.abspath(program)
         self.settings = settings
-        self.keep = keep
         self.folder = None
         self.process = None
         self.window = None
@@ -215,7 +214,7 @@ class Program:
                 self.process.wait()
         if self.log:
             self.log.close()
-        if self.folder and not self.keep:
+        if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
 
     def _alive(self):
@@ -247,19 +246,30 @@ class Program:
 
     def wait_state(self, what, test, timeout=15.0):
         """Waits for a state dump that passes test; returns it."""
+
+        def probe():
+            state = self.state()
+            return state if test(state) else None
+
         try:
-            return wait_until(what, lambda: (lambda s: s if test(s) else None)(self.state()),
-                              timeout=timeout)
+            return wait_until(what, probe, timeout=timeout)
         except Failure as failure:
             raise Failure(f"{failure}; the last state:\n{self.state()}") from None
 
     def active_window(self):
-        return self.session.run("xdotool", "getactivewindow").strip()
+        """The window with the keyboard focus; empty while none has it."""
+        found = subprocess.run(["xdotool", "getactivewindow"], env=self.session.env,
+                               capture_output=True, text=True, timeout=10)
+        return found.stdout.strip() if found.returncode == 0 else ""
 
     def wait_dialog(self, what):
-        """Waits until one of the program's other windows holds the keyboard focus."""
-        return wait_until(what, lambda: (lambda w: w if w != self.window and w in self.windows()
-                                         else None)(self.active_window()))
+        """Waits until another window of the program holds the keyboard focus."""
+
+        def probe():
+            active = self.active_window()
+            return active if active != self.window and active in self.windows() else None
+
+        return wait_until(what, probe)
 
     def key(self, *keys):
         self.session.run("xdotool", "key", "--delay", "60", *keys)
