@@ -45,6 +45,8 @@ def covered(image, state, name):
     """The share of the middle of a square that is not the square's own colour."""
     (cx, cy), half = state.centre(name), state.square // 4
     colour = square_colour(name)
+    expect(half <= cx < image.width - half and half <= cy < image.height - half,
+           f"{name} at {(cx, cy)} lies outside the window's picture")
     pixels = [image.pixel(x, y) for y in range(cy - half, cy + half)
               for x in range(cx - half, cx + half)]
     other = [p for p in pixels if max(abs(a - b) for a, b in zip(p, colour)) > 8]
