@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Velmor, builds it, and starts the program or runs every test.
 #   ./build.sh run    install what is missing, build in Release, start the program
-#   ./build.sh test   the same set-up, then the whole test suite: the Release tests, then one
+#   ./build.sh test   the same set-up, then the whole test suite: the Release tests (among them
+#                     the end-to-end scenarios, each on a private Xvfb display), then one
 #                     clang build of the core under AddressSanitizer and
 #                     UndefinedBehaviorSanitizer that runs the core tests again and each fuzz
 #                     target briefly on its corpus
@@ -14,6 +15,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
+    python3 xvfb openbox xdotool x11-utils
 )
 
 install_missing() {

@@ -2,11 +2,13 @@
 // boxes, the main window, and the event loop.
 #include "board/spriteboardview.h"
 #include "control/chessform.h"
+#include "control/statedump.h"
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
 
 #include <QApplication>
+#include <string>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,10 +21,20 @@ int main(int argc, char** argv) {
 
     velmor::TFormStart start;
     start.BoardFactory = velmor::TSpriteBoardView::Factory();
-    for (int i = 1; i < argc; ++i) start.Arguments.emplace_back(argv[i]);
+    // --dump-state FILE is ours, for tests that drive the program from outside; the window
+    // never sees it.
+    std::string dumpFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--dump-state" && i + 1 < argc)
+            dumpFile = argv[++i];
+        else
+            start.Arguments.push_back(argument);
+    }
     int result = 0;
     {
         velmor::TChessForm form(start);
+        if (!dumpFile.empty()) velmor::StartStateDump(form, dumpFile);
         form.show();
         result = QApplication::exec();
     }

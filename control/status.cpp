@@ -2,6 +2,7 @@
 // display, the window caption, and the moves list's focus and comment.
 #include "control/chessform.h"
 
+#include "control/statedump.h"
 #include "engine/interface.h"
 #include "notation/movetext.h"
 #include "settings/language.h"
@@ -40,6 +41,7 @@ void TChessForm::UpdateModeStatus() {
         text = MessageText(2080 + players) + " - " + MessageText(ComputersTurn() ? 2074 : 2075);
     }
     status->ModeLabel->setText(Text(text));
+    DumpState(*this);
     UpdateTimeStatus();
 }
 

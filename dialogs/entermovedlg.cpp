@@ -3,6 +3,7 @@
 
 #include "settings/language.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,32 @@
 
 namespace velmor {
 
+namespace {
+
+// The edit box of the dialog. A line edit selects its whole text when it gains the focus by
+// Tab, and Qt gives a new dialog its first focus that way before the window manager
+// activates it; the next key would then replace the character that opened the dialog. Here
+// the text stays as typed, the caret after it.
+class TTypedMoveEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        deselect();
+        end(false);
+    }
+};
+
+} // namespace
+
 TEnterMoveDlg::TEnterMoveDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EnterMoveDlg"));
     Heading = new QLabel(this);
     Heading->setObjectName(QStringLiteral("Heading"));
     Heading->setTextFormat(Qt::PlainText);
-    Edit1 = new QLineEdit(this);
+    Edit1 = new TTypedMoveEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(255);
     Heading->setBuddy(Edit1);
@@ -67,8 +88,6 @@ QString TEnterMoveDlg::Text() const {
 void TEnterMoveDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Edit1->setFocus();
-    Edit1->deselect();
-    Edit1->setCursorPosition(static_cast<int>(Edit1->text().size()));
 }
 
 } // namespace velmor

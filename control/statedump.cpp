@@ -1,0 +1,107 @@
+// The state dump: one "key value..." line per fact, read by the end-to-end tests.
+//   fen FEN              the position shown
+//   moves M1 M2 ...      the recorded plies in coordinate form, first to last
+//   ply P                the last ply made (CurrentPly)
+//   mode G players P     GameMode and Players
+//   window W H           the window's size
+//   board W H            the board panel's size
+//   square S             the square size in pixels
+//   a1 X Y, h8 X Y       the centres of those squares in the window's coordinates
+#include "control/statedump.h"
+
+#include "board/geometry.h"
+#include "control/chessform.h"
+#include "platform/files.h"
+#include "settings/settingsrecord.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <sstream>
+
+namespace velmor {
+
+namespace {
+
+std::string StateText(const TChessForm& form) {
+    const GameRecord& game = form.Game();
+    const TSettingsRecord& s = SettingsRecord;
+    std::ostringstream out;
+    out << "fen " << form.PositionFEN() << "\nmoves";
+    for (const TGameEntry& entry : game.GameEntries) out << ' ' << CoordinateText(entry.Move);
+    out << "\nply " << game.CurrentPly << "\nmode " << int(form.GameMode()) << " players "
+        << int(form.Players()) << '\n';
+    const QWidget* board = form.BoardPanel();
+    out << "window " << form.width() << ' ' << form.height() << "\nboard " << board->width() << ' '
+        << board->height() << "\nsquare " << s.SquareSize << '\n';
+    for (const SquarePair square : {SquarePair{1, 1}, SquarePair{8, 8}}) {
+        const QPoint centre =
+            board->mapTo(&form, QPoint(SquareLeft(s, square.File) + s.SquareSize / 2,
+                                       SquareTop(s, square.Rank) + s.SquareSize / 2));
+        out << SquareName(square) << ' ' << centre.x() << ' ' << centre.y() << '\n';
+    }
+    return out.str();
+}
+
+// Writes the dump of one form. A change asks for a write, which happens once the event that
+// caused it has been handled and no command is running: in the middle of a layout or a move
+// the window is half old and half new, and a reader must never see that.
+class TStateWriter : public QObject {
+public:
+    TStateWriter(TChessForm& form, std::string path)
+        : QObject(&form), form(form), path(std::move(path)) {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this] { Write(); });
+        Writer() = this;
+    }
+    ~TStateWriter() override { Writer() = nullptr; }
+
+    static TStateWriter*& Writer() {
+        static TStateWriter* writer = nullptr;
+        return writer;
+    }
+
+    bool Writes(const TChessForm& other) const { return &form == &other; }
+    void Schedule() { timer.start(0); }
+
+protected:
+    // Resizing the board does not pass through the status displays; this brings those changes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Schedule();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Write() {
+        if (form.BusyCount() > 0) {
+            timer.start(BusyRetryMs);
+            return;
+        }
+        std::string text = StateText(form);
+        if (text == lastWritten) return;
+        if (WriteFileAtomically(path, text)) lastWritten = std::move(text);
+    }
+
+    static constexpr int BusyRetryMs = 20;
+    TChessForm& form;
+    std::string path;
+    std::string lastWritten;
+    QTimer timer;
+};
+
+} // namespace
+
+void StartStateDump(TChessForm& form, const std::string& path) {
+    auto* writer = new TStateWriter(form, path);
+    form.BoardPanel()->installEventFilter(writer);
+    form.installEventFilter(writer);
+    writer->Schedule();
+}
+
+void DumpState(const TChessForm& form) {
+    TStateWriter* writer = TStateWriter::Writer();
+    if (writer && writer->Writes(form)) writer->Schedule();
+}
+
+} // namespace velmor
