@@ -12,7 +12,7 @@ namespace velmor {
 
 void TChessForm::BoardSetup1Click() {
     Guarded([this] {
-        if (gameMode != gmSetup) {
+        if (GameMode() != gmSetup) {
             boardView->BoardSetupMode(false);
         } else if (boardView->SetupBoard()) {
             SetGameMode(gmStopped);
@@ -75,7 +75,7 @@ void TChessForm::UpdateRotateMenu() {
 }
 
 void TChessForm::SetGameOver(bool value) {
-    gameOver = value;
+    model.SetGameOver(value);
     UpdateGameOver();
 }
 

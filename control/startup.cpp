@@ -84,15 +84,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     SetEngineSeed(static_cast<uint32_t>(randomSeed));
     InstallHooks();
 
-    // 3. The game starts stopped with nobody playing.
-    gameMode = gmStopped;
-    players = plNone;
-    gameOver = false;
-    startIsStandard = true;
-    game.Clear(0);
-    game.TimeExpired = [this] { return TimeExpired(); };
-
-    // 4. Switches, then the settings file; B and V take effect over it.
+    // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
@@ -113,19 +105,19 @@ void TChessForm::FormCreate(const TFormStart& start) {
         }
     }
 
-    // 5. The language file, the window and its menus.
+    // 4. The language file, the window and its menus; the model then drives the clock faces
+    //    and tells the window what changes.
     OpenLanguageFile();
     CreateLayout(start.BoardFactory);
     CreateMenus();
     ConnectEvents();
+    model.UseClocks(status->Clocks);
+    model.SetListener(this);
     setProperty("HelpContext", 100);
     freezePanel->setProperty("HelpContext", 3100);
 
-    // 6. The engine on the standard position with an empty game.
-    ResetEngine(nullptr, nullptr);
-    InitPlayer(0);
-    GetBoard(standardBoard);
-    GetPositionInfo(standardInfo);
+    // 5. The engine on the standard position with an empty game, stopped, nobody playing.
+    model.Start();
 
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
@@ -134,9 +126,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (runTime > 0) SetFinishTime(runTime);
     }
 
-    // 7. Caches, strength and the first layout and drawing.
-    RefreshBoardCache();
-    SetStrength();
+    // 6. The first layout and drawing.
     ResizeForm();
     RedrawClocks();
     UpdateTurnStatus();
@@ -217,8 +207,8 @@ void TChessForm::closeEvent(QCloseEvent* event) {
 
 bool TChessForm::OkToCloseForm() {
     // Only a game in progress with recorded, unsaved moves asks.
-    const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
-                     game.EndPly != game.FirstPly && gameModified;
+    const bool ask = model.GameMode() != gmStopped && runMode != rmScreenSaver &&
+                     !model.GameOver() && game.EndPly != game.FirstPly && model.GameModified();
     return !ask || AskOkCancel(1020);
 }
 
@@ -241,6 +231,7 @@ void TChessForm::FormDestroy() {
         WriteIniInt("Window", "State", state);
         WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
     }
+    model.SetListener(nullptr);
     CloseEngine();
     CloseLanguageFile();
 }

@@ -177,7 +177,7 @@ TEST_F(ControlTest, DrawOffersFollowTheRules) {
     form->PlayWhite1Click();
     ASSERT_TRUE(form->EnterMove("Kf2"));
     ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
-    ASSERT_EQ(form->Material(White), form->Material(Black));
+    ASSERT_EQ(form->Model().Material(White), form->Model().Material(Black));
     ASSERT_LE(form->Game().GameEntries.back().Move.Value, 10);
     form->OfferDraw1Click();
     EXPECT_TRUE(form->GameOver());
@@ -232,9 +232,11 @@ TEST_F(ControlTest, RepetitionsAreNotAnnouncedWhileMovesAreLoaded) {
     // Once loading has ended, a repetition made in play is announced.
     form->SetGameMode(gmStopped);
     form->TwoPlayer1Click();
-    for (const char* move : {"Nf3", "Nf6", "Ng1", "Ng8"}) ASSERT_TRUE(form->EnterMove(move));
-    EXPECT_TRUE(form->GameOver());
+    ASSERT_TRUE(form->EnterMove("Nf3"));
+    EXPECT_TRUE(form->GameOver()) << "the position stands there the third time";
     EXPECT_EQ(LastBox(), MessageText(2036));
+    EXPECT_FALSE(form->EnterMove("Nf6")) << "a drawn game takes no more moves";
+    EXPECT_EQ(form->Game().EndPly, 9);
 
     // Played, the same moves end the game at once.
     form->New1Click();
