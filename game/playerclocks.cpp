@@ -57,7 +57,8 @@ void TTickClocks::ResetPlayers() {
 void TTickClocks::SetFullTicks(uint8_t colour, int ticks) {
     const int side = colour & 1;
     if (running && side == active) lapStartMs = Now();
-    stoppedMs[side] = TicksToMs(std::max(ticks, 0));
+    // Rounded up, so that the clock reads back the ticks it was given.
+    stoppedMs[side] = (int64_t{std::max(ticks, 0)} * 5000 + 90) / 91;
 }
 
 TClockReadings TTickClocks::Readings() const {
