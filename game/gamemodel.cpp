@@ -237,7 +237,7 @@ uint8_t TGameModel::PlayedLeastTime() const {
 }
 
 int TGameModel::ThinkingBudget() const {
-    if (moveTime > 0 && gameMode == gmPlay) return moveTime;
+    if (moveTime && gameMode == gmPlay) return *moveTime;
     const TClockReadings readings = clocks->Readings();
     const int white = readings.WhiteFullTicks;
     const int black = readings.BlackFullTicks;

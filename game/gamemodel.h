@@ -20,6 +20,7 @@
 #include "notation/moveparser.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmor {
@@ -121,9 +122,9 @@ public:
     // One idle slice: runs the engine for at most sliceMs, takes its move when the search
     // ended, refreshes the report. True when nothing needs the engine (the host may wait).
     bool Idle(int sliceMs);
-    // A fixed budget in ticks for every search of the engine's own moves, in place of the
-    // time control's (the command line's self-play); 0 or less restores the time control.
-    void SetMoveTime(int ticks) { moveTime = ticks; }
+    // A fixed budget in ticks for every search of the engine's moves in play, in place of the
+    // time control's (self-play on the command line); empty restores the time control.
+    void SetMoveTime(std::optional<int> ticks) { moveTime = ticks; }
 
     // --- The one recording path ------------------------------------------------------------
     // Records and shows one ply after CurrentPly: the edited comment is stored, a move that
@@ -203,7 +204,7 @@ private:
     bool frozen = false;
     bool autoFrozen = false;
     bool freezeEnabled = false;
-    int moveTime = 0;
+    std::optional<int> moveTime;
 
     TGameListener silent;
     TGameListener* listener = &silent;

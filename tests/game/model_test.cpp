@@ -147,7 +147,8 @@ TEST_F(ModelTest, AHintIsShownTakenBackAndKeptForRedo) {
     model.SetGamePlay(plPlayWhite);
     const std::string fen = model.PositionFEN();
     ASSERT_TRUE(model.Hint());
-    ASSERT_TRUE(IdleUntil([&] { return model.GameMode() == gmPlay && model.Record().EndPly == 1; }));
+    ASSERT_TRUE(
+        IdleUntil([&] { return model.GameMode() == gmPlay && model.Record().EndPly == 1; }));
     const GameRecord& game = model.Record();
     EXPECT_EQ(game.CurrentPly, -1);
     EXPECT_NE(game.GameEntries[0].Move.Piece, Empty);
