@@ -81,10 +81,7 @@ void TChessForm::SetGameOver(bool value) {
 
 void TChessForm::SetFirstPly(int ply) {
     // Only a game without recorded moves gets a new first ply; its comment stays.
-    if (game.EndPly != game.FirstPly) return;
-    game.FirstPly = ply;
-    game.CurrentPly = ply - 1;
-    game.EndPly = ply;
+    model.SetFirstPly(ply);
 }
 
 } // namespace velmor

@@ -71,6 +71,7 @@ public:
     const GameRecord& Game() const { return model.Record(); }
     TBoardArray& CurrentBoard() { return model.CurrentBoard(); }
     const TBoardArray& CurrentBoard() const { return model.CurrentBoard(); }
+    TPositionInfo& CurrentInfo() { return model.CurrentInfo(); }
     const TPositionInfo& CurrentInfo() const { return model.CurrentInfo(); }
     const TMoveInfo* LegalMoves() const { return model.LegalMoves(); }
     const TMoveInfo* OpponentMoves() const { return model.OpponentMoves(); }

@@ -100,10 +100,7 @@ void TChessForm::SetFormCaption() {
 void TChessForm::FocusGrid() {
     status->DrawGrid->FocusGrid();
     // The comment memo shows the comment of the ply made last.
-    const TGameEntry* entry = game.EntryOfPly(game.CurrentPly);
-    const std::string& comment = game.CurrentPly < game.FirstPly ? game.GameComment
-                                 : entry                         ? entry->Comment
-                                                                 : "";
+    const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(Text(comment));
     if (SettingsRecord.ShowComment && !comment.empty() && status->WorkingPanel->isVisible())
         status->CommentMemo->show();

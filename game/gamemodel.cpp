@@ -80,11 +80,6 @@ void TGameModel::SetGameMode(TGameMode mode) {
     Tell().ModeChanged();
 }
 
-void TGameModel::SetPlayers(TPlayers value) {
-    players = value;
-    Tell().ModeChanged();
-}
-
 void TGameModel::InitPlayer(int firstPly) {
     if (gameMode != gmSetup && gameMode != gmStopped && gameMode != gmAnalyse) return;
     SetSideToMove(static_cast<uint8_t>(firstPly & 1));

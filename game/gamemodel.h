@@ -46,7 +46,6 @@ public:
     void SetListener(TGameListener* listener);
     // The clocks to drive; the model's own plain clocks until a host gives its own.
     void UseClocks(TPlayerClocks& clocks);
-    TTickClocks& OwnClocks() { return ownClocks; }
 
     // The engine on the standard position with an empty game; the standard position is
     // remembered for StartIsStandard. Called once, after InitEngineTables.
@@ -60,7 +59,6 @@ public:
     bool GameOver() const { return gameOver; }
     TClockState ClockState() const { return clockState; }
     bool GameModified() const { return gameModified; }
-    void SetGameModified(bool value) { gameModified = value; }
     bool StartIsStandard() const { return startIsStandard; }
     bool Frozen() const { return frozen; }
     // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
@@ -90,7 +88,6 @@ public:
     // --- Modes, start positions and players -------------------------------------------------
     // gmPlay and gmHint give plNone two players; the freeze is lifted.
     void SetGameMode(TGameMode mode);
-    void SetPlayers(TPlayers value);
     // An empty game from the engine's position, whose first ply is firstPly (in the modes
     // that stand still only).
     void InitPlayer(int firstPly);
