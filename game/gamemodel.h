@@ -127,10 +127,14 @@ public:
     // Records and shows one ply after CurrentPly: the edited comment is stored, a move that
     // differs from the recorded one cuts the redo tail, and the new position is judged.
     void ExecuteMove(TMoveInfo move);
+    // A move the engine has not made yet (a redo, a line of the openings list, the reply
+    // expected from the last search): the engine plays it, then the game takes it through
+    // AcceptLastMove. False, with nothing changed, when the engine refuses it.
+    bool PlayMove(const TMoveInfo& move);
     // Takes one ply back; the record keeps it for redo.
     void RetractMove(const TMoveInfo& move);
     // A move word: "Resign" and "Draw" words are recorded as pseudo-moves, anything else is
-    // parsed against the legal moves, played by the engine and taken into the game.
+    // parsed against the legal moves and entered with PlayMove.
     TEntryResult EnterMoveText(const std::string& text);
     // Parses a move word against the legal moves without playing it.
     bool ParseMoveText(const std::string& text, MovePattern& pattern);

@@ -116,12 +116,17 @@ TEntryResult TGameModel::EnterMoveText(const std::string& typed) {
         return TEntryResult::erUnreadable;
     }
     // 5. The engine plays it and the game takes it.
-    if (!EnterGameMove(PatternMove(pattern))) {
+    if (!PlayMove(PatternMove(pattern))) {
         Tell().Error(1013, text);
         return TEntryResult::erRefused;
     }
-    AcceptLastMove();
     return TEntryResult::erEntered;
+}
+
+bool TGameModel::PlayMove(const TMoveInfo& move) {
+    if (!EnterGameMove(move)) return false;
+    AcceptLastMove();
+    return true;
 }
 
 } // namespace velmor

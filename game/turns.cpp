@@ -89,10 +89,7 @@ void TGameModel::DoComputerMove() {
     // The reply expected from the last search is played at once when it is legal.
     TMoveInfo expected;
     GetHintMove(expected);
-    if (expected.Piece != Empty && EnterGameMove(expected))
-        AcceptLastMove();
-    else
-        StartComputerMove();
+    if (expected.Piece == Empty || !PlayMove(expected)) StartComputerMove();
 }
 
 void TGameModel::AcceptLastMove() {

@@ -68,8 +68,10 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
     EXPECT_EQ(game.CurrentPly, -1);
     EXPECT_EQ(game.EndPly, 3);
 
+    // Redone as recorded, by word and by the recorded move itself.
     Enter("e4");
-    Enter("e5");
+    ASSERT_TRUE(model.PlayMove(game.GameEntries[1].Move));
+    EXPECT_EQ(game.CurrentPly, 1);
     EXPECT_EQ(game.EndPly, 3) << "the recorded moves are redone";
     EXPECT_EQ(heard.NewMoves, 3);
 
@@ -89,6 +91,12 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
     Enter("c5");
     EXPECT_EQ(game.EndPly, 2);
     EXPECT_EQ(game.GameEntries.size(), 2u);
+
+    // A move the engine refuses changes nothing.
+    TMoveInfo illegal = game.GameEntries[0].Move;
+    EXPECT_FALSE(model.PlayMove(illegal));
+    EXPECT_EQ(game.CurrentPly, 1);
+    EXPECT_EQ(game.EndPly, 2);
 }
 
 TEST_F(ModelTest, TheEditedCommentLandsOnThePlyItWasTypedFor) {
