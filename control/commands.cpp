@@ -14,8 +14,6 @@ void TChessForm::New1Click() {
     Guarded([this] {
         if (!OkToCloseForm()) return;
         SetGameName("");
-        // The players of the game before are not the players of the new one.
-        SetPlayerNames("", "");
         RestartGame(0);
         boardView->CancelClickMove();
         InitAndRedrawGame(nullptr, nullptr);

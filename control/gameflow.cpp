@@ -38,6 +38,9 @@ void TChessForm::RestartGame(int firstPly) {
     boardView->HideMarkerLine();
     boardView->ResetSquares();
     status->MessageMemo->clear();
+    // The game information goes with the game: the players of the game before are not the
+    // players of the next one.
+    SetPlayerNames("", "");
     model.Restart(firstPly);
     SetFormCaption();
     status->DrawGrid->SetRowCount(1);
