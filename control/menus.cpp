@@ -33,6 +33,24 @@ const char* ButtonGlyph(const char* buttonName) {
     return "";
 }
 
+// The help topic of each item and menu, for context help.
+constexpr std::pair<const char*, int> HelpContexts[] = {
+    {"FileMenu1", 1100},     {"PlayMenu1", 1200},      {"MoveMenu1", 1300},
+    {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
+    {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
+    {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
+    {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
+    {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
+    {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
+    {"OfferDraw1", 1385},
+};
+
+int HelpContext(const char* name) {
+    for (const auto& [item, topic] : HelpContexts)
+        if (std::string_view(item) == name) return topic;
+    return 0;
+}
+
 QIcon GlyphIcon(const char* glyph) {
     QPixmap pixmap(ButtonSize, ButtonSize);
     pixmap.fill(Qt::transparent);
@@ -54,6 +72,7 @@ QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* capti
     action->setObjectName(QString::fromLatin1(name));
     if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
+    if (const int topic = HelpContext(name)) action->setProperty("HelpContext", topic);
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     menu->addAction(action);
     addAction(action);
@@ -84,6 +103,7 @@ void TChessForm::CreateMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        menu->setProperty("HelpContext", HelpContext(name));
         topMenus.push_back(menu);
         return menu;
     };
@@ -150,21 +170,6 @@ void TChessForm::CreateMenus() {
     // Disabled until something makes them useful.
     actions.Freeze1->setEnabled(false);
     actions.Stop1->setEnabled(false);
-
-    // The help topic of each item and menu, for context help.
-    const std::pair<const char*, int> helpContexts[] = {
-        {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
-        {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
-        {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
-        {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
-        {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
-        {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-        {"OfferDraw1", 1385}};
-    for (const auto& [name, topic] : helpContexts) Action(name)->setProperty("HelpContext", topic);
-    const std::pair<const char*, int> menuContexts[] = {
-        {"FileMenu1", 1100}, {"PlayMenu1", 1200}, {"MoveMenu1", 1300}};
-    for (const auto& [name, topic] : menuContexts)
-        findChild<QMenu*>(QString::fromLatin1(name))->setProperty("HelpContext", topic);
 
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
 }
