@@ -1,10 +1,9 @@
-// velmor-cli play: typed moves entered one after another, each printed as the move list
-// would show it, then the position reached as FEN.
+// velmor-cli play: typed moves entered into the game model one after another, each printed as
+// the move list would show it, then the position reached as FEN.
 #include "app/clicommand.h"
 #include "engine/interface.h"
+#include "game/gamemodel.h"
 #include "gamefiles/fen.h"
-#include "notation/gamerecord.h"
-#include "notation/moveparser.h"
 #include "notation/movetext.h"
 #include "platform/textcodec.h"
 #include "settings/settingsrecord.h"
@@ -74,49 +73,8 @@ bool SetCustomLetters(const std::string& letters) {
     return true;
 }
 
-// The game in the engine, with the record the parser reads kept in step.
-class PlayedGame {
-public:
-    bool Start(const PositionText& start) {
-        InitEngineTables();
-        ResetEngine(&start.Board, &start.Info);
-        SetSideToMove(static_cast<uint8_t>(start.FirstPly & 1));
-        Record.Clear(start.FirstPly);
-        Refresh();
-        return IsPositionValid();
-    }
-
-    // Plays the parsed move; gives it with the state after it, or false when the engine
-    // refuses it.
-    bool Enter(const MovePattern& pattern, TMoveInfo& played) {
-        if (!EnterGameMove(PatternMove(pattern))) return false;
-        GetLastMove(played);
-        SetAmbiguity(played, Record.LegalMoves);
-        Record.AddEntry(played);
-        ++MovesPlayed;
-        Refresh();
-        return true;
-    }
-
-    std::string Fen() const {
-        TBoardArray board;
-        GetBoard(board);
-        // Counted from the moves played: a resignation entry is no move of the position.
-        const int nextPly = Record.FirstPly + MovesPlayed;
-        return BoardFEN(board, Record.CurrentInfo, GetSideToMove(), nextPly / 2 + 1);
-    }
-
-    GameRecord Record;
-
-private:
-    void Refresh() {
-        ListMoves(TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
-        GetPositionInfo(Record.CurrentInfo);
-    }
-
-    int MovesPlayed = 0;
-};
-
+// The moves entered as a loaded game: quietly, through the game model's text entry, so that
+// the drawing rules do not stop the moves that follow.
 int PlayCommand(const std::vector<std::string>& args) {
     PlayOptions options;
     std::string error;
@@ -127,39 +85,42 @@ int PlayCommand(const std::vector<std::string>& args) {
     SettingsRecord.TextType = 0;
     PositionText start = StandardPosition();
     if (options.HasFen) FENBoard(options.Fen, start);
-    PlayedGame game;
-    if (!game.Start(start)) return CliBadInput("the FEN is not a playable position");
+    InitEngineTables();
+    TGameModel model;
+    model.Start();
+    model.Restart(start.FirstPly);
+    model.InitGame(&start.Board, &start.Info);
+    if (!IsPositionValid()) return CliBadInput("the FEN is not a playable position");
     if (!options.Letters.empty() && !SetCustomLetters(options.Letters))
         return CliBadInput("--letters takes eight letters: White, Black, K, Q, R, B, N, P");
+    model.SetGameMode(gmSilent);
 
+    const GameRecord& record = model.Record();
+    int movesPlayed = 0;
     for (const std::string& text : options.Texts) {
-        GameRecord& record = game.Record;
         const uint8_t side = record.SideToMove();
         if (text.find_first_not_of(" \t") == std::string::npos) {
             std::printf("\n");
             continue;
         }
+        const TEntryResult result = model.EnterMoveText(text);
+        if (result != TEntryResult::erEntered) {
+            std::printf("error %d %s\n", result == TEntryResult::erRefused ? 1013 : 1014,
+                        text.c_str());
+            break;
+        }
+        const TMoveInfo& entered = record.EntryOfPly(record.CurrentPly)->Move;
+        std::printf("%s\n", MoveText(options.Mode, entered, side).c_str());
         // A resignation or an agreed draw ends the game; later texts are not entered.
-        if (const ResultWordKind word = ResultWord(text, side); word != rwNone) {
-            const TMoveInfo entry = word == rwResignation ? ResignationEntry() : DrawEntry();
-            record.AddEntry(entry);
-            std::printf("%s\n", MoveText(options.Mode, entry, side).c_str());
-            break;
-        }
-        MovePattern pattern;
-        if (!ParseMove(record, text, pattern)) {
-            std::printf("error 1014 %s\n", text.c_str());
-            break;
-        }
-        TMoveInfo played;
-        if (!game.Enter(pattern, played)) {
-            std::printf("error 1013 %s\n", text.c_str());
-            break;
-        }
-        std::printf("%s\n", MoveText(options.Mode, played, side).c_str());
+        if (IsResignationEntry(entered) || IsDrawEntry(entered)) break;
+        ++movesPlayed;
     }
     SettingsRecord.TextType = 0;
-    std::printf("%s\n", game.Fen().c_str());
+    // Counted from the moves played: a resignation entry is no move of the position.
+    const int nextPly = record.FirstPly + movesPlayed;
+    std::printf("%s\n", BoardFEN(model.CurrentBoard(), model.CurrentInfo(), GetSideToMove(),
+                                 nextPly / 2 + 1)
+                            .c_str());
     return 0;
 }
 

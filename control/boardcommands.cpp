@@ -12,7 +12,7 @@ namespace velmor {
 
 void TChessForm::BoardSetup1Click() {
     Guarded([this] {
-        if (gameMode != gmSetup) {
+        if (GameMode() != gmSetup) {
             boardView->BoardSetupMode(false);
         } else if (boardView->SetupBoard()) {
             SetGameMode(gmStopped);
@@ -75,16 +75,13 @@ void TChessForm::UpdateRotateMenu() {
 }
 
 void TChessForm::SetGameOver(bool value) {
-    gameOver = value;
+    model.SetGameOver(value);
     UpdateGameOver();
 }
 
 void TChessForm::SetFirstPly(int ply) {
     // Only a game without recorded moves gets a new first ply; its comment stays.
-    if (game.EndPly != game.FirstPly) return;
-    game.FirstPly = ply;
-    game.CurrentPly = ply - 1;
-    game.EndPly = ply;
+    model.SetFirstPly(ply);
 }
 
 } // namespace velmor

@@ -1,16 +1,16 @@
-// TChessForm: the main window and the game controller. It owns the game record, the board
-// view, the clocks, the moves list and the status panel, and runs the game: modes and turns,
-// the engine's slices from the idle timer, judging and reporting the game state, the clocks
-// and time controls, typed moves and the commands of the menus and tool buttons. Its methods
-// are spread over files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp,
+// TChessForm: the main window, hosting the game model (game/gamemodel.h). It owns the model,
+// the board view, the clock faces, the moves list and the status panel; it turns menus, keys,
+// clicks and the idle timer into calls on the model, and the model's reports into what the
+// user sees and hears: the board, the status, message boxes. Its methods are spread over
+// files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, entermove.cpp and
 // status.cpp.
 #pragma once
 
 #include "board/geometry.h"
 #include "control/boardview.h"
-#include "game/gamemodes.h"
 #include "control/statuspanel.h"
+#include "game/gamemodel.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 
@@ -51,34 +51,40 @@ struct TFormStart {
 // argument is cut down to the switch's value.
 char ParamSwitch(std::string& argument);
 
-class TChessForm : public QMainWindow {
+class TChessForm : public QMainWindow, private TGameListener {
     Q_OBJECT
 
 public:
     explicit TChessForm(TFormStart start = {});
     ~TChessForm() override;
 
-    // --- State, read by the board view and the tests -----------------------------------
-    uint8_t GameMode() const { return gameMode; }
-    uint8_t Players() const { return players; }
-    bool GameOver() const { return gameOver; }
-    uint8_t ClockState() const { return clockState; }
-    bool GameModified() const { return gameModified; }
-    bool StartIsStandard() const { return startIsStandard; }
-    bool Frozen() const;
-    const GameRecord& Game() const { return game; }
-    const TBoardArray& CurrentBoard() const { return currentBoard; }
-    const TPositionInfo& CurrentInfo() const { return game.CurrentInfo; }
-    const TMoveInfo* LegalMoves() const { return game.LegalMoves; }
-    const TMoveInfo* OpponentMoves() const { return opponentMoves; }
-    const std::string& StateMessage() const { return stateMessage; }
-    const std::string& LastMoveLine() const { return lastMoveLine; }
-    uint8_t Winner() const { return game.Winner; }
-    uint8_t SideToMove() const { return game.SideToMove(); }
-    uint8_t SideThatMoved() const { return game.SideThatMoved(); }
-    bool ComputersTurn() const;
+    // --- State, read by the board view and the tests: the model's ------------------------
+    TGameModel& Model() { return model; }
+    const TGameModel& Model() const { return model; }
+    uint8_t GameMode() const { return model.GameMode(); }
+    uint8_t Players() const { return model.Players(); }
+    bool GameOver() const { return model.GameOver(); }
+    uint8_t ClockState() const { return model.ClockState(); }
+    bool GameModified() const { return model.GameModified(); }
+    bool StartIsStandard() const { return model.StartIsStandard(); }
+    bool Frozen() const { return model.Frozen(); }
+    const GameRecord& Game() const { return model.Record(); }
+    TBoardArray& CurrentBoard() { return model.CurrentBoard(); }
+    const TBoardArray& CurrentBoard() const { return model.CurrentBoard(); }
+    TPositionInfo& CurrentInfo() { return model.CurrentInfo(); }
+    const TPositionInfo& CurrentInfo() const { return model.CurrentInfo(); }
+    const TMoveInfo* LegalMoves() const { return model.LegalMoves(); }
+    const TMoveInfo* OpponentMoves() const { return model.OpponentMoves(); }
+    const std::string& StateMessage() const { return model.StateMessage(); }
+    const std::string& LastMoveLine() const { return model.LastMoveLine(); }
+    uint8_t Winner() const { return model.Winner(); }
+    uint8_t SideToMove() const { return model.SideToMove(); }
+    uint8_t SideThatMoved() const { return model.SideThatMoved(); }
+    bool ComputersTurn() const { return model.ComputersTurn(); }
+    int FirstPly() const { return model.Record().FirstPly; }
+    int CurrentPly() const { return model.Record().CurrentPly; }
     // The position shown as FEN.
-    std::string PositionFEN() const;
+    std::string PositionFEN() const { return model.PositionFEN(); }
 
     TBoardView& BoardView() { return *boardView; }
     TStatusPanel& Status() { return *status; }
@@ -96,25 +102,17 @@ public:
     // Runs a modal dialog; tests put a scripted runner here.
     std::function<int(QDialog&)> ModalDialogRunner;
 
-    // --- Game flow -----------------------------------------------------------------------
-    void SetGameMode(uint8_t mode);
-    void InitPlayer(int firstPly);
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    // --- Game flow: the model's, with the window's part around it -------------------------
+    void SetGameMode(uint8_t mode) { model.SetGameMode(static_cast<TGameMode>(mode)); }
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info) {
+        return model.InitGame(board, info);
+    }
     void InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info);
     void RestartGame(int firstPly);
-    void SetStrength();
-    void ActivateGame();
-    void StartupGame();
-    void ReactivateGame();
-    void SetGamePlay(uint8_t newPlayers);
-    void StartNextMove();
-    void StartComputerMove();
-    void DoComputerMove();
-    void AcceptLastMove();
-    void BoardExecuteMove(TMoveInfo move);
-    void BoardRetractMove(const TMoveInfo& move);
-    void StopAnalyseMode();
-    void RefreshBoardCache();
+    void StartupGame() { model.StartupGame(); }
+    void SetGamePlay(TPlayers newPlayers);
+    void AcceptLastMove() { model.AcceptLastMove(); }
+    void RefreshBoardCache() { model.RefreshBoardCache(); }
     void WaitAndRefresh(int ms);
     // Ends or reopens the game without judging it (the board settings dialog).
     void SetGameOver(bool value);
@@ -148,13 +146,8 @@ public:
     QLabel* FreezePanel() const { return freezePanel; }
 
     // --- Judging and reporting -----------------------------------------------------------
-    void ReportGameState(int level);
-    void RefreshGameState();
+    void ReportGameState(int level) { model.ReportGameState(static_cast<TReportLevel>(level)); }
     void UpdateGameOver();
-    void FilterGameState(uint8_t& state) const;
-    GameStateAndMate CurrentGameState() const;
-    bool ComputerRefusesDraw() const;
-    int Material(uint8_t colour) const;
 
     // --- The idle handler ----------------------------------------------------------------
     // One idle slice; done tells whether the program may wait for the next event.
@@ -163,26 +156,18 @@ public:
     int IdleInterval() const;
 
     // --- Freezing ------------------------------------------------------------------------
-    void SetFreeze();
-    void ResetFreeze();
-    void DoAutoFreeze();
-    void UndoAutoFreeze();
+    void DoAutoFreeze() { model.DoAutoFreeze(); }
+    void UndoAutoFreeze() { model.UndoAutoFreeze(); }
 
     // --- Clocks and time controls ----------------------------------------------------------
-    void SetActiveTimer();
-    void StartActiveTimer();
-    void StopActiveTimer();
-    void ClockChange();
     void ClockClick();
-    int TurnTimeRemaining() const;
-    bool TimeExpired() const;
-    uint8_t PlayedLeastTime() const;
-    int ThinkingBudget() const;
     void RedrawClocks();
     void SetFinishTime(int minutes);
     void FinishTimerTimer();
 
     // --- Typed moves ---------------------------------------------------------------------
+    // A move word entered into the game; a word that cannot be read or played shows its
+    // error. In set-up the piece just moves.
     bool EnterMove(const std::string& text);
     void StartupAndEnterMove(const std::string& text);
     // A character typed on the window; true when it was taken.
@@ -221,7 +206,8 @@ public:
     void RotateBoard();
     void UpdateRotateMenu();
 
-    // The menu items and tool buttons, by their component names.
+    // The menu items and tool buttons, by their component names (for tests and the language
+    // file's captions); the window itself keeps them as members.
     QAction* Action(const char* name) const;
 
 protected:
@@ -250,30 +236,33 @@ private:
     void InstallHooks();
     void RemoveHooks();
     void EnableStop(bool enabled);
-    TClockFace* ActiveClock() const { return status->Clocks.ActiveClock(); }
-    void StoreCommentMemo();
     void FocusGrid();
 
-    // The game.
-    GameRecord game;
-    TBoardArray currentBoard{};
-    TMoveInfo opponentMoves[MaxLegalMoves + 1]{};
-    TBoardArray standardBoard{};
-    TPositionInfo standardInfo{};
-    uint8_t gameMode = gmStopped;
-    uint8_t players = plNone;
-    bool gameOver = false;
-    uint8_t clockState = csMoved;
+    // What the model tells the window (gameflow.cpp and report.cpp).
+    void ModeChanged() override;
+    void PositionReset() override;
+    void RecordChanged() override;
+    void CurrentPlyChanged() override;
+    void ShowMove(const TMoveInfo& move) override;
+    void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
+    void RefreshPieces() override;
+    bool TakeEditedComment(std::string& text) override;
+    void ShowHint() override;
+    void ThinkingStarted() override;
+    void BusyEnded() override;
+    void StopEnabled(bool enabled) override;
+    void ClocksChanged() override;
+    void FreezeChanged(bool isFrozen) override;
+    void Reported(const TGameReport& report) override;
+    void TimesRefreshed() override;
+    void Error(int number, const std::string& text) override;
+    void CheckBoard() override;
+    void Activated() override;
+
+    // The game, and its record under the name the window's files use.
+    TGameModel model;
+    GameRecord& game = model.Record();
     int busyCount = 0;
-    bool startIsStandard = true;
-    bool gameModified = false;
-    qint64 lastReportTime = 0;
-    uint8_t lastState = 0;
-    uint8_t lastSide = White;
-    std::string lastMoveLine;
-    std::string stateMessage;
-    bool autoFrozen = false;
-    bool frozen = false;
     TRunMode runMode = rmNormal;
     std::string gameFileName;
     bool useSettingsFile = true;
@@ -290,6 +279,24 @@ private:
     QLabel* freezePanel = nullptr;
     QToolBar* buttonPanel = nullptr;
     std::vector<QMenu*> topMenus;
+    // The commands whose state follows the game.
+    struct TCommandActions {
+        QAction* AutoPlay1 = nullptr;
+        QAction* PlayWhite1 = nullptr;
+        QAction* PlayBlack1 = nullptr;
+        QAction* TwoPlayer1 = nullptr;
+        QAction* Analyse1 = nullptr;
+        QAction* BoardSetup1 = nullptr;
+        QAction* SetBoardState1 = nullptr;
+        QAction* Rotate1 = nullptr;
+        QAction* Freeze1 = nullptr;
+        QAction* Hint1 = nullptr;
+        QAction* EnterMove1 = nullptr;
+        QAction* ComputerMove1 = nullptr;
+        QAction* Stop1 = nullptr;
+        QAction* Resign1 = nullptr;
+        QAction* OfferDraw1 = nullptr;
+    } actions;
     QTimer idleTimer;
     QTimer finishTimer;
     QDateTime finishTime;

@@ -1,59 +1,23 @@
-// The chess clocks in play: which one runs, the press protocol, the time-control tests, the
-// engine's budget, and the run-time limit of the program.
+// The window's side of the chess clocks: the press by a click, the faces' layout, the
+// freeze controls that follow the active clock, and the run-time limit of the program.
 #include "control/chessform.h"
 
+#include "control/busyguard.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
+#include <QAction>
+
 namespace velmor {
-
-void TChessForm::SetActiveTimer() {
-    Clocks().Activate(SideToMove());
-    StartActiveTimer();
-}
-
-void TChessForm::StartActiveTimer() {
-    if (TClockFace* clock = ActiveClock()) clock->SetRunning(true);
-    Action("Freeze1")->setEnabled(gameMode == gmPlay);
-}
-
-void TChessForm::StopActiveTimer() {
-    if (TClockFace* clock = ActiveClock()) clock->SetRunning(false);
-    // A frozen game must stay unfreezable.
-    Action("Freeze1")->setEnabled(Frozen());
-}
-
-void TChessForm::ClockChange() {
-    clockState = csPressed;
-}
 
 void TChessForm::ClockClick() {
     Guarded([this] {
-        if (gameMode != gmPlay || SettingsRecord.AutoPress || clockState != csMoved) return;
-        ClockChange();
-        StartNextMove();
-        UpdateTurnStatus();
+        if (model.PressClock()) UpdateTurnStatus();
     });
 }
 
-int TChessForm::TurnTimeRemaining() const {
-    return velmor::TurnTimeRemaining(CurrentTimeControl(), status->Clocks.Readings());
-}
-
-bool TChessForm::TimeExpired() const {
-    return velmor::TimeExpired(CurrentTimeControl(), players, status->Clocks.Readings(),
-                               game.EndPly, SideToMove());
-}
-
-uint8_t TChessForm::PlayedLeastTime() const {
-    return velmor::PlayedLeastTime(status->Clocks.Readings());
-}
-
-int TChessForm::ThinkingBudget() const {
-    const TGameClocks& clocks = status->Clocks;
-    return velmor::ThinkingBudget(CurrentTimeControl(), gameMode, SettingsRecord.SearchDepth,
-                                  game.EndPly, clocks.Clock(SideToMove())->FullTicks(),
-                                  clocks.Clock(SideThatMoved())->FullTicks(), TurnTimeRemaining());
+void TChessForm::ClocksChanged() {
+    actions.Freeze1->setEnabled(model.FreezeEnabled());
 }
 
 void TChessForm::RedrawClocks() {
@@ -71,9 +35,9 @@ void TChessForm::FinishTimerTimer() {
     if (finishWarned) {
         // The minute of warning is over.
         finishTimer.stop();
-        SetFreeze();
+        model.SetFreeze();
         ShowInfo(1022);
-        gameOver = true;
+        model.SetGameOver(true);
         closing = true;
         close();
     } else if (QDateTime::currentDateTime() >= finishTime.addSecs(-60)) {

@@ -1,10 +1,12 @@
 // The commands of the menus and tool buttons that play, analyse, stop, resign and offer
-// draws, and the new game. Every handler runs behind the busy guard.
+// draws, and the new game. Every handler runs behind the busy guard; the game model decides.
 #include "control/chessform.h"
 
 #include "engine/interface.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
+
+#include <QAction>
 
 namespace velmor {
 
@@ -40,68 +42,38 @@ void TChessForm::TwoPlayer1Click() {
 }
 
 void TChessForm::Analyse1Click() {
-    Guarded([this] {
-        SetGameMode(gmAnalyse);
-        SetStrength();
-        StopThinking();
-        StartComputerMove();
-    });
+    Guarded([this] { model.Analyse(); });
 }
 
 void TChessForm::ComputerMove1Click() {
-    Guarded([this] {
-        // From a stopped game the user gets the side that moves second.
-        if (gameMode == gmStopped && players != plTwoPlayer)
-            players = static_cast<uint8_t>(plPlayBlack - (game.FirstPly & 1));
-        DoComputerMove();
-    });
+    Guarded([this] { model.ComputerMove(); });
 }
 
 void TChessForm::Hint1Click() {
-    Guarded([this] {
-        SetGameMode(gmHint);
-        DoComputerMove();
-    });
+    Guarded([this] { model.Hint(); });
 }
 
 void TChessForm::Stop1Click() {
-    if (gameMode == gmReplay) {
-        // A replay finishes without its pauses.
-        gameMode = gmQuiet;
+    // A replay or a jump is cut short even while its command is running.
+    if (model.GameMode() == gmReplay || model.GameMode() == gmStopped) {
+        model.Stop();
         return;
     }
-    if (gameMode == gmStopped) return;
-    Guarded([this] {
-        if (gameMode == gmAnalyse) {
-            // The search is abandoned, not played.
-            StopThinking();
-            StopAnalyseMode();
-        } else if (GetEngineState() == esThinking) {
-            ForceMove();
-            // The user takes over the side that moves after the computer's forced move.
-            if (players == plAutoPlay) players = SideToMove() == Black ? plPlayWhite : plPlayBlack;
-        }
-        EnableStop(false);
-        UpdateModeStatus();
-    });
+    Guarded([this] { model.Stop(); });
 }
 
 void TChessForm::Resign1Click() {
-    Guarded([this] { StartupAndEnterMove("Resign"); });
+    Guarded([this] { model.Resign(); });
 }
 
 void TChessForm::OfferDraw1Click() {
     Guarded([this] {
-        StartupGame();
-        if (ComputerRefusesDraw())
-            ShowInfo(1024);
-        else
-            EnterMove("Draw");
+        if (model.OfferDraw() == TDrawAnswer::daRefused) ShowInfo(1024);
     });
 }
 
 void TChessForm::EnableStop(bool enabled) {
-    Action("Stop1")->setEnabled(enabled);
+    actions.Stop1->setEnabled(enabled);
 }
 
 } // namespace velmor

@@ -17,13 +17,6 @@ namespace velmor {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 // The characters that start a typed move: a rank digit, a file letter, K and O for castling
 // and king moves, or a piece letter of the letters in use.
 bool StartsMove(QChar key) {
@@ -35,43 +28,27 @@ bool StartsMove(QChar key) {
 
 } // namespace
 
-bool TChessForm::EnterMove(const std::string& typed) {
-    // 1. Nothing typed is nothing to do.
-    const std::string text = Trimmed(typed);
-    if (text.empty()) return true;
-    // 2. While a file is read silently the comment belongs to the move before.
-    if (gameMode == gmSilent) StoreCommentMemo();
-    // 3. and 4. Resignations and agreed draws are recorded as pseudo-moves.
-    switch (ResultWord(text, SideToMove())) {
-    case rwResignation: BoardExecuteMove(ResignationEntry()); return true;
-    case rwDraw: BoardExecuteMove(DrawEntry()); return true;
-    default: break;
-    }
-    // 5. One legal move must fit the text.
-    MovePattern pattern;
-    if (!ParseMove(game, text, pattern)) {
-        ShowError(1014, text);
-        return false;
-    }
-    // 6. Setting up, the piece just moves.
-    if (gameMode == gmSetup) {
+bool TChessForm::EnterMove(const std::string& text) {
+    // Setting up, the piece just moves.
+    if (model.GameMode() == gmSetup) {
+        MovePattern pattern;
+        if (!model.ParseMoveText(text, pattern)) {
+            ShowError(1014, text);
+            return false;
+        }
         boardView->MovePieceAt({pattern.FromFile, pattern.FromRank},
                                {pattern.ToFile, pattern.ToRank});
         return true;
     }
-    // 7. The engine plays it and the game takes it.
-    if (!EnterGameMove(PatternMove(pattern))) {
-        ShowError(1013, text);
-        return false;
-    }
-    AcceptLastMove();
-    return true;
+    // A word that cannot be read or played has had its message box through Error.
+    const TEntryResult result = model.EnterMoveText(text);
+    return result == TEntryResult::erEntered;
 }
 
 void TChessForm::StartupAndEnterMove(const std::string& text) {
     // A decided game takes no more moves from the user.
-    if (Trimmed(text).empty() || gameOver) return;
-    StartupGame();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos || model.GameOver()) return;
+    model.StartupGame();
     EnterMove(text);
 }
 
@@ -93,7 +70,7 @@ bool TChessForm::FormKeyPress(QChar key) {
     Guarded([&] {
         if (StartsMove(key)) {
             // Set-up takes positions, not moves.
-            if (gameMode == gmSetup)
+            if (model.GameMode() == gmSetup)
                 ShowEnterPositionDialog(QString(key));
             else
                 ShowEnterMoveDialog(QString(key));
@@ -126,7 +103,7 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key->key() == Qt::Key_F12) {
         // A full redraw from the engine's board; the key goes on to the control.
-        RefreshBoardCache();
+        model.RefreshBoardCache();
         boardView->RedrawBoard();
         boardView->RedrawTaken(true);
         boardView->DebugBoard();
@@ -153,18 +130,6 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.size() == 1 && FormKeyPress(text[0])) return true;
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TChessForm::StoreCommentMemo() {
-    const std::string text = status->CommentMemo->toPlainText().toStdString();
-    if (game.CurrentPly < game.FirstPly) {
-        game.GameComment = text;
-    } else {
-        const size_t index = static_cast<size_t>(game.CurrentPly - game.FirstPly);
-        while (game.GameEntries.size() <= index) game.GameEntries.push_back({});
-        game.GameEntries[index].Comment = text;
-    }
-    status->CommentMemo->clear();
 }
 
 } // namespace velmor

@@ -1,5 +1,5 @@
-// Freezing the game: the clocks stop and the engine pauses until the game is unfrozen, by
-// hand or around a dialog.
+// Freezing the game, as the window shows it: the Freeze item and button, and the panel over
+// the board.
 #include "control/chessform.h"
 
 #include "settings/settingsrecord.h"
@@ -9,46 +9,19 @@
 
 namespace velmor {
 
-bool TChessForm::Frozen() const {
-    return frozen;
-}
-
-void TChessForm::SetFreeze() {
-    frozen = true;
-    Action("Freeze1")->setChecked(true);
-    StopActiveTimer();
-    if (SettingsRecord.FreezeCoversBoard) {
+void TChessForm::FreezeChanged(bool isFrozen) {
+    actions.Freeze1->setChecked(isFrozen);
+    if (isFrozen && SettingsRecord.FreezeCoversBoard) {
         freezePanel->setGeometry(FreezePanelRect(SettingsRecord));
         freezePanel->show();
         freezePanel->raise();
+    } else if (!isFrozen) {
+        freezePanel->hide();
     }
 }
 
-void TChessForm::ResetFreeze() {
-    freezePanel->hide();
-    frozen = false;
-    Action("Freeze1")->setChecked(false);
-    if (gameMode == gmPlay) StartActiveTimer();
-    autoFrozen = false;
-}
-
-void TChessForm::DoAutoFreeze() {
-    if (gameMode != gmPlay || autoFrozen) return;
-    autoFrozen = true;
-    SetFreeze();
-}
-
-void TChessForm::UndoAutoFreeze() {
-    if (autoFrozen) ResetFreeze();
-}
-
 void TChessForm::Freeze1Click() {
-    Guarded([this] {
-        if (Frozen())
-            ResetFreeze();
-        else
-            SetFreeze();
-    });
+    Guarded([this] { model.ToggleFreeze(); });
 }
 
 } // namespace velmor

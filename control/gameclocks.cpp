@@ -39,6 +39,10 @@ void TGameClocks::Activate(uint8_t colour) {
     active = clock;
 }
 
+void TGameClocks::SetActiveRunning(bool running) {
+    if (active) active->SetRunning(running);
+}
+
 void TGameClocks::ResetPlayers() {
     WhiteClockFace->Reset();
     BlackClockFace->Reset();

@@ -2,6 +2,7 @@
 // keep the window alive, and the command guard.
 #include "control/chessform.h"
 
+#include "control/busyguard.h"
 #include "engine/interface.h"
 #include "platform/ticks.h"
 #include "settings/settingsrecord.h"
@@ -31,39 +32,16 @@ bool EngineWorks(TEngineStatus state) {
 
 void TChessForm::AppIdle(bool& done) {
     if (inIdle) return;
-    // 1. Only a game being played or analysed needs the engine, and not while frozen.
-    if ((gameMode != gmAnalyse && gameMode != gmPlay && gameMode != gmHint) || Frozen()) return;
+    // Only a game being played or analysed needs the engine, and not while frozen; the
+    // toolkit's done stays as it was then.
+    if (!EngineMode(model.GameMode()) || model.Frozen()) return;
     inIdle = true;
-    // 2. What the engine is doing.
-    const TEngineStatus s = GetEngineState();
-    TEngineStatus r = s;
-    if (s == esThinking) {
-        // 3. Thinking: one slice.
-        ThinkSliceMs(SliceMs(SettingsRecord.RefreshRate), r);
-    } else if (SettingsRecord.UserLimit == 1 && TurnTimeRemaining() <= MinimumTurnTicks) {
-        // 4. The user's turn time has run out: the computer moves for the user. Only this
-        //    scope lets it; a turn allowance of nothing must not hand every move to it.
-        StartComputerMove();
-        r = GetEngineState();
-    } else if (s == esThinkingAhead) {
-        // 5. Thinking ahead on the user's time, in short slices.
-        ThinkSliceMs(SliceMs(1), r);
-    }
-    // 7. A search that ended in this slice has made its move inside the engine.
-    if (s == esThinking && r == esIdle) {
-        AcceptLastMove();
-        ClockChange();
-    } else {
-        RefreshGameState();
-    }
-    // 8. Only an engine without a move lets the program wait.
-    done = r == esNoMove;
+    done = model.Idle(SliceMs(SettingsRecord.RefreshRate));
     inIdle = false;
 }
 
 int TChessForm::IdleInterval() const {
-    const bool active = (gameMode == gmAnalyse || gameMode == gmPlay || gameMode == gmHint) &&
-                        !Frozen() && !closing;
+    const bool active = EngineMode(model.GameMode()) && !model.Frozen() && !closing;
     if (active && EngineWorks(GetEngineState())) return 0;
     return std::max(SettingsRecord.RefreshRate, 1) * 1000 / 18;
 }
@@ -81,9 +59,9 @@ void TChessForm::WaitAndRefresh(int ms) {
     QEventLoop loop;
     QTimer refresh;
     refresh.setInterval(std::max(SettingsRecord.RefreshRate, 1) * 1000 / 18);
-    connect(&refresh, &QTimer::timeout, this, [this] { RefreshGameState(); });
+    connect(&refresh, &QTimer::timeout, this, [this] { model.RefreshGameState(); });
     QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
-    RefreshGameState();
+    model.RefreshGameState();
     refresh.start();
     loop.exec();
 }
@@ -93,10 +71,11 @@ void TChessForm::ProcessMessages() {
 }
 
 void TChessForm::Guarded(const std::function<void()>& action) {
-    if (busyCount > 0) return;
-    ++busyCount;
-    action();
-    --busyCount;
+    {
+        TBusyGuard guard(busyCount);
+        if (!guard) return;
+        action();
+    }
     // Qt toggles a checkable item before its handler runs; the checks follow the game.
     UpdateModeMenus();
     ScheduleIdle();

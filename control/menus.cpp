@@ -33,6 +33,24 @@ const char* ButtonGlyph(const char* buttonName) {
     return "";
 }
 
+// The help topic of each item and menu, for context help.
+constexpr std::pair<const char*, int> HelpContexts[] = {
+    {"FileMenu1", 1100},     {"PlayMenu1", 1200},      {"MoveMenu1", 1300},
+    {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
+    {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
+    {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
+    {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
+    {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
+    {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
+    {"OfferDraw1", 1385},
+};
+
+int HelpContext(const char* name) {
+    for (const auto& [item, topic] : HelpContexts)
+        if (std::string_view(item) == name) return topic;
+    return 0;
+}
+
 QIcon GlyphIcon(const char* glyph) {
     QPixmap pixmap(ButtonSize, ButtonSize);
     pixmap.fill(Qt::transparent);
@@ -54,6 +72,7 @@ QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* capti
     action->setObjectName(QString::fromLatin1(name));
     if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
+    if (const int topic = HelpContext(name)) action->setProperty("HelpContext", topic);
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     menu->addAction(action);
     addAction(action);
@@ -84,6 +103,7 @@ void TChessForm::CreateMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        menu->setProperty("HelpContext", HelpContext(name));
         topMenus.push_back(menu);
         return menu;
     };
@@ -101,65 +121,55 @@ void TChessForm::CreateMenus() {
     buttonPanel->addSeparator();
 
     QMenu* play = addMenu("PlayMenu1", "&Play");
-    AddCommand(play, "BoardSetup1", "Board &Setup Mode", "", &TChessForm::BoardSetup1Click,
-               "SetupButton", "Board Setup");
+    actions.BoardSetup1 = AddCommand(play, "BoardSetup1", "Board &Setup Mode", "",
+                                     &TChessForm::BoardSetup1Click, "SetupButton", "Board Setup");
     AddCommand(play, "Clear1", "C&lear Board", "", &TChessForm::Clear1Click);
     AddCommand(play, "EnterPosition1", "Enter &Position...", "", &TChessForm::EnterPosition1Click);
-    AddCommand(play, "SetBoardState1", "Board S&ettings...", "", &TChessForm::SetBoardState1Click);
+    actions.SetBoardState1 = AddCommand(play, "SetBoardState1", "Board S&ettings...", "",
+                                        &TChessForm::SetBoardState1Click);
     separator(play, "N2");
-    AddCommand(play, "AutoPlay1", "&Auto Play", "Alt+A", &TChessForm::AutoPlay1Click,
-               "AutoplayButton", "Auto Play");
-    AddCommand(play, "PlayWhite1", "Play &White", "Alt+W", &TChessForm::PlayWhite1Click,
-               "PlayWhiteButton", "Play White");
-    AddCommand(play, "PlayBlack1", "Play &Black", "Alt+B", &TChessForm::PlayBlack1Click,
-               "PlayBlackButton", "Play Black");
-    AddCommand(play, "TwoPlayer1", "&Two Player", "Alt+T", &TChessForm::TwoPlayer1Click,
-               "TwoPlayerButton", "Two Player");
-    AddCommand(play, "Analyse1", "Analyse", "", &TChessForm::Analyse1Click, "AnalyseButton",
-               "Analyse");
+    actions.AutoPlay1 = AddCommand(play, "AutoPlay1", "&Auto Play", "Alt+A",
+                                   &TChessForm::AutoPlay1Click, "AutoplayButton", "Auto Play");
+    actions.PlayWhite1 = AddCommand(play, "PlayWhite1", "Play &White", "Alt+W",
+                                    &TChessForm::PlayWhite1Click, "PlayWhiteButton", "Play White");
+    actions.PlayBlack1 = AddCommand(play, "PlayBlack1", "Play &Black", "Alt+B",
+                                    &TChessForm::PlayBlack1Click, "PlayBlackButton", "Play Black");
+    actions.TwoPlayer1 = AddCommand(play, "TwoPlayer1", "&Two Player", "Alt+T",
+                                    &TChessForm::TwoPlayer1Click, "TwoPlayerButton", "Two Player");
+    actions.Analyse1 = AddCommand(play, "Analyse1", "Analyse", "", &TChessForm::Analyse1Click,
+                                  "AnalyseButton", "Analyse");
     buttonPanel->addSeparator();
     separator(play, "N5");
-    AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q", &TChessForm::Rotate1Click, "RotateButton",
-               "Rotate board");
-    AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z", &TChessForm::Freeze1Click, "FreezeButton",
-               "Freeze game");
-    for (const char* name : {"BoardSetup1", "AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1",
-                             "Analyse1", "Rotate1", "Freeze1"})
-        Action(name)->setCheckable(true);
+    actions.Rotate1 = AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q",
+                                 &TChessForm::Rotate1Click, "RotateButton", "Rotate board");
+    actions.Freeze1 = AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z",
+                                 &TChessForm::Freeze1Click, "FreezeButton", "Freeze game");
     buttonPanel->addSeparator();
 
     QMenu* moves = addMenu("MoveMenu1", "&Move");
     separator(moves, "N4");
-    AddCommand(moves, "Hint1", "Quick H&int", "Alt+I", &TChessForm::Hint1Click, "HintButton",
-               "Quick Hint");
-    QAction* enter =
+    actions.Hint1 = AddCommand(moves, "Hint1", "Quick H&int", "Alt+I", &TChessForm::Hint1Click,
+                               "HintButton", "Quick Hint");
+    actions.EnterMove1 =
         AddCommand(moves, "EnterMove1", "&Enter Move...", "", &TChessForm::EnterMove1Click);
-    enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    AddCommand(moves, "ComputerMove1", "&Computer Move", "Alt+C", &TChessForm::ComputerMove1Click,
-               "ComputerButton", "Computer move");
-    AddCommand(moves, "Stop1", "&Stop thinking", "Alt+S", &TChessForm::Stop1Click, "StopButton",
-               "Stop thinking");
-    AddCommand(moves, "Resign1", "Resig&n", "Alt+N", &TChessForm::Resign1Click);
-    AddCommand(moves, "OfferDraw1", "Offer Dra&w", "", &TChessForm::OfferDraw1Click);
+    actions.EnterMove1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    actions.ComputerMove1 =
+        AddCommand(moves, "ComputerMove1", "&Computer Move", "Alt+C",
+                   &TChessForm::ComputerMove1Click, "ComputerButton", "Computer move");
+    actions.Stop1 = AddCommand(moves, "Stop1", "&Stop thinking", "Alt+S", &TChessForm::Stop1Click,
+                               "StopButton", "Stop thinking");
+    actions.Resign1 = AddCommand(moves, "Resign1", "Resig&n", "Alt+N", &TChessForm::Resign1Click);
+    actions.OfferDraw1 =
+        AddCommand(moves, "OfferDraw1", "Offer Dra&w", "", &TChessForm::OfferDraw1Click);
+
+    for (QAction* action :
+         {actions.BoardSetup1, actions.AutoPlay1, actions.PlayWhite1, actions.PlayBlack1,
+          actions.TwoPlayer1, actions.Analyse1, actions.Rotate1, actions.Freeze1})
+        action->setCheckable(true);
 
     // Disabled until something makes them useful.
-    Action("Freeze1")->setEnabled(false);
-    Action("Stop1")->setEnabled(false);
-
-    // The help topic of each item and menu, for context help.
-    const std::pair<const char*, int> helpContexts[] = {
-        {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
-        {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
-        {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
-        {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
-        {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
-        {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-        {"OfferDraw1", 1385}};
-    for (const auto& [name, topic] : helpContexts) Action(name)->setProperty("HelpContext", topic);
-    const std::pair<const char*, int> menuContexts[] = {
-        {"FileMenu1", 1100}, {"PlayMenu1", 1200}, {"MoveMenu1", 1300}};
-    for (const auto& [name, topic] : menuContexts)
-        findChild<QMenu*>(QString::fromLatin1(name))->setProperty("HelpContext", topic);
+    actions.Freeze1->setEnabled(false);
+    actions.Stop1->setEnabled(false);
 
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
 }
@@ -182,36 +192,36 @@ void TChessForm::ConnectEvents() {
 }
 
 void TChessForm::UpdateTurnMenus() {
-    const bool playing = gameMode == gmStopped || gameMode == gmAnalyse || gameMode == gmPlay;
-    const bool userMay = playing && !ComputersTurn();
-    Action("EnterMove1")->setEnabled(userMay);
-    Action("ComputerMove1")->setEnabled(userMay);
-    Action("Hint1")->setEnabled(userMay);
-    Action("Resign1")->setEnabled(userMay && !gameOver);
-    Action("OfferDraw1")->setEnabled(userMay && !gameOver);
+    // A decided game is not played on: no moves, hints or computer moves.
+    const bool userMay = model.UserMayMove();
+    actions.EnterMove1->setEnabled(userMay);
+    actions.ComputerMove1->setEnabled(userMay);
+    actions.Hint1->setEnabled(userMay);
+    actions.Resign1->setEnabled(userMay);
+    actions.OfferDraw1->setEnabled(userMay);
 }
 
 void TChessForm::UpdateModeMenus() {
-    const bool canPlay = gameMode >= gmSetup && gameMode <= gmPlay && !gameOver;
-    const std::pair<const char*, uint8_t> arrangements[] = {{"AutoPlay1", plAutoPlay},
-                                                            {"PlayWhite1", plPlayWhite},
-                                                            {"PlayBlack1", plPlayBlack},
-                                                            {"TwoPlayer1", plTwoPlayer}};
-    for (const auto& [name, arrangement] : arrangements) {
-        QAction* action = Action(name);
+    const TGameMode mode = model.GameMode();
+    const TPlayers players = model.Players();
+    const bool canPlay = mode >= gmSetup && mode <= gmPlay && !model.GameOver();
+    const std::pair<QAction*, TPlayers> arrangements[] = {{actions.AutoPlay1, plAutoPlay},
+                                                          {actions.PlayWhite1, plPlayWhite},
+                                                          {actions.PlayBlack1, plPlayBlack},
+                                                          {actions.TwoPlayer1, plTwoPlayer}};
+    for (const auto& [action, arrangement] : arrangements) {
         action->setEnabled(canPlay);
-        action->setChecked(gameMode == gmPlay && players == arrangement);
+        action->setChecked(mode == gmPlay && players == arrangement);
     }
-    Action("Analyse1")->setEnabled(canPlay);
-    Action("Analyse1")->setChecked(gameMode == gmAnalyse);
-    Action("Freeze1")->setChecked(Frozen());
+    actions.Analyse1->setEnabled(canPlay);
+    actions.Analyse1->setChecked(mode == gmAnalyse);
+    actions.Freeze1->setChecked(model.Frozen());
     // Set-up is entered from any mode in which a game stands still or runs, and shows as
     // pressed while it lasts; the board settings only suit a game without moves.
-    QAction* setup = Action("BoardSetup1");
-    setup->setEnabled(gameMode >= gmSetup && gameMode <= gmPlay);
-    setup->setChecked(gameMode == gmSetup);
-    Action("SetBoardState1")
-        ->setEnabled(gameMode >= gmSetup && gameMode <= gmAnalyse && game.EndPly == game.FirstPly);
+    actions.BoardSetup1->setEnabled(mode >= gmSetup && mode <= gmPlay);
+    actions.BoardSetup1->setChecked(mode == gmSetup);
+    actions.SetBoardState1->setEnabled(mode >= gmSetup && mode <= gmAnalyse &&
+                                       game.EndPly == game.FirstPly);
     UpdateRotateMenu();
 }
 

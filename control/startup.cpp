@@ -94,15 +94,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     SetEngineSeed(static_cast<uint32_t>(randomSeed));
     InstallHooks();
 
-    // 3. The game starts stopped with nobody playing.
-    gameMode = gmStopped;
-    players = plNone;
-    gameOver = false;
-    startIsStandard = true;
-    game.Clear(0);
-    game.TimeExpired = [this] { return TimeExpired(); };
-
-    // 4. Switches, then the settings file; B and V take effect over it.
+    // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
@@ -125,21 +117,21 @@ void TChessForm::FormCreate(const TFormStart& start) {
         }
     }
 
-    // 5. The language file, the window and its menus; a settings file that could not be read
-    //    is reported in the user's language.
+    // 4. The language file, the window and its menus; a settings file that could not be read
+    //    is reported in the user's language; the model then drives the clock faces and
+    //    tells the window what changes.
     OpenLanguageFile();
     if (useSettingsFile) ReportUnreadableSettings();
     CreateLayout(start.BoardFactory);
     CreateMenus();
     ConnectEvents();
+    model.UseClocks(status->Clocks);
+    model.SetListener(this);
     setProperty("HelpContext", 100);
     freezePanel->setProperty("HelpContext", 3100);
 
-    // 6. The engine on the standard position with an empty game.
-    ResetEngine(nullptr, nullptr);
-    InitPlayer(0);
-    GetBoard(standardBoard);
-    GetPositionInfo(standardInfo);
+    // 5. The engine on the standard position with an empty game, stopped, nobody playing.
+    model.Start();
 
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
@@ -148,9 +140,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (runTime > 0) SetFinishTime(runTime);
     }
 
-    // 7. Caches, strength and the first layout and drawing.
-    RefreshBoardCache();
-    SetStrength();
+    // 6. The first layout and drawing.
     ResizeForm();
     RedrawClocks();
     UpdateTurnStatus();
@@ -231,8 +221,8 @@ void TChessForm::closeEvent(QCloseEvent* event) {
 
 bool TChessForm::OkToCloseForm() {
     // Only a game in progress with recorded, unsaved moves asks.
-    const bool ask = gameMode != gmStopped && runMode != rmScreenSaver && !gameOver &&
-                     game.EndPly != game.FirstPly && gameModified;
+    const bool ask = model.GameMode() != gmStopped && runMode != rmScreenSaver &&
+                     !model.GameOver() && game.EndPly != game.FirstPly && model.GameModified();
     return !ask || AskOkCancel(1020);
 }
 
@@ -257,6 +247,7 @@ void TChessForm::FormDestroy() {
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
         });
     }
+    model.SetListener(nullptr);
     CloseEngine();
     CloseLanguageFile();
 }

@@ -26,14 +26,16 @@ void TChessForm::UpdateTurnStatus() {
     const uint8_t side = SideToMove();
     status->SetTurnColours(side);
     std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
-    if (!gameOver) caption += " - " + MessageTextFormatted(2077, ColourName(side));
+    if (!model.GameOver()) caption += " - " + MessageTextFormatted(2077, ColourName(side));
     status->TurnPanel->setText(Text(caption));
     UpdateModeStatus();
 }
 
 void TChessForm::UpdateModeStatus() {
+    const TGameMode gameMode = model.GameMode();
+    const TPlayers players = model.Players();
     std::string text;
-    if (gameOver) {
+    if (model.GameOver()) {
         text = MessageText(2067);
     } else if (gameMode <= gmAnalyse) {
         text = MessageText(2061 + gameMode);
@@ -87,8 +89,9 @@ QString TChessForm::BuildCaption() const {
         caption += " - " + MessageText(2022);
     else if (!gameFileName.empty())
         caption += " - " + gameFileName;
+    const std::string& stateMessage = model.StateMessage();
     if (!SettingsRecord.ShowStatus && !stateMessage.empty()) caption += " - " + stateMessage;
-    if (gameModified) caption += " *";
+    if (model.GameModified()) caption += " *";
     return Text(caption);
 }
 
@@ -99,10 +102,7 @@ void TChessForm::SetFormCaption() {
 void TChessForm::FocusGrid() {
     status->DrawGrid->FocusGrid();
     // The comment memo shows the comment of the ply made last.
-    const TGameEntry* entry = game.EntryOfPly(game.CurrentPly);
-    const std::string& comment = game.CurrentPly < game.FirstPly ? game.GameComment
-                                 : entry                         ? entry->Comment
-                                                                 : "";
+    const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(Text(comment));
     if (SettingsRecord.ShowComment && !comment.empty() && status->WorkingPanel->isVisible())
         status->CommentMemo->show();

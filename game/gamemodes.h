@@ -1,5 +1,5 @@
-// The controller's codes: what it is doing with the game, who plays which side, and the
-// press state of the chess clock.
+// The controller's codes: what it is doing with the game, who plays which side, the press
+// state of the chess clock and how much a report of the game state does.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +31,24 @@ enum TClockState : uint8_t {
     csMoved = 2,
 };
 
+// How much a report of the game state does: a periodic refresh reports only a change; after a
+// retraction, a jump or an options change it is silent; after a new start position it sounds;
+// after a move it also speaks the move.
+enum TReportLevel : uint8_t {
+    rlRefresh = 0,
+    rlRetract = 1,
+    rlPosition = 2,
+    rlMove = 3,
+};
+
+// The modes in which the engine works for a side: analysing, playing, hinting.
+constexpr bool EngineMode(TGameMode mode) {
+    return mode == gmAnalyse || mode == gmPlay || mode == gmHint;
+}
+
 // Whether the engine moves for the side to move (sideToMove: White 0, Black 1).
-constexpr bool ComputersTurn(uint8_t gameMode, uint8_t players, uint8_t sideToMove) {
-    if (gameMode != gmAnalyse && gameMode != gmPlay && gameMode != gmHint) return false;
+constexpr bool ComputersTurn(TGameMode gameMode, TPlayers players, uint8_t sideToMove) {
+    if (!EngineMode(gameMode)) return false;
     switch (players) {
     case plAutoPlay: return true;
     case plPlayWhite: return sideToMove == 1;

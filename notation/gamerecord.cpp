@@ -24,12 +24,16 @@ void GameRecord::Clear(int firstPly) {
     Winner = White;
 }
 
-void GameRecord::AddEntry(const TMoveInfo& move) {
-    const int index = std::max(CurrentPly + 1 - FirstPly, 0);
-    GameEntries.resize(static_cast<size_t>(index));
-    GameEntries.push_back({move, {}});
-    CurrentPly = FirstPly + index;
+bool GameRecord::AddEntry(const TMoveInfo& move) {
+    CurrentPly = std::max(CurrentPly + 1, FirstPly);
+    const size_t index = static_cast<size_t>(CurrentPly - FirstPly);
+    if (GameEntries.size() <= index) GameEntries.resize(index + 1);
+    TGameEntry& entry = GameEntries[index];
+    if (CurrentPly < EndPly && !MovesDiffer(entry.Move, move)) return false;
+    entry.Move = move;
+    GameEntries.resize(index + 1);
     EndPly = CurrentPly + 1;
+    return true;
 }
 
 TMoveInfo ResignationEntry() {

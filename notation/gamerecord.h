@@ -56,8 +56,11 @@ struct GameRecord {
 
     // Starts an empty game whose first ply is firstPly.
     void Clear(int firstPly);
-    // Records a ply after CurrentPly, cutting off any entries that could have been redone.
-    void AddEntry(const TMoveInfo& move);
+    // Makes the ply after CurrentPly with this move. A move that differs from the entry
+    // recorded there (or is past the end) is new: it is stored, its comment kept, and the
+    // entries after it that could have been redone are cut off; true. The recorded move
+    // itself is a redo and leaves the record alone; false.
+    bool AddEntry(const TMoveInfo& move);
 };
 
 // Resignation and agreed-draw pseudo-moves: the state code with every other field zero.

@@ -279,8 +279,13 @@ void LoadSettings(const std::string& fileName) {
     // 3. The "Settings" keys; a file without Version is of the oldest layout. RandSeed only
     //    changes the seed when the key is present.
     r.Version = ReadIniInt("Settings", "Version", 0);
-    r.RandSeed = ReadIniInt("Settings", "RandSeed", CurrentSeed());
-    ApplySeed(r.RandSeed);
+    //    Re-applying the current seed would restart the engine's random sequence on every
+    //    reload.
+    r.RandSeed = CurrentSeed();
+    if (int32_t seed = 0; ParseIniInt(ReadIniString("Settings", "RandSeed", ""), seed)) {
+        r.RandSeed = seed;
+        ApplySeed(seed);
+    }
     r.MainMenu = ReadIniBool("Settings", "MainMenu", r.MainMenu);
     r.Debug = ReadIniBool("Settings", "Debug", r.Debug);
     r.AutoPreview = ReadIniBool("Settings", "AutoPreview", r.AutoPreview);

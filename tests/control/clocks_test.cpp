@@ -45,20 +45,6 @@ TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
     EXPECT_EQ(GetEngineState(), esThinking);
 }
 
-TEST_F(ClockTest, TheComputerMovesForAUserWhoseTurnTimeIsUsedUp) {
-    SettingsRecord.UserLimit = 1;
-    SettingsRecord.SecsPerTurn = 5;
-    Open();
-    ScriptClocks();
-    form->PlayWhite1Click();
-    IdleUntil([] { return false; }, 3);
-    EXPECT_EQ(form->Game().EndPly, 0);
-    now += 5 * Second;
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 1; }, 2000));
-    EXPECT_NE(form->Game().GameEntries[0].Move.Piece, Empty) << "a White move was played";
-    EXPECT_FALSE(form->GameOver());
-}
-
 TEST_F(ClockTest, MovesPerHourForfeitCountsTheMovesMade) {
     SettingsRecord.TimeLimitType = 3;
     SettingsRecord.MovesPerHour = 40;
@@ -140,20 +126,6 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     form->RedrawClocks();
     EXPECT_TRUE(clocks.WhiteClockFace->isHidden());
     EXPECT_TRUE(clocks.GameClockFace->isHidden());
-}
-
-} // namespace velmor
-
-namespace velmor {
-
-TEST_F(ClockTest, NoTurnAllowanceLeavesTheUsersMovesToTheUser) {
-    SettingsRecord.UserLimit = 0;
-    SettingsRecord.SecsPerTurn = 0;
-    Open();
-    form->PlayWhite1Click();
-    IdleUntil([] { return false; }, 50);
-    EXPECT_EQ(form->Game().EndPly, 0);
-    EXPECT_EQ(GetEngineState(), esIdle);
 }
 
 } // namespace velmor

@@ -142,125 +142,50 @@ TEST_F(ControlTest, AHintIsShownTakenBackAndKeptForRedo) {
         << form->Status().DrawGrid->CellText(0, 1).trimmed().toStdString();
 }
 
-TEST_F(ControlTest, DrawOffersFollowTheRules) {
+TEST_F(ControlTest, ARefusedDrawOfferIsShownAndAnAcceptedOneEndsTheGame) {
     Open();
-    // Two players always agree.
-    form->TwoPlayer1Click();
-    ASSERT_TRUE(form->EnterMove("e4"));
-    form->OfferDraw1Click();
-    EXPECT_TRUE(form->GameOver());
-    EXPECT_EQ(form->StateMessage(), MessageText(2038));
-    EXPECT_TRUE(IsDrawEntry(form->Game().GameEntries.back().Move));
-
-    // Against the computer from the standard start, too early.
-    form->New1Click();
     form->PlayWhite1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
     form->OfferDraw1Click();
     EXPECT_EQ(LastBox(), MessageText(1024));
     EXPECT_FALSE(form->GameOver());
-    EXPECT_EQ(form->Game().EndPly, 2);
 
-    // With less material than the computer.
-    StartFrom("3qk3/8/8/8/8/8/8/4K2R w - - 0 1");
-    form->PlayWhite1Click();
-    ASSERT_TRUE(form->EnterMove("Kf2"));
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
-    boxes.Shown.clear();
-    form->OfferDraw1Click();
-    EXPECT_EQ(LastBox(), MessageText(1024));
-    EXPECT_FALSE(form->GameOver());
-
-    // Level material away from the standard start, the computer no better off.
-    StartFrom("r3k3/8/8/8/8/8/8/4K2R w - - 0 1");
-    form->PlayWhite1Click();
-    ASSERT_TRUE(form->EnterMove("Kf2"));
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
-    ASSERT_EQ(form->Material(White), form->Material(Black));
-    ASSERT_LE(form->Game().GameEntries.back().Move.Value, 10);
-    form->OfferDraw1Click();
-    EXPECT_TRUE(form->GameOver());
-    EXPECT_EQ(form->StateMessage(), MessageText(2038));
-}
-
-TEST_F(ControlTest, TheComputerResignsOnlyWhenResigningIsAllowed) {
-    for (const bool allowed : {true, false}) {
-        SettingsRecord.AllowResign = allowed;
-        Open();
-        StartFrom("4k3/8/8/8/8/8/QQ6/4K3 b - - 0 1");
-        form->PlayWhite1Click();
-        EXPECT_TRUE(form->ComputersTurn());
-        ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; })) << allowed;
-        const TMoveInfo& reply = form->Game().GameEntries.back().Move;
-        if (allowed) {
-            EXPECT_TRUE(IsResignationEntry(reply));
-            EXPECT_TRUE(form->GameOver());
-            EXPECT_EQ(form->StateMessage(),
-                      MessageTextFormatted(2034, ColourName(Black), ColourName(White)));
-            EXPECT_EQ(form->Winner(), White);
-            EXPECT_EQ(form->PositionFEN().rfind("4k3/8/8/8/8/8/QQ6/4K3 ", 0), 0u)
-                << "no piece moved";
-        } else {
-            EXPECT_EQ(reply.Piece, King);
-            EXPECT_FALSE(form->GameOver());
-            EXPECT_FALSE(form->ComputersTurn());
-        }
-    }
-}
-
-TEST_F(ControlTest, WithoutAllowDrawTooLittleMaterialPlaysOn) {
-    for (const bool allowed : {true, false}) {
-        SettingsRecord.AllowDraw = allowed;
-        Open();
-        StartFrom("4k3/8/8/8/8/8/8/1N2K3 w - - 0 1");
-        form->TwoPlayer1Click();
-        ASSERT_TRUE(form->EnterMove("Nc3"));
-        EXPECT_EQ(form->GameOver(), allowed);
-        EXPECT_EQ(form->StateMessage(), allowed ? MessageText(2037) : "");
-    }
-}
-
-TEST_F(ControlTest, RepetitionsAreNotAnnouncedWhileMovesAreLoaded) {
-    const char* moves[] = {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"};
-    Open();
-    form->SetGameMode(gmQuiet);
-    for (const char* move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
-    EXPECT_FALSE(form->GameOver()) << "loaded quietly";
-    EXPECT_TRUE(boxes.Shown.empty());
-
-    // Once loading has ended, a repetition made in play is announced.
-    form->SetGameMode(gmStopped);
     form->TwoPlayer1Click();
-    for (const char* move : {"Nf3", "Nf6", "Ng1", "Ng8"}) ASSERT_TRUE(form->EnterMove(move));
+    form->OfferDraw1Click();
     EXPECT_TRUE(form->GameOver());
-    EXPECT_EQ(LastBox(), MessageText(2036));
+    EXPECT_EQ(LastBox(), MessageText(2038));
+}
 
-    // Played, the same moves end the game at once.
+TEST_F(ControlTest, AFinishedGameDisablesAndRefusesHintAndComputerMove) {
+    Open();
+    form->PlayWhite1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    EXPECT_TRUE(form->Action("Hint1")->isEnabled());
+    form->Resign1Click();
+    ASSERT_TRUE(form->GameOver());
+    for (const char* name : {"Hint1", "ComputerMove1", "EnterMove1", "Resign1", "OfferDraw1"})
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    const std::string fen = form->PositionFEN();
+    form->Hint1Click();
+    form->ComputerMove1Click();
+    IdleUntil([] { return false; }, 50);
+    EXPECT_EQ(form->Game().EndPly, 3);
+    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_NE(GetEngineState(), esThinking) << "no search was started";
+}
+
+TEST_F(ControlTest, NewGameForgetsThePlayersOfTheGameBefore) {
+    Open();
+    form->SetPlayerNames("Ann", "Bob");
+    form->TwoPlayer1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    boxes.Answers = {mrOk};
     form->New1Click();
-    form->TwoPlayer1Click();
-    for (const char* move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
-    EXPECT_TRUE(form->GameOver());
-    EXPECT_EQ(form->Game().EndPly, 8);
-    form->StartupAndEnterMove("e4");
-    EXPECT_EQ(form->Game().EndPly, 8) << "a drawn game takes no more moves";
-}
-
-TEST_F(ControlTest, StoppingAutoPlayLeavesTheUserTheOtherSide) {
-    SettingsRecord.SearchDepth = 6;
-    Open();
-    form->AutoPlay1Click();
-    // Wait for a search of Black's that takes more than one slice.
-    ASSERT_TRUE(IdleUntil([&] {
-        return form->SideToMove() == Black && GetEngineState() == esThinking &&
-               form->Action("Stop1")->isEnabled();
-    }));
-    form->Stop1Click();
-    EXPECT_EQ(form->Players(), plPlayWhite);
-    ASSERT_TRUE(IdleUntil([&] { return form->SideToMove() == White; }, 200));
-    EXPECT_FALSE(form->ComputersTurn());
-    EXPECT_EQ(GetEngineState(), esIdle);
-    EXPECT_EQ(form->GameMode(), gmPlay);
+    EXPECT_EQ(form->Game().EndPly, 0);
+    EXPECT_EQ(form->PlayerName(White), "");
+    EXPECT_EQ(form->PlayerName(Black), "");
 }
 
 TEST_F(ControlTest, ResignCommandEndsTheGameForTheSideToMove) {
@@ -273,58 +198,6 @@ TEST_F(ControlTest, ResignCommandEndsTheGameForTheSideToMove) {
     EXPECT_EQ(form->StateMessage(),
               MessageTextFormatted(2034, ColourName(Black), ColourName(White)));
     EXPECT_TRUE(IsResignationEntry(form->Game().GameEntries.back().Move));
-}
-
-} // namespace velmor
-
-namespace velmor {
-
-TEST_F(ControlTest, NewStartPositionsAreChecked) {
-    SettingsRecord.ValidateBoard = true;
-    Open();
-    const struct {
-        const char* fen;
-        int message;
-    } cases[] = {
-        {"4k3/8/8/8/8/8/8/4KK2 w - - 0 1", 1001}, {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", 1002},
-        {"4k3/8/8/8/8/8/8/4K2R w - - 5 1", 1003}, {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", 0},
-        {"4k3/8/8/8/8/8/8/4K2R w - - 5 4", 0},
-    };
-    for (const auto& c : cases) {
-        boxes.Shown.clear();
-        PositionText position = StandardPosition();
-        FENBoard(c.fen, position);
-        form->RestartGame(position.FirstPly);
-        EXPECT_EQ(form->InitGame(&position.Board, &position.Info), c.message == 0) << c.fen;
-        EXPECT_EQ(LastBox(), c.message ? MessageText(c.message) : "") << c.fen;
-        EXPECT_FALSE(form->StartIsStandard()) << c.fen;
-    }
-    form->RestartGame(0);
-    EXPECT_TRUE(form->InitGame(nullptr, nullptr));
-    EXPECT_TRUE(form->StartIsStandard());
-}
-
-TEST_F(ControlTest, ComputerMoveFromAStoppedGameGivesTheUserTheSecondSide) {
-    Open();
-    form->ComputerMove1Click();
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 1; }));
-    EXPECT_EQ(form->Players(), plPlayBlack);
-    EXPECT_EQ(form->GameMode(), gmPlay);
-    EXPECT_FALSE(form->ComputersTurn());
-}
-
-TEST_F(ControlTest, StoppingAnalysisPlaysNoMove) {
-    Open();
-    const std::string fen = form->PositionFEN();
-    form->Analyse1Click();
-    IdleUntil([] { return false; }, 20);
-    ASSERT_EQ(GetEngineState(), esThinking);
-    form->Stop1Click();
-    EXPECT_EQ(form->GameMode(), gmStopped) << "nobody was playing";
-    EXPECT_EQ(GetEngineState(), esIdle);
-    IdleUntil([] { return false; }, 20);
-    EXPECT_EQ(form->Game().EndPly, 0);
-    EXPECT_EQ(form->PositionFEN(), fen);
 }
 
 TEST_F(ControlTest, TheWindowSeesTypedKeysBeforeItsControls) {

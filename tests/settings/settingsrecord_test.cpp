@@ -106,9 +106,15 @@ TEST_F(Settings, SaveLeavesOutTheHandWrittenKeys) {
 
 TEST_F(Settings, HandWrittenRandSeedIsReadAndApplied) {
     int32_t seed = 77;
-    SetRandomSeedHooks([&] { return seed; }, [&](int32_t s) { seed = s; });
+    int applied = 0;
+    SetRandomSeedHooks([&] { return seed; },
+                       [&](int32_t s) {
+                           seed = s;
+                           ++applied;
+                       });
     Load("[Settings]\nVersion=35\n");
     EXPECT_EQ(SettingsRecord.RandSeed, 77);
+    EXPECT_EQ(applied, 0) << "without the key the random sequence runs on";
     Load("[Settings]\nRandSeed=12345\nMainMenu=N\nDebug=Y\n");
     EXPECT_EQ(SettingsRecord.RandSeed, 12345);
     EXPECT_EQ(seed, 12345);

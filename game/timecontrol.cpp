@@ -1,5 +1,5 @@
 // Thinking budgets, turn allowances and time forfeits.
-#include "control/timecontrol.h"
+#include "game/timecontrol.h"
 
 #include "game/gamemodes.h"
 #include "settings/settingsrecord.h"
@@ -31,7 +31,7 @@ int TurnTimeRemaining(const TTimeControl& control, const TClockReadings& clocks)
     return Clamped(ticks);
 }
 
-int ThinkingBudget(const TTimeControl& control, uint8_t gameMode, int searchDepth, int endPly,
+int ThinkingBudget(const TTimeControl& control, TGameMode gameMode, int searchDepth, int endPly,
                    int ownFullTicks, int otherFullTicks, int turnTimeRemaining) {
     if (gameMode == gmHint) return MinimumTurnTicks;
     if (gameMode == gmAnalyse) return NoTimeLimit;
@@ -67,7 +67,7 @@ int GameTimeLimit(const TTimeControl& control) {
     return Clamped(int64_t{control.MinsPerGame} * 5460 / 5);
 }
 
-bool GameTimeExpired(const TTimeControl& control, uint8_t players, const TClockReadings& clocks) {
+bool GameTimeExpired(const TTimeControl& control, TPlayers players, const TClockReadings& clocks) {
     if (control.TimeLimitType != 1) return false;
     const int limit = GameTimeLimit(control);
     if (players == plAutoPlay || control.UserLimit == 2) {
@@ -100,7 +100,7 @@ bool SandTimeExpired(const TTimeControl& control, const TClockReadings& clocks) 
     return difference > int64_t{control.SecsInSandclock} * 91 / 5;
 }
 
-bool TimeExpired(const TTimeControl& control, uint8_t players, const TClockReadings& clocks,
+bool TimeExpired(const TTimeControl& control, TPlayers players, const TClockReadings& clocks,
                  int endPly, uint8_t sideToMove) {
     return GameTimeExpired(control, players, clocks) || TurnTimeExpired(control, clocks) ||
            HourTimeExpired(control, clocks, endPly, sideToMove) || SandTimeExpired(control, clocks);

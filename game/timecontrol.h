@@ -3,6 +3,8 @@
 // second; the controller reads the clocks and passes what they show.
 #pragma once
 
+#include "game/gamemodes.h"
+
 #include <cstdint>
 
 namespace velmor {
@@ -41,17 +43,17 @@ int TurnTimeRemaining(const TTimeControl& control, const TClockReadings& clocks)
 
 // The engine's budget for its next search. own and other are the elapsed ticks of the side
 // the engine moves for and of the side that moved last.
-int ThinkingBudget(const TTimeControl& control, uint8_t gameMode, int searchDepth, int endPly,
+int ThinkingBudget(const TTimeControl& control, TGameMode gameMode, int searchDepth, int endPly,
                    int ownFullTicks, int otherFullTicks, int turnTimeRemaining);
 
 int GameTimeLimit(const TTimeControl& control);
-bool GameTimeExpired(const TTimeControl& control, uint8_t players, const TClockReadings& clocks);
+bool GameTimeExpired(const TTimeControl& control, TPlayers players, const TClockReadings& clocks);
 bool TurnTimeExpired(const TTimeControl& control, const TClockReadings& clocks);
 // sideToMove: White 0, Black 1; endPly counts the plies recorded.
 bool HourTimeExpired(const TTimeControl& control, const TClockReadings& clocks, int endPly,
                      uint8_t sideToMove);
 bool SandTimeExpired(const TTimeControl& control, const TClockReadings& clocks);
-bool TimeExpired(const TTimeControl& control, uint8_t players, const TClockReadings& clocks,
+bool TimeExpired(const TTimeControl& control, TPlayers players, const TClockReadings& clocks,
                  int endPly, uint8_t sideToMove);
 
 // The side that used less time wins a game-time forfeit: Black when White used at least as

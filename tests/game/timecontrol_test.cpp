@@ -1,8 +1,8 @@
 // The time-control arithmetic: thinking budgets for every kind of limit, the turn allowance
 // and the four forfeit tests.
-#include "game/gamemodes.h"
-#include "control/timecontrol.h"
 #include "engine/types.h"
+#include "game/gamemodes.h"
+#include "game/timecontrol.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(ThinkingBudget, EveryKindOfLimit) {
     struct Case {
         const char* name;
         int type;
-        uint8_t mode;
+        TGameMode mode;
         int depth;
         int endPly;
         int own;

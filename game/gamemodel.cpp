@@ -1,0 +1,245 @@
+// The game model's state: modes and players, start positions, the cached position shown,
+// freezing and the clocks it drives.
+#include "game/gamemodel.h"
+
+#include "engine/interface.h"
+#include "gamefiles/fen.h"
+#include "settings/settingsrecord.h"
+
+namespace velmor {
+
+namespace {
+
+SquarePair CaptureTarget(const TMoveInfo& m) {
+    return m.Special == SpecialEnPassant ? SquarePair{m.Extra1File, m.Extra1Rank}
+                                         : SquarePair{m.ToFile, m.ToRank};
+}
+
+} // namespace
+
+TGameModel::TGameModel() {
+    record.Clear(0);
+    record.TimeExpired = [this] { return TimeExpired(); };
+}
+
+void TGameModel::SetListener(TGameListener* value) {
+    listener = value ? value : &silent;
+}
+
+void TGameModel::UseClocks(TPlayerClocks& value) {
+    clocks = &value;
+}
+
+void TGameModel::Start() {
+    ResetEngine(nullptr, nullptr);
+    InitPlayer(0);
+    GetBoard(standardBoard);
+    GetPositionInfo(standardInfo);
+    SetStrength();
+}
+
+bool TGameModel::ComputersTurn() const {
+    return velmor::ComputersTurn(gameMode, players, SideToMove());
+}
+
+bool TGameModel::UserMayMove() const {
+    const bool standsOrPlays = gameMode == gmStopped || gameMode == gmAnalyse || gameMode == gmPlay;
+    return standsOrPlays && !gameOver && !ComputersTurn();
+}
+
+std::string TGameModel::PositionFEN() const {
+    const int nextPly = record.CurrentPly + 1;
+    return BoardFEN(currentBoard, record.CurrentInfo, SideToMove(), nextPly / 2 + 1);
+}
+
+void TGameModel::RefreshBoardCache() {
+    const TMoveInfo anyMove{};
+    ListOpponentMoves(anyMove, opponentMoves, MaxLegalMoves);
+    ListMoves(anyMove, record.LegalMoves, MaxLegalMoves);
+    GetBoard(currentBoard);
+    GetPositionInfo(record.CurrentInfo);
+    // The view marks: 1 where the side to move can capture, 2 where the other side can.
+    for (auto& file : currentBoard.Cells)
+        for (TBoardCell& cell : file) cell.ViewMark = 0;
+    auto mark = [this](const TMoveInfo* moves, uint8_t value) {
+        for (const TMoveInfo* m = moves; m->Piece != Empty; ++m) {
+            if (!m->IsCapture) continue;
+            const SquarePair target = CaptureTarget(*m);
+            if (target.File >= 1 && target.File <= 8 && target.Rank >= 1 && target.Rank <= 8)
+                currentBoard.At(target.File, target.Rank).ViewMark = value;
+        }
+    };
+    mark(record.LegalMoves, 1);
+    mark(opponentMoves, 2);
+}
+
+void TGameModel::SetGameMode(TGameMode mode) {
+    gameMode = mode;
+    if ((mode == gmPlay || mode == gmHint) && players == plNone) players = plTwoPlayer;
+    ResetFreeze();
+    Tell().ModeChanged();
+}
+
+void TGameModel::InitPlayer(int firstPly) {
+    if (gameMode != gmSetup && gameMode != gmStopped && gameMode != gmAnalyse) return;
+    SetSideToMove(static_cast<uint8_t>(firstPly & 1));
+    record.Clear(firstPly);
+    clockState = csMoved;
+    RefreshBoardCache();
+    Tell().PositionReset();
+}
+
+bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
+    // 1. The engine takes the position.
+    ResetEngine(board, info);
+    // 2. Whether the game starts from the standard position.
+    startIsStandard = record.FirstPly == 0 && (!board || BoardsEqual(*board, standardBoard)) &&
+                      (!info || PositionInfosEqual(*info, standardInfo));
+    // 3. An empty game from there.
+    InitPlayer(record.FirstPly);
+    gameModified = !startIsStandard;
+    SetStrength();
+    // 4. The board itself.
+    if (SettingsRecord.ValidateBoard && !IsPositionValid()) {
+        Tell().Error(1001, {});
+        return false;
+    }
+    // 5. An en-passant square needs the pawn that just passed it.
+    const TPositionInfo& current = record.CurrentInfo;
+    if (current.EpFile != 0 || current.EpRank != 0) {
+        const bool blackToMove = (record.FirstPly & 1) != 0;
+        bool fits = false;
+        if (current.EpFile >= 1 && current.EpFile <= 8) {
+            const TBoardCell& rank4 = currentBoard.At(current.EpFile, 4);
+            const TBoardCell& rank5 = currentBoard.At(current.EpFile, 5);
+            if (current.EpRank == 3 && blackToMove)
+                fits = rank4.Piece == Pawn && rank4.Colour == White;
+            else if (current.EpRank == 6 && !blackToMove)
+                fits = rank5.Piece == Pawn && rank5.Colour == Black;
+        }
+        if (!fits) {
+            Tell().Error(1002, {});
+            return false;
+        }
+    }
+    // 6. The half-move count cannot exceed the plies played before the start.
+    if (current.HalfMoves > record.FirstPly) {
+        Tell().Error(1003, {});
+        return false;
+    }
+    return true;
+}
+
+void TGameModel::Restart(int firstPly) {
+    gameModified = false;
+    lastMoveLine.clear();
+    stateMessage.clear();
+    CloseEngine();
+    StopActiveTimer();
+    clocks->ResetPlayers();
+    record.Clear(firstPly);
+    gameOver = false;
+    if (players == plAutoPlay) players = plTwoPlayer;
+    SetGameMode(gmStopped);
+    Tell().StopEnabled(false);
+    Tell().BusyEnded();
+    record.DescriptiveMode = false;
+}
+
+void TGameModel::SetFirstPly(int ply) {
+    if (record.EndPly != record.FirstPly) return;
+    record.FirstPly = ply;
+    record.CurrentPly = ply - 1;
+    record.EndPly = ply;
+}
+
+void TGameModel::SetGameOver(bool value) {
+    gameOver = value;
+    Tell().ModeChanged();
+}
+
+void TGameModel::SetStrength() {
+    const TSettingsRecord& s = SettingsRecord;
+    const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
+    SetBookMoves(book ? s.SearchDepth * 2 : 0);
+    SetSearchDepth(gameMode == gmAnalyse ? 23 : s.SearchDepth);
+}
+
+void TGameModel::SetFreeze() {
+    frozen = true;
+    StopActiveTimer();
+    Tell().FreezeChanged(true);
+}
+
+void TGameModel::ResetFreeze() {
+    const bool was = frozen;
+    frozen = false;
+    if (gameMode == gmPlay) StartActiveTimer();
+    autoFrozen = false;
+    if (was) Tell().FreezeChanged(false);
+}
+
+void TGameModel::DoAutoFreeze() {
+    if (gameMode != gmPlay || autoFrozen) return;
+    autoFrozen = true;
+    SetFreeze();
+}
+
+void TGameModel::UndoAutoFreeze() {
+    if (autoFrozen) ResetFreeze();
+}
+
+void TGameModel::ToggleFreeze() {
+    if (frozen)
+        ResetFreeze();
+    else
+        SetFreeze();
+}
+
+void TGameModel::SetActiveTimer() {
+    clocks->Activate(SideToMove());
+    StartActiveTimer();
+}
+
+void TGameModel::StartActiveTimer() {
+    clocks->SetActiveRunning(true);
+    freezeEnabled = gameMode == gmPlay;
+    Tell().ClocksChanged();
+}
+
+void TGameModel::StopActiveTimer() {
+    clocks->SetActiveRunning(false);
+    // A frozen game must stay unfreezable.
+    freezeEnabled = frozen;
+    Tell().ClocksChanged();
+}
+
+void TGameModel::ClockChange() {
+    clockState = csPressed;
+}
+
+int TGameModel::TurnTimeRemaining() const {
+    return velmor::TurnTimeRemaining(CurrentTimeControl(), clocks->Readings());
+}
+
+bool TGameModel::TimeExpired() const {
+    return velmor::TimeExpired(CurrentTimeControl(), players, clocks->Readings(), record.EndPly,
+                               SideToMove());
+}
+
+uint8_t TGameModel::PlayedLeastTime() const {
+    return velmor::PlayedLeastTime(clocks->Readings());
+}
+
+int TGameModel::ThinkingBudget() const {
+    if (moveTime && gameMode == gmPlay) return *moveTime;
+    const TClockReadings readings = clocks->Readings();
+    const int white = readings.WhiteFullTicks;
+    const int black = readings.BlackFullTicks;
+    const bool whiteMoves = SideToMove() == White;
+    return velmor::ThinkingBudget(CurrentTimeControl(), gameMode, SettingsRecord.SearchDepth,
+                                  record.EndPly, whiteMoves ? white : black,
+                                  whiteMoves ? black : white, TurnTimeRemaining());
+}
+
+} // namespace velmor

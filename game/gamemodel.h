@@ -1,0 +1,216 @@
+// TGameModel: the one game in progress without any window. It owns the record and its cursor
+// (FirstPly, CurrentPly, EndPly), the game comment, the cached position shown with its move
+// lists, the mode and the players, the clock state and the freeze, and drives the engine:
+// every move enters through ExecuteMove, every typed or read move word through
+// EnterMoveText, and one call (Idle) runs the engine for a slice and takes its move, so a
+// whole game runs headless. A TGameListener hears what changed.
+//
+// The engine is the process's one engine (engine/interface.h): the model is its only driver
+// while it lives. The settings are read from SettingsRecord as they stand at each call.
+#pragma once
+
+#include "engine/types.h"
+#include "game/gamelistener.h"
+#include "game/gamemodes.h"
+#include "game/judgement.h"
+#include "game/playerclocks.h"
+#include "game/timecontrol.h"
+#include "notation/gamerecord.h"
+#include "notation/movelist.h"
+#include "notation/moveparser.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmor {
+
+// What became of a move word handed to EnterMoveText.
+enum class TEntryResult : uint8_t {
+    erEntered = 0, // recorded (a move, a resignation or an agreed draw), or nothing typed
+    erUnreadable,  // no legal move fits the text (message 1014)
+    erRefused,     // the engine would not play it (message 1013)
+    erGameOver,    // a decided game takes no more moves
+};
+
+// The answer to a draw offer.
+enum class TDrawAnswer : uint8_t { daAccepted = 0, daRefused, daGameOver };
+
+class TGameModel {
+public:
+    TGameModel();
+    TGameModel(const TGameModel&) = delete;
+    TGameModel& operator=(const TGameModel&) = delete;
+
+    // The host to tell; null tells nobody. The model does not own it.
+    void SetListener(TGameListener* listener);
+    // The clocks to drive; the model's own plain clocks until a host gives its own.
+    void UseClocks(TPlayerClocks& clocks);
+
+    // The engine on the standard position with an empty game; the standard position is
+    // remembered for StartIsStandard. Called once, after InitEngineTables.
+    void Start();
+
+    // --- State ---------------------------------------------------------------------------
+    const GameRecord& Record() const { return record; }
+    GameRecord& Record() { return record; }
+    TGameMode GameMode() const { return gameMode; }
+    TPlayers Players() const { return players; }
+    bool GameOver() const { return gameOver; }
+    TClockState ClockState() const { return clockState; }
+    bool GameModified() const { return gameModified; }
+    bool StartIsStandard() const { return startIsStandard; }
+    bool Frozen() const { return frozen; }
+    // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
+    bool FreezeEnabled() const { return freezeEnabled; }
+    uint8_t SideToMove() const { return record.SideToMove(); }
+    uint8_t SideThatMoved() const { return record.SideThatMoved(); }
+    uint8_t Winner() const { return record.Winner; }
+    bool ComputersTurn() const;
+    // The user may ask the engine (Computer Move, Quick Hint, typed moves): a game that is
+    // not decided, standing or played, and not the computer's turn.
+    bool UserMayMove() const;
+    const std::string& StateMessage() const { return stateMessage; }
+    const std::string& LastMoveLine() const { return lastMoveLine; }
+
+    // The position shown: board, position record and the legal moves of both sides.
+    TBoardArray& CurrentBoard() { return currentBoard; }
+    const TBoardArray& CurrentBoard() const { return currentBoard; }
+    TPositionInfo& CurrentInfo() { return record.CurrentInfo; }
+    const TPositionInfo& CurrentInfo() const { return record.CurrentInfo; }
+    const TMoveInfo* LegalMoves() const { return record.LegalMoves; }
+    const TMoveInfo* OpponentMoves() const { return opponentMoves; }
+    // The position shown as FEN.
+    std::string PositionFEN() const;
+    // Takes the position shown from the engine and marks the squares where each side captures.
+    void RefreshBoardCache();
+
+    // --- Modes, start positions and players -------------------------------------------------
+    // gmPlay and gmHint give plNone two players; the freeze is lifted.
+    void SetGameMode(TGameMode mode);
+    // An empty game from the engine's position, whose first ply is firstPly (in the modes
+    // that stand still only).
+    void InitPlayer(int firstPly);
+    // A new start position (null: the standard one). False, with an error, when it breaks
+    // the rules (1001 board, 1002 en-passant square, 1003 half-move count); it stays set.
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    // Empties everything for a new or loaded game starting at firstPly: stopped, not over.
+    void Restart(int firstPly);
+    // A game without recorded moves gets a new first ply; its comment stays.
+    void SetFirstPly(int ply);
+    // Ends or reopens the game without judging it.
+    void SetGameOver(bool value);
+    // The book and the depth for the mode.
+    void SetStrength();
+    void ActivateGame();
+    // Before every user move: a stopped game gives the user the side that moves first.
+    void StartupGame();
+    void ReactivateGame();
+    // A play arrangement; false when nothing changed (a decided game, or the same one).
+    bool SetGamePlay(TPlayers value);
+    void StopAnalyseMode();
+
+    // --- Turns and the engine ----------------------------------------------------------------
+    void StartNextMove();
+    void StartComputerMove();
+    void DoComputerMove();
+    // Takes the move that the engine has just made into the game.
+    void AcceptLastMove();
+    // One idle slice: runs the engine for at most sliceMs, takes its move when the search
+    // ended, refreshes the report. True when nothing needs the engine (the host may wait).
+    bool Idle(int sliceMs);
+    // A fixed budget in ticks for every search of the engine's moves in play, in place of the
+    // time control's (self-play on the command line); empty restores the time control.
+    void SetMoveTime(std::optional<int> ticks) { moveTime = ticks; }
+
+    // --- The one recording path ------------------------------------------------------------
+    // Records and shows one ply after CurrentPly: the edited comment is stored, a move that
+    // differs from the recorded one cuts the redo tail, and the new position is judged.
+    void ExecuteMove(TMoveInfo move);
+    // A move the engine has not made yet (a redo, a line of the openings list, the reply
+    // expected from the last search): the engine plays it, then the game takes it through
+    // AcceptLastMove. False, with nothing changed, when the engine refuses it.
+    bool PlayMove(const TMoveInfo& move);
+    // Takes one ply back; the record keeps it for redo.
+    void RetractMove(const TMoveInfo& move);
+    // A move word: "Resign" and "Draw" words are recorded as pseudo-moves, anything else is
+    // parsed against the legal moves and entered with PlayMove.
+    TEntryResult EnterMoveText(const std::string& text);
+    // Parses a move word against the legal moves without playing it.
+    bool ParseMoveText(const std::string& text, MovePattern& pattern);
+    // The comment of the ply made last (before the first ply: the game comment).
+    void SetCurrentComment(const std::string& text);
+    const std::string& CurrentComment() const;
+
+    // --- Judging -----------------------------------------------------------------------------
+    void ReportGameState(TReportLevel level);
+    // A periodic report once RefreshRate 18ths of a second have passed since the last one.
+    void RefreshGameState();
+    uint8_t FilterGameState(uint8_t state) const;
+    GameStateAndMate CurrentGameState() const;
+    bool ComputerRefusesDraw() const;
+    int Material(uint8_t colour) const { return velmor::Material(currentBoard, colour); }
+
+    // --- Commands ----------------------------------------------------------------------------
+    void Analyse();
+    // The engine plays the side to move; false (nothing done) once the game is decided.
+    bool ComputerMove();
+    bool Hint();
+    // Stops a replay's pauses, an analysis, or the engine's search (which then plays).
+    void Stop();
+    TEntryResult Resign();
+    TDrawAnswer OfferDraw();
+    // A press of the clock by the mover; false when it does nothing.
+    bool PressClock();
+
+    // --- Freezing ----------------------------------------------------------------------------
+    void SetFreeze();
+    void ResetFreeze();
+    void DoAutoFreeze();
+    void UndoAutoFreeze();
+    void ToggleFreeze();
+
+    // --- Clocks ------------------------------------------------------------------------------
+    void SetActiveTimer();
+    void StartActiveTimer();
+    void StopActiveTimer();
+    void ClockChange();
+    TClockReadings ClockReadings() const { return clocks->Readings(); }
+    int TurnTimeRemaining() const;
+    bool TimeExpired() const;
+    uint8_t PlayedLeastTime() const;
+    int ThinkingBudget() const;
+
+private:
+    TGameListener& Tell() { return *listener; }
+    void StoreEditedComment();
+    void FinishReport(const TVerdict& verdict, TReportLevel level);
+
+    GameRecord record;
+    TBoardArray currentBoard{};
+    TMoveInfo opponentMoves[MaxLegalMoves + 1]{};
+    TBoardArray standardBoard{};
+    TPositionInfo standardInfo{};
+    TGameMode gameMode = gmStopped;
+    TPlayers players = plNone;
+    bool gameOver = false;
+    TClockState clockState = csMoved;
+    bool startIsStandard = true;
+    bool gameModified = false;
+    int64_t lastReportMs = 0;
+    uint8_t lastState = gsNormal;
+    uint8_t lastSide = White;
+    std::string lastMoveLine;
+    std::string stateMessage;
+    bool frozen = false;
+    bool autoFrozen = false;
+    bool freezeEnabled = false;
+    std::optional<int> moveTime;
+
+    TGameListener silent;
+    TGameListener* listener = &silent;
+    TTickClocks ownClocks;
+    TPlayerClocks* clocks = &ownClocks;
+};
+
+} // namespace velmor
