@@ -67,7 +67,7 @@ int MovesCommand(const std::vector<std::string>& args) {
     Position pos;
     if (!PositionFromArgument(args.empty() ? nullptr : &args[0], pos))
         return CliBadInput("the FEN is not a playable position");
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     std::string line;

@@ -100,10 +100,8 @@ void Think() {
 bool HintFits() {
     if (!IsMove(E.HintLine[0])) return false;
     RenumberHistory(P);
-    ++P.Ply;
-    bool fits = MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
-    --P.Ply;
-    return fits;
+    RaisedPly raised(P);
+    return MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
 }
 
 void ThinkAhead() {

@@ -97,12 +97,11 @@ bool HasMatingMaterial(const Position& pos) {
 
 namespace {
 bool HasLegalMove(Position& pos) {
-    ++pos.Ply;
+    RaisedPly raised(pos);
     bool found = false;
     GenerateAllInto(pos, [&](const TEngineMove& m) {
         if (!found && !LeavesKingInCheck(pos, m)) found = true;
     });
-    --pos.Ply;
     return found;
 }
 } // namespace
@@ -164,7 +163,7 @@ bool Agrees(const TEngineMove& m, const TEngineMove& pattern) {
 
 int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
     // 1. Generate for the side to move.
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     // 2. One candidate; a pawn move wins over a piece move to the same pattern.
@@ -183,7 +182,6 @@ int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
         } else if (!pawn && candidatePawn) {
             continue;
         } else {
-            --pos.Ply;
             return FindAmbiguous;
         }
     }
@@ -193,7 +191,6 @@ int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
         result = LeavesKingInCheck(pos, list.Moves[candidate]) ? FindLeavesCheck : FindOk;
         if (result == FindOk) found = list.Moves[candidate];
     }
-    --pos.Ply;
     return result;
 }
 
@@ -214,7 +211,7 @@ bool MatchEnteredMove(Position& pos, TMoveInfo pattern, TEngineMove& found) {
 
 int ListMoves(Position& pos, const TMoveInfo& pattern, TMoveInfo* out, int count) {
     TEngineMove wanted = MoveInfoToEngine(pattern, true);
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     int i = 0;
@@ -223,7 +220,6 @@ int ListMoves(Position& pos, const TMoveInfo& pattern, TMoveInfo* out, int count
         if (!Agrees(m, wanted) || LeavesKingInCheck(pos, m)) continue;
         out[i++] = EngineToMoveInfo(m);
     }
-    --pos.Ply;
     if (i > count) {
         out[count] = TMoveInfo{};
         return 3;

@@ -303,10 +303,11 @@ bool GetPositionInfo(TPositionInfo& info) {
     if (!Begin()) return true;
     Position& pos = Working.Pos;
     // Castling and en passant are judged as for the next move to be made.
-    ++pos.Ply;
-    info.Castling[White] = CastlingAvailable(pos, White);
-    info.Castling[Black] = CastlingAvailable(pos, Black);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        info.Castling[White] = CastlingAvailable(pos, White);
+        info.Castling[Black] = CastlingAvailable(pos, Black);
+    }
     SquarePair ep;
     const TEngineMove& last = pos.History(pos.Ply);
     if (pos.GameLength == 0)

@@ -19,14 +19,15 @@ void Exercise(const PositionText& text) {
     if (!PositionIsConsistent(pos)) std::abort();
     bool valid = IsPositionValid(pos);
     // Every generated move is made and taken back, valid position or not.
-    ++pos.Ply;
-    MoveList list;
-    GenerateAll(pos, list);
-    for (int i = 0; i < list.Count; ++i) {
-        LeavesKingInCheck(pos, list.Moves[i]);
-        if (!PositionIsConsistent(pos)) std::abort();
+    {
+        RaisedPly raised(pos);
+        MoveList list;
+        GenerateAll(pos, list);
+        for (int i = 0; i < list.Count; ++i) {
+            LeavesKingInCheck(pos, list.Moves[i]);
+            if (!PositionIsConsistent(pos)) std::abort();
+        }
     }
-    --pos.Ply;
     EvaluateGameState(pos, 0);
     TMoveInfo moves[8];
     ListMoves(pos, TMoveInfo{}, moves, 7);

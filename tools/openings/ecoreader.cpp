@@ -170,10 +170,9 @@ private:
 // The legal moves and the castling rights of the position, as the parser reads them.
 void RefreshRecord(Position& pos, GameRecord& record) {
     ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
-    ++pos.Ply;
+    RaisedPly raised(pos);
     record.CurrentInfo.Castling[White] = CastlingAvailable(pos, White);
     record.CurrentInfo.Castling[Black] = CastlingAvailable(pos, Black);
-    --pos.Ply;
 }
 
 } // namespace
@@ -205,9 +204,10 @@ bool ReplayEcoGame(const EcoGame& game, OpeningLine& line, std::string& error) {
             return false;
         }
         // 2. Its number among the generated moves, which is what the book stores.
-        ++pos.Ply;
-        GenerateAll(pos, generated);
-        --pos.Ply;
+        {
+            RaisedPly raised(pos);
+            GenerateAll(pos, generated);
+        }
         int index = 0;
         while (index < generated.Count && !(generated.Moves[index] == move)) ++index;
         if (index == generated.Count) {
