@@ -3,7 +3,6 @@
 // saved at the end.
 #include "control/chessform.h"
 
-#include "board/delay.h"
 #include "control/plainboardview.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
@@ -76,9 +75,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     finishTimer.setInterval(60000);
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
-    // 2. The animation's pause measured against this machine, once per run; the engine's
-    //    random source seeded from the clock unless a seed was given.
-    if (start.MeasureDelay) EnsureDelayCalibrated();
+    // 2. The engine's random source seeded from the clock unless a seed was given.
     randomSeed = start.RandomSeed.value_or(
         static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
     SetEngineSeed(static_cast<uint32_t>(randomSeed));
