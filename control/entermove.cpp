@@ -5,6 +5,7 @@
 #include "dialogs/entermovedlg.h"
 #include "engine/interface.h"
 #include "notation/moveparser.h"
+#include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -17,18 +18,11 @@ namespace velmor {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 // The characters that start a typed move: a rank digit, a file letter, K and O for castling
 // and king moves, or a piece letter of the letters in use.
 bool StartsMove(QChar key) {
     if (key.unicode() > 127) return false;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key.toLatin1())));
+    const char c = AsciiUpper(key.toLatin1());
     return (c >= '1' && c <= '8') || (c >= 'A' && c <= 'H') || c == 'K' || c == 'O' ||
            (c != ' ' && PieceTypeOfLetter(c) != 0);
 }
@@ -37,7 +31,7 @@ bool StartsMove(QChar key) {
 
 bool TChessForm::EnterMove(const std::string& typed) {
     // 1. Nothing typed is nothing to do.
-    const std::string text = Trimmed(typed);
+    const std::string text(TrimBlanks(typed));
     if (text.empty()) return true;
     // 2. While a file is read silently the comment belongs to the move before.
     if (gameMode == gmSilent) StoreCommentMemo();
@@ -70,7 +64,7 @@ bool TChessForm::EnterMove(const std::string& typed) {
 
 void TChessForm::StartupAndEnterMove(const std::string& text) {
     // A decided game takes no more moves from the user.
-    if (Trimmed(text).empty() || gameOver) return;
+    if (TrimBlanks(text).empty() || gameOver) return;
     StartupGame();
     EnterMove(text);
 }

@@ -6,6 +6,7 @@
 #include "control/plainboardview.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
-#include <charconv>
 
 namespace velmor {
 
@@ -27,17 +27,14 @@ namespace {
 
 // A switch value as a number, or the default when it is none.
 int SwitchNumber(const std::string& value, int defaultValue) {
-    int number = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size()) return defaultValue;
-    return number;
+    return ParseNumber<int>(value).value_or(defaultValue);
 }
 
 } // namespace
 
 char ParamSwitch(std::string& argument) {
     if (argument.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[0])));
+        const char c = AsciiUpper(argument[0]);
         if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
             argument.clear();
             return c;
@@ -45,7 +42,7 @@ char ParamSwitch(std::string& argument) {
         return 0;
     }
     if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[1])));
+        const char c = AsciiUpper(argument[1]);
         argument = argument.substr(2);
         return c;
     }
