@@ -144,7 +144,7 @@ void ThinkAhead() {
         // 6. Stopped, or the search ended by itself.
         TakeBackGameMove(P, P.History(-1));
     }
-    // 7.
+    // 7. Thinking ahead is over, whichever way it ended.
     Clear(ThinkingAheadFlag);
 }
 

@@ -53,7 +53,9 @@ int RepetitionCount(const Position& pos, bool limited) {
                 k -= 2;
                 if (move(k).To == d) d = move(k).From;
             } while (!(d == c && k <= T + 1));
-            // c./d. It came back only before T: the candidate position moves further back.
+            // c. It came back only before T: the candidate position moves further back (to
+            //    an even distance, so the same side is to move), and the moves are checked
+            //    again from the newest.
             if (k < T) {
                 T = k;
                 if ((L - T) % 2 != 0) {
@@ -63,9 +65,9 @@ int RepetitionCount(const Position& pos, bool limited) {
                 j = L;
             }
         }
-        // e. More moves to check since T.
+        // d. More moves to check since T.
         if (T < j) continue;
-        // f. The position T repeats the current one.
+        // e. The position T repeats the current one.
         ++count;
         result = count;
         if (T - 2 < F) return result;
@@ -108,8 +110,9 @@ bool HasLegalMove(Position& pos) {
 
 GameStateResult EvaluateGameState(Position& pos, int lastValue) {
     GameStateResult result;
-    // 1./2. A legal move, check, and the half-move count.
+    // 1. A legal move, looked for with Ply raised by one.
     bool canMove = HasLegalMove(pos);
+    // 2. Check, and the half-move count.
     bool inCheck = InCheck(pos);
     result.HalfMoves = ReversibleCount(pos) + pos.SetupHalfMoves;
     // 3. Mate and stalemate.
