@@ -15,6 +15,12 @@
 
 extern char** environ;
 
+// A locale built into a private folder (LOCPATH) makes glibc leak the folder list once when
+// the C++ library opens it; the leak checker of the sanitizer build is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 namespace velmor {
 namespace {
 
