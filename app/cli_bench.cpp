@@ -4,10 +4,10 @@
 #include "app/clicommand.h"
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
+#include "platform/text.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -99,10 +99,8 @@ int BenchCommand(const std::vector<std::string>& args) {
     bool slices = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--depth" && i + 1 < args.size()) {
-            const std::string& t = args[++i];
-            auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), depth);
-            if (error != std::errc() || end != t.data() + t.size() || depth < 1 || depth > 23)
-                return CliBadInput("--depth takes 1..23");
+            depth = ParseNumber<int>(args[++i]).value_or(0);
+            if (depth < 1 || depth > 23) return CliBadInput("--depth takes 1..23");
         } else if (args[i] == "--slices") {
             slices = true;
         } else {

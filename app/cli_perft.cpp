@@ -3,9 +3,9 @@
 #include "engine/perft.h"
 #include "engine/rules.h"
 #include "gamefiles/fen.h"
+#include "platform/text.h"
 #include "platform/ticks.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -22,8 +22,8 @@ bool PositionFromArgument(const std::string* fen, Position& pos) {
 }
 
 bool ParseDepth(const std::string& text, int& depth) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
-    return error == std::errc() && end == text.data() + text.size() && depth >= 1 && depth <= 20;
+    depth = ParseNumber<int>(text).value_or(0);
+    return depth >= 1 && depth <= 20;
 }
 
 std::string Coordinate(const TEngineMove& m) {
@@ -67,7 +67,7 @@ int MovesCommand(const std::vector<std::string>& args) {
     Position pos;
     if (!PositionFromArgument(args.empty() ? nullptr : &args[0], pos))
         return CliBadInput("the FEN is not a playable position");
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     std::string line;

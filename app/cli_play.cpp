@@ -5,11 +5,9 @@
 #include "game/gamemodel.h"
 #include "gamefiles/fen.h"
 #include "notation/movetext.h"
-#include "platform/textcodec.h"
+#include "platform/text.h"
 #include "settings/settingsrecord.h"
 
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -38,10 +36,8 @@ bool ReadOptions(const std::vector<std::string>& args, PlayOptions& options, std
             options.Fen = value;
             options.HasFen = true;
         } else if (option == "--notation") {
-            int mode = -1;
-            auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), mode);
-            if (status != std::errc() || end != value.data() + value.size() || mode < 0 ||
-                mode > 3) {
+            const int mode = ParseNumber<int>(value).value_or(-1);
+            if (mode < 0 || mode > 3) {
                 error = "--notation takes 0, 1, 2 or 3";
                 return false;
             }
@@ -66,7 +62,7 @@ bool SetCustomLetters(const std::string& letters) {
     static constexpr TLetterIndex Order[8] = {liWhite, liBlack,  liKing,   liQueen,
                                               liRook,  liBishop, liKnight, liPawn};
     for (char c : letters)
-        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+        if (!IsAsciiLetter(c)) return false;
     for (size_t i = 0; i < 8; ++i) SettingsRecord.Letters[Order[i]] = AsciiUpper(letters[i]);
     SettingsRecord.Letters[liBlank] = ' ';
     SettingsRecord.TextType = 1;
@@ -99,7 +95,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     int movesPlayed = 0;
     for (const std::string& text : options.Texts) {
         const uint8_t side = record.SideToMove();
-        if (text.find_first_not_of(" \t") == std::string::npos) {
+        if (TrimBlanks(text).empty()) {
             std::printf("\n");
             continue;
         }

@@ -3,8 +3,8 @@
 #include "app/clicommand.h"
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
+#include "platform/text.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -21,9 +21,10 @@ constexpr int DepthBudgetTicks = 60 * 91 / 5;
 constexpr int SliceTicks = 1;
 
 template <class T> bool ParseNumber(const std::string& text, T& value, T low, T high) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= low &&
-           value <= high;
+    const std::optional<T> parsed = velmor::ParseNumber<T>(text);
+    if (!parsed || *parsed < low || *parsed > high) return false;
+    value = *parsed;
+    return true;
 }
 
 std::string Coordinate(const TMoveInfo& m) {

@@ -1,18 +1,12 @@
-// The board's two pauses: a calibrated busy wait that keeps input waiting (piece animation)
-// and a wait that keeps the window alive (between replayed moves).
+// The board's two pauses: a timed pause that keeps input waiting (piece animation) and a
+// wait that keeps the window alive (between replayed moves).
 #pragma once
 
 namespace velmor {
 
-// Counts how many runs of a fixed busy loop fit in 500 milliseconds; run once at start-up.
-void CalibrateDelay();
-// Calibrates unless that was done already in this run.
-void EnsureDelayCalibrated();
-// Busy-waits about ms milliseconds by the calibrated count, at least one run; processes no
-// messages.
+// Pauses ms milliseconds by the monotonic clock without processing messages, so input waits
+// until the animation step is over.
 void BusyDelay(int ms);
-// The loop runs counted by the calibration (for tests and benchmarks).
-long long DelayLoopsPer500Ms();
 // Waits MoveDelay × 500 milliseconds, processing window messages all the while.
 void MoveDelayPause();
 

@@ -43,8 +43,6 @@ struct TFormStart {
     // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
     // file replaces either.
     std::optional<int32_t> RandomSeed;
-    // Off for tests: the animation's pause keeps its first guess instead of being measured.
-    bool MeasureDelay = true;
 };
 
 // Recognises a command-line switch: the upper-case letter, or 0 for a file name. The

@@ -5,6 +5,7 @@
 #include "dialogs/entermovedlg.h"
 #include "engine/interface.h"
 #include "notation/moveparser.h"
+#include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -21,7 +22,7 @@ namespace {
 // and king moves, or a piece letter of the letters in use.
 bool StartsMove(QChar key) {
     if (key.unicode() > 127) return false;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key.toLatin1())));
+    const char c = AsciiUpper(key.toLatin1());
     return (c >= '1' && c <= '8') || (c >= 'A' && c <= 'H') || c == 'K' || c == 'O' ||
            (c != ' ' && PieceTypeOfLetter(c) != 0);
 }
@@ -47,7 +48,7 @@ bool TChessForm::EnterMove(const std::string& text) {
 
 void TChessForm::StartupAndEnterMove(const std::string& text) {
     // A decided game takes no more moves from the user.
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos || model.GameOver()) return;
+    if (TrimBlanks(text).empty() || model.GameOver()) return;
     model.StartupGame();
     EnterMove(text);
 }

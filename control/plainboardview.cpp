@@ -3,6 +3,7 @@
 
 #include "control/chessform.h"
 #include "gamefiles/fen.h"
+#include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -84,8 +85,7 @@ void TPlainBoardView::UpdatePieces() {
             QChar c = QLatin1Char(((file + rank) & 1) ? '.' : ':');
             if (cell.Piece != Empty) {
                 const char letter = PieceLetter(cell.Piece);
-                c = QLatin1Char(cell.Colour == White ? static_cast<char>(std::toupper(letter))
-                                                     : static_cast<char>(std::tolower(letter)));
+                c = QLatin1Char(cell.Colour == White ? AsciiUpper(letter) : AsciiLower(letter));
             }
             text += QLatin1Char(' ') + QString(c);
         }

@@ -3,10 +3,10 @@
 // saved at the end.
 #include "control/chessform.h"
 
-#include "board/delay.h"
 #include "control/plainboardview.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingskeys.h"
@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
-#include <charconv>
 
 namespace velmor {
 
@@ -30,10 +29,7 @@ namespace {
 
 // A switch value as a number, or the default when it is none.
 int SwitchNumber(const std::string& value, int defaultValue) {
-    int number = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size()) return defaultValue;
-    return number;
+    return ParseNumber<int>(value).value_or(defaultValue);
 }
 
 // The window's place from the settings file: far enough to reach any screen, near enough that
@@ -48,7 +44,7 @@ int WindowOffset(const char* key) {
 
 char ParamSwitch(std::string& argument) {
     if (argument.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[0])));
+        const char c = AsciiUpper(argument[0]);
         if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
             argument.clear();
             return c;
@@ -56,7 +52,7 @@ char ParamSwitch(std::string& argument) {
         return 0;
     }
     if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[1])));
+        const char c = AsciiUpper(argument[1]);
         argument = argument.substr(2);
         return c;
     }
@@ -86,9 +82,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     finishTimer.setInterval(60000);
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
-    // 2. The animation's pause measured against this machine, once per run; the engine's
-    //    random source seeded from the clock unless a seed was given.
-    if (start.MeasureDelay) EnsureDelayCalibrated();
+    // 2. The engine's random source seeded from the clock unless a seed was given.
     randomSeed = start.RandomSeed.value_or(
         static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
     SetEngineSeed(static_cast<uint32_t>(randomSeed));

@@ -1,6 +1,7 @@
 // TBoardSetDlg: reading the game into the controls and the controls back into the game.
 #include "dialogs/boardsetdlg.h"
 
+#include "platform/text.h"
 #include "settings/language.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <charconv>
 
 namespace velmor {
 
@@ -18,11 +18,7 @@ namespace {
 
 // A whole number typed into an edit, or nothing.
 std::optional<int> NumberOf(const QLineEdit* edit) {
-    std::string text = edit->text().trimmed().toStdString();
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-    return value;
+    return ParseNumber<int>(edit->text().trimmed().toStdString());
 }
 
 } // namespace

@@ -37,9 +37,10 @@ bool InBook(int at) {
 // The position of a move among the moves generated for the side to move (the position is
 // at rest), or -1.
 int GeneratedIndex(Position& pos, const TEngineMove& m, MoveList& list) {
-    ++pos.Ply;
-    GenerateAll(pos, list);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        GenerateAll(pos, list);
+    }
     for (int i = 0; i < list.Count; ++i)
         if (list.Moves[i] == m) return i;
     return -1;
@@ -139,10 +140,12 @@ bool BookLookup(EngineState& e) {
         return false;
     }
     int index = BookData[chosen] & BookIndexBits;
-    ++pos.Ply;
-    GenerateAll(pos, list);
-    bool usable = index < list.Count && !LeavesKingInCheck(pos, list.Moves[index]);
-    --pos.Ply;
+    bool usable = false;
+    {
+        RaisedPly raised(pos);
+        GenerateAll(pos, list);
+        usable = index < list.Count && !LeavesKingInCheck(pos, list.Moves[index]);
+    }
     if (!usable) {
         e.BookPos = 0;
         return false;

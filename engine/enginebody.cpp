@@ -100,10 +100,8 @@ void Think() {
 bool HintFits() {
     if (!IsMove(E.HintLine[0])) return false;
     RenumberHistory(P);
-    ++P.Ply;
-    bool fits = MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
-    --P.Ply;
-    return fits;
+    RaisedPly raised(P);
+    return MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
 }
 
 void ThinkAhead() {
@@ -146,7 +144,7 @@ void ThinkAhead() {
         // 6. Stopped, or the search ended by itself.
         TakeBackGameMove(P, P.History(-1));
     }
-    // 7.
+    // 7. Thinking ahead is over, whichever way it ended.
     Clear(ThinkingAheadFlag);
 }
 

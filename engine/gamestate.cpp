@@ -57,7 +57,9 @@ int RepetitionCount(const Position& pos, bool limited) {
                 k -= 2;
                 if (move(k).To == d) d = move(k).From;
             } while (!(d == c && k <= T + 1));
-            // c./d. It came back only before T: the candidate position moves further back.
+            // c. It came back only before T: the candidate position moves further back (to
+            //    an even distance, so the same side is to move), and the moves are checked
+            //    again from the newest.
             if (k < T) {
                 T = k;
                 if ((L - T) % 2 != 0) {
@@ -67,9 +69,9 @@ int RepetitionCount(const Position& pos, bool limited) {
                 j = L;
             }
         }
-        // e. More moves to check since T.
+        // d. More moves to check since T.
         if (T < j) continue;
-        // f. The position T repeats the current one.
+        // e. The position T repeats the current one.
         ++count;
         result = count;
         if (T - 2 < F) return result;
@@ -101,20 +103,20 @@ bool HasMatingMaterial(const Position& pos) {
 
 namespace {
 bool HasLegalMove(Position& pos) {
-    ++pos.Ply;
+    RaisedPly raised(pos);
     bool found = false;
     GenerateAllInto(pos, [&](const TEngineMove& m) {
         if (!found && !LeavesKingInCheck(pos, m)) found = true;
     });
-    --pos.Ply;
     return found;
 }
 } // namespace
 
 GameStateResult EvaluateGameState(Position& pos, int lastValue) {
     GameStateResult result;
-    // 1./2. A legal move, check, and the half-move count.
+    // 1. A legal move, looked for with Ply raised by one.
     bool canMove = HasLegalMove(pos);
+    // 2. Check, and the half-move count.
     bool inCheck = InCheck(pos);
     // The set-up count comes from outside (a file, a dialog): the sum must not wrap.
     result.HalfMoves = static_cast<int32_t>(std::min<int64_t>(
@@ -170,7 +172,7 @@ bool Agrees(const TEngineMove& m, const TEngineMove& pattern) {
 
 int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
     // 1. Generate for the side to move.
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     // 2. One candidate; a pawn move wins over a piece move to the same pattern.
@@ -189,7 +191,6 @@ int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
         } else if (!pawn && candidatePawn) {
             continue;
         } else {
-            --pos.Ply;
             return FindAmbiguous;
         }
     }
@@ -199,7 +200,6 @@ int FindMove(Position& pos, const TEngineMove& pattern, TEngineMove& found) {
         result = LeavesKingInCheck(pos, list.Moves[candidate]) ? FindLeavesCheck : FindOk;
         if (result == FindOk) found = list.Moves[candidate];
     }
-    --pos.Ply;
     return result;
 }
 
@@ -220,7 +220,7 @@ bool MatchEnteredMove(Position& pos, TMoveInfo pattern, TEngineMove& found) {
 
 int ListMoves(Position& pos, const TMoveInfo& pattern, TMoveInfo* out, int count) {
     TEngineMove wanted = MoveInfoToEngine(pattern, true);
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     int i = 0;
@@ -229,7 +229,6 @@ int ListMoves(Position& pos, const TMoveInfo& pattern, TMoveInfo* out, int count
         if (!Agrees(m, wanted) || LeavesKingInCheck(pos, m)) continue;
         out[i++] = EngineToMoveInfo(m);
     }
-    --pos.Ply;
     if (i > count) {
         out[count] = TMoveInfo{};
         return 3;

@@ -82,27 +82,27 @@ bool LoadOpeningBook() {
 }
 
 bool ResetEngine(const TBoardArray* board, const TPositionInfo* info) {
-    // An earlier coroutine is abandoned first: it never runs again.
+    // 1. An earlier coroutine is abandoned: it never runs again.
     EndCoroutine();
     Stored.Signature = 0;
-    // 1. A clear state with the signature.
+    // 2. A clear state with the signature.
     Working = EngineState{};
     Working.Signature = EngineSignature;
     Working.MaxDepth = MaxSearchPly;
-    // 2.-4. The board (kept as the start board), the position facts given with it (full
-    //       castling rights and nothing else without them), White to move and an empty
-    //       history carrying the book marker.
+    // 3. The position: the board, the facts given with it (full castling rights and nothing
+    //    else without them), White to move and an empty history carrying the book marker;
+    //    the board is kept as the start board, with no hint and no nodes counted yet.
     SetupPosition(Working.Pos, board, info, White);
     EngineToBoardArray(Working.Pos, Working.StartBoard);
     Working.BookLimit = 200;
     Working.HintLine[0] = NullMove;
     Working.HintValue = 0;
     Working.Nodes = 0;
-    // 5. The budget timer and the flags.
+    // 4. The budget timer and the flags.
     Working.BudgetTimer.Reset();
     Working.BudgetTimer.Limit = InitialBudget;
     Working.Flags = 0;
-    // 6. The engine body, run until it first waits.
+    // 5. The engine body, run until it first waits.
     if (!StartCoroutine(EngineBody)) return true;
     Store();
     return false;
@@ -303,10 +303,11 @@ bool GetPositionInfo(TPositionInfo& info) {
     if (!Begin()) return true;
     Position& pos = Working.Pos;
     // Castling and en passant are judged as for the next move to be made.
-    ++pos.Ply;
-    info.Castling[White] = CastlingAvailable(pos, White);
-    info.Castling[Black] = CastlingAvailable(pos, Black);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        info.Castling[White] = CastlingAvailable(pos, White);
+        info.Castling[Black] = CastlingAvailable(pos, Black);
+    }
     SquarePair ep;
     const TEngineMove& last = pos.History(pos.Ply);
     if (pos.GameLength == 0)

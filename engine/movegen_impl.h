@@ -115,6 +115,7 @@ inline void MakeMove(Position& pos, const TEngineMove& m) {
                 pos.OfficerLast[colour] = static_cast<int8_t>(index);
         }
     }
+    assert(PositionIsConsistent(pos));
 }
 
 inline void UnmakeMove(Position& pos, const TEngineMove& m) {
@@ -135,6 +136,7 @@ inline void UnmakeMove(Position& pos, const TEngineMove& m) {
             cells::SetPiece(pos, m.From, Pawn);
         }
     }
+    assert(PositionIsConsistent(pos));
 }
 
 inline bool IsReversible(const TEngineMove& m) {

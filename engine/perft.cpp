@@ -145,9 +145,8 @@ int LegalityFilter::CountLegal() {
             if (OnBoard(to) && open(to) && !KingMoveAttacked(to)) ++count;
         }
         if (checkers_ == 0) {
-            ++pos.Ply;
+            RaisedPly raised(pos);
             GenCastlings(pos, [&count](const TEngineMove&) { ++count; });
-            --pos.Ply;
         }
         if (checkers_ >= 2) return count;
     }
@@ -208,11 +207,10 @@ int LegalityFilter::CountLegal() {
         }
     }
     // 3. En passant, tried on the board.
-    ++pos.Ply;
+    RaisedPly raised(pos);
     GenEnPassant(pos, [&](const TEngineMove& m) {
         if (!LeavesKingInCheck(pos, m)) ++count;
     });
-    --pos.Ply;
     return count;
 }
 
@@ -224,12 +222,11 @@ struct NodeMoves {
 // Generates the legal moves of the side to move (Ply raised to the slot meanwhile).
 void LegalMoves(Position& pos, NodeMoves& out) {
     LegalityFilter filter(pos);
-    ++pos.Ply;
+    RaisedPly raised(pos);
     out.Count = 0;
     GenerateAllInto(pos, [&](const TEngineMove& m) {
         if (out.Count < MaxMoves && filter.Legal(m)) out.Moves[out.Count++] = m;
     });
-    --pos.Ply;
 }
 
 void Play(Position& pos, const TEngineMove& m) {

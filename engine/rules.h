@@ -50,6 +50,19 @@ bool LeavesKingInCheck(Position& pos, const TEngineMove& m);
 // the move about to be made, so for them the last move made is History(Ply - 1).
 // ReversibleCount and RepetitionCount use the resting convention.
 
+// Holds Ply raised by one, the generators' convention, for as long as it lives: the position
+// is at rest again on every way out of the scope.
+class RaisedPly {
+public:
+    explicit RaisedPly(Position& pos) : pos_(pos) { ++pos_.Ply; }
+    ~RaisedPly() { --pos_.Ply; }
+    RaisedPly(const RaisedPly&) = delete;
+    RaisedPly& operator=(const RaisedPly&) = delete;
+
+private:
+    Position& pos_;
+};
+
 // Generators. The Gen* pieces hand each move to a sink in the order of the full generator.
 void GenerateAll(const Position& pos, MoveList& list);
 template <class Sink> void GenCapturesOf(const Position& pos, int target, Sink&& sink);

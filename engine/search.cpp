@@ -224,7 +224,7 @@ bool SearchMove(Node& n, const TEngineMove& m) {
                 continue;
             }
         }
-        // 13.
+        // 13. No cut: the node's move loop goes on unless the search was aborted.
         return S.Abort;
     }
 }
@@ -418,7 +418,7 @@ void IterativeDeepening() {
             S.RootLegal <= 1 || std::abs(E.MainValue) >= MateThreshold)
             break;
     }
-    // 5.
+    // 5. The budget timer stops with the search.
     E.BudgetTimer.Stop();
 }
 

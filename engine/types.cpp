@@ -1,7 +1,7 @@
 // Square conversions and the pure helpers on exchange records.
 #include "engine/types.h"
 
-#include <cctype>
+#include "platform/text.h"
 
 namespace velmor {
 
@@ -37,7 +37,7 @@ std::string CoordinateText(const TMoveInfo& m) {
 }
 
 int FileNumber(char c) {
-    return std::toupper(static_cast<unsigned char>(c)) - 64;
+    return AsciiUpper(c) - 64;
 }
 
 int DigitNumber(char c) {

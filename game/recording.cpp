@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "notation/movetext.h"
+#include "platform/text.h"
 
 namespace velmor {
 
@@ -12,13 +13,6 @@ namespace {
 // A resignation or agreed draw; a real move may carry the lost verdict too and still moves.
 bool IsPseudoMove(const TMoveInfo& move) {
     return IsResignationEntry(move) || IsDrawEntry(move);
-}
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -94,12 +88,12 @@ void TGameModel::RetractMove(const TMoveInfo& move) {
 }
 
 bool TGameModel::ParseMoveText(const std::string& text, MovePattern& pattern) {
-    return ParseMove(record, Trimmed(text), pattern);
+    return ParseMove(record, std::string(TrimBlanks(text)), pattern);
 }
 
 TEntryResult TGameModel::EnterMoveText(const std::string& typed) {
     // 1. Nothing typed is nothing to do.
-    const std::string text = Trimmed(typed);
+    const std::string text = std::string(TrimBlanks(typed));
     if (text.empty()) return TEntryResult::erEntered;
     // 2. A decided game takes no more moves.
     if (gameOver) return TEntryResult::erGameOver;

@@ -1,23 +1,15 @@
 // Reading and writing the Forsyth placement, FEN4, FEN and EPD texts.
 #include "gamefiles/fen.h"
 
+#include "platform/text.h"
 #include "settings/letters.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <limits>
 
 namespace velmor {
 
 namespace {
-
-char ToLowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-char ToUpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
 
 // The next blank-separated field; leading blanks skipped, a missing field is empty.
 std::string_view NextField(std::string_view& text) {
@@ -33,30 +25,14 @@ std::string_view NextField(std::string_view& text) {
     return field;
 }
 
-std::string_view Trim(std::string_view text) {
-    size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) return {};
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(start, end - start + 1);
-}
-
-// A decimal number, or the default when the text is not one. A number too large to hold is
-// still a number: it stands at the nearest end, for the callers to clamp.
+// A decimal number, or the default when the text does not start with one. A number too large
+// to hold is still a number: it stands at the nearest end, for the callers to clamp.
 int NumberOr(std::string_view text, int fallback) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
-        return text.starts_with('-') ? std::numeric_limits<int>::min()
-                                     : std::numeric_limits<int>::max();
-    if (error != std::errc() || end == text.data()) return fallback;
-    return value;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
-    return true;
+    if (const auto value = ParseLeadingNumber<int>(text)) return *value;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || !IsAsciiDigit(digits[0])) return fallback;
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 // Full moves count from 1; a huge number must not overflow the ply count.
@@ -87,7 +63,7 @@ std::string BoardForsyth(const TBoardArray& board) {
             if (empty) text += static_cast<char>('0' + empty);
             empty = 0;
             char letter = PieceLetter(cell.Piece);
-            text += cell.Colour == Black ? ToLowerAscii(letter) : letter;
+            text += cell.Colour == Black ? AsciiLower(letter) : letter;
         }
         if (empty) text += static_cast<char>('0' + empty);
         if (rank > 1) text += '/';
@@ -98,7 +74,7 @@ std::string BoardForsyth(const TBoardArray& board) {
 std::string BoardFEN4(const TBoardArray& board, const TPositionInfo& info, int sideToMove) {
     std::string text = BoardForsyth(board);
     text += ' ';
-    text += ToLowerAscii(ColourLetter(sideToMove));
+    text += AsciiLower(ColourLetter(sideToMove));
     text += ' ';
     std::string castling;
     if (info.Castling[White] & 2) castling += 'K';
@@ -163,7 +139,7 @@ std::string_view FEN4Board(std::string_view text, PositionText& out) {
         } else if (c >= '1' && c <= '8') {
             s += c - '0';
         } else {
-            int piece = PieceTypeOfLetter(ToUpperAscii(c));
+            int piece = PieceTypeOfLetter(AsciiUpper(c));
             if (piece != 0) {
                 TBoardCell& cell = out.Board.At(s % 8 + 1, 8 - s / 8);
                 cell.Piece = static_cast<uint8_t>(piece);
@@ -185,7 +161,7 @@ std::string_view FEN4Board(std::string_view text, PositionText& out) {
     // 5. En-passant square.
     std::string_view ep = NextField(text);
     if (ep.size() == 2) {
-        char file = ToLowerAscii(ep[0]);
+        char file = AsciiLower(ep[0]);
         if (file >= 'a' && file <= 'h' && ep[1] >= '1' && ep[1] <= '8') {
             out.Info.EpFile = static_cast<uint8_t>(file - 'a' + 1);
             out.Info.EpRank = static_cast<uint8_t>(ep[1] - '0');
@@ -206,13 +182,14 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
     std::string comment;
     // 2. Operations up to each ";".
     for (size_t end = text.find(';'); end != std::string_view::npos; end = text.find(';')) {
-        std::string_view operation = Trim(text.substr(0, end));
+        std::string_view operation = TrimBlanks(text.substr(0, end));
         text.remove_prefix(end + 1);
         text = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
         size_t split = operation.find(' ');
         std::string_view opcode = operation.substr(0, split);
-        std::string_view operand =
-            split == std::string_view::npos ? std::string_view{} : Trim(operation.substr(split));
+        std::string_view operand = split == std::string_view::npos
+                                       ? std::string_view{}
+                                       : TrimBlanks(operation.substr(split));
         if (EqualsNoCase(opcode, "hmvc"))
             out.Info.HalfMoves = HalfMoveCount(NumberOr(operand, 0));
         else if (EqualsNoCase(opcode, "fmvn"))
@@ -225,7 +202,7 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
             fields.Eco = std::string(operand);
     }
     // 3. What is left is the event.
-    fields.Event = std::string(Trim(text));
+    fields.Event = std::string(TrimBlanks(text));
     return comment;
 }
 

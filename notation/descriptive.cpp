@@ -1,24 +1,14 @@
 // Reading descriptive piece names and squares.
 #include "notation/descriptive.h"
 
+#include "platform/text.h"
 #include "settings/letters.h"
 
-#include <cctype>
 #include <string>
 
 namespace velmor {
 
 namespace {
-
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string UpperText(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = Upper(c);
-    return result;
-}
 
 // The whole text is one piece name.
 uint8_t WholePieceName(std::string_view text) {
@@ -70,7 +60,7 @@ bool ReadSquarePart(std::string_view text, uint8_t sideToMove, uint8_t wingPiece
     if (text.empty()) return true;
     // 2. The rest is a file name; a rook, knight or bishop file alone lies on the wing named
     //    before, or on either wing.
-    const std::string name = UpperText(text);
+    const std::string name = UpperCaseAscii(text);
     if (const uint8_t file = NamedFile(name)) {
         result.File = file;
         result.Kind = ExactFile;
@@ -94,12 +84,12 @@ bool ReadSquarePart(std::string_view text, uint8_t sideToMove, uint8_t wingPiece
 } // namespace
 
 uint8_t LeadingPieceName(std::string_view text, size_t& length) {
-    if (text.size() >= 2 && Upper(text[0]) == 'K' && Upper(text[1]) == 'T') {
+    if (text.size() >= 2 && AsciiUpper(text[0]) == 'K' && AsciiUpper(text[1]) == 'T') {
         length = 2;
         return Knight;
     }
     if (text.empty()) return 0;
-    const int piece = PieceTypeOfLetter(Upper(text[0]));
+    const int piece = PieceTypeOfLetter(AsciiUpper(text[0]));
     if (piece == 0) return 0;
     length = 1;
     return static_cast<uint8_t>(piece);

@@ -2,6 +2,7 @@
 #include "notation/movelist.h"
 
 #include "notation/notationsettings.h"
+#include "platform/text.h"
 
 namespace velmor {
 
@@ -28,11 +29,6 @@ bool IsFinalState(uint8_t state) {
     case gsTimeForfeit: return true;
     default: return false;
     }
-}
-
-std::string RightTrimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
 }
 
 } // namespace
@@ -110,7 +106,9 @@ std::string MoveListCellText(const GameRecord& record, int row, int column, bool
     if (column != 1 && column != 2) return {};
     const int ply = 2 * moveRow + column - 1;
     const NotationMode mode = NotationSetting();
-    return RightTrimmed(fixedPitch ? PaddedPlyText(record, mode, ply) : PlyText(record, mode, ply));
+    const std::string text =
+        fixedPitch ? PaddedPlyText(record, mode, ply) : PlyText(record, mode, ply);
+    return std::string(TrimTrailingBlanks(text));
 }
 
 } // namespace velmor

@@ -2,22 +2,14 @@
 #include "notation/moveparser.h"
 
 #include "notation/descriptive.h"
+#include "platform/text.h"
 #include "settings/letters.h"
 
-#include <cctype>
 #include <vector>
 
 namespace velmor {
 
 namespace {
-
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool IsAlnum(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
-}
 
 bool IsLowerFile(char c) {
     return c >= 'a' && c <= 'h';
@@ -29,27 +21,6 @@ bool IsFileLetter(char c) {
 
 bool IsRankDigit(char c) {
     return c >= '1' && c <= '8';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-    if (text.size() < tail.size()) return false;
-    for (size_t i = 0; i < tail.size(); ++i)
-        if (Upper(text[text.size() - tail.size() + i]) != tail[i]) return false;
-    return true;
-}
-
-std::string UpperText(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = Upper(c);
-    return result;
 }
 
 bool FileFits(uint8_t file, uint8_t patternFile, FileKind kind) {
@@ -69,7 +40,7 @@ SplitText SplitMove(std::string_view text) {
     for (char separator : {'-', 'x', 'X'}) {
         const size_t at = text.find(separator);
         if (at != std::string_view::npos)
-            return {Trimmed(text.substr(0, at)), Trimmed(text.substr(at + 1))};
+            return {TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + 1))};
     }
     if (text.size() >= 3) return {text.substr(0, text.size() - 2), text.substr(text.size() - 2)};
     return {{}, text};
@@ -81,14 +52,14 @@ uint8_t TakePromotion(std::string_view& text) {
     for (char mark : {'=', '('}) {
         const size_t at = text.rfind(mark);
         if (at == std::string_view::npos) continue;
-        const std::string_view name = Trimmed(text.substr(at + 1));
-        text = Trimmed(text.substr(0, at));
+        const std::string_view name = TrimBlanks(text.substr(at + 1));
+        text = TrimBlanks(text.substr(0, at));
         size_t length = 0;
         const uint8_t piece = LeadingPieceName(name, length);
         return length == name.size() ? piece : 0;
     }
     if (text.size() >= 3 && (text[text.size() - 2] == '1' || text[text.size() - 2] == '8')) {
-        if (const int piece = PieceTypeOfLetter(Upper(text.back()))) {
+        if (const int piece = PieceTypeOfLetter(AsciiUpper(text.back()))) {
             text.remove_suffix(1);
             return static_cast<uint8_t>(piece);
         }
@@ -275,25 +246,21 @@ int MatchMoves(const TMoveInfo* legalMoves, MovePattern& pattern, uint8_t captur
 }
 
 std::string CleanMoveSuffix(std::string_view text) {
-    auto trimEnd = [&] {
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-            text.remove_suffix(1);
-    };
-    while (!text.empty() && !IsAlnum(text.back())) text.remove_suffix(1);
+    while (!text.empty() && !IsAsciiAlnum(text.back())) text.remove_suffix(1);
     for (std::string_view tail : {"CH", "EP", "E.P"}) {
         if (EndsWithNoCase(text, tail)) text.remove_suffix(tail.size());
-        trimEnd();
+        text = TrimTrailingBlanks(text);
     }
     return std::string(text);
 }
 
 bool ParseMove(GameRecord& record, std::string_view text, MovePattern& pattern) {
     // 1. Suffix marks.
-    const std::string cleaned = CleanMoveSuffix(Trimmed(text));
-    std::string_view move = Trimmed(cleaned);
+    const std::string cleaned = CleanMoveSuffix(TrimBlanks(text));
+    std::string_view move = TrimBlanks(cleaned);
 
     // 2. Castling, left to the engine to judge.
-    const std::string upper = UpperText(move);
+    const std::string upper = UpperCaseAscii(move);
     const uint8_t homeRank = record.SideToMove() == White ? 1 : 8;
     if (upper == "O-O-O" || move == "0-0-0" || upper == "O-O" || move == "0-0") {
         const uint8_t toFile = upper.size() == 5 ? 3 : 7;
@@ -330,8 +297,8 @@ bool TurnIsPly(const GameRecord& record, std::string_view token) {
 }
 
 ResultWordKind ResultWord(std::string_view text, uint8_t sideToMove) {
-    text = Trimmed(text);
-    const std::string upper = UpperText(text);
+    text = TrimBlanks(text);
+    const std::string upper = UpperCaseAscii(text);
     if (upper.rfind("RESIGN", 0) == 0 || (text == "1-0" && sideToMove == Black) ||
         (text == "0-1" && sideToMove == White))
         return rwResignation;

@@ -3,7 +3,7 @@
 #include "platform/paths.h"
 
 #include "platform/files.h"
-#include "platform/textcodec.h"
+#include "platform/text.h"
 
 #include <cstdlib>
 #include <filesystem>

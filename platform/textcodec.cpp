@@ -26,10 +26,6 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -113,49 +109,6 @@ size_t Utf8FirstCharBytes(std::string_view text) {
     size_t i = 1;
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
     return i;
-}
-
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-    return true;
-}
-
-std::string UpperCaseAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = AsciiUpper(c);
-    return out;
-}
-
-std::string LowerCaseAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = AsciiLower(c);
-    return out;
-}
-
-std::string_view TrimLeadingBlanks(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    return text.substr(i);
-}
-
-std::string_view TrimTrailingBlanks(std::string_view text) {
-    size_t n = text.size();
-    while (n > 0 && IsBlank(text[n - 1])) --n;
-    return text.substr(0, n);
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    return TrimTrailingBlanks(TrimLeadingBlanks(text));
 }
 
 } // namespace velmor

@@ -22,16 +22,4 @@ std::string_view Utf8Prefix(std::string_view text, size_t count);
 // The byte length of the character that starts the text (0 for an empty text).
 size_t Utf8FirstCharBytes(std::string_view text);
 
-// ASCII case folding: locale-free, so the same on every system.
-char AsciiUpper(char c);
-char AsciiLower(char c);
-bool EqualsNoCase(std::string_view a, std::string_view b);
-std::string UpperCaseAscii(std::string_view text);
-std::string LowerCaseAscii(std::string_view text);
-
-// Blanks and tabs (and line ends) removed at either end.
-std::string_view TrimBlanks(std::string_view text);
-std::string_view TrimLeadingBlanks(std::string_view text);
-std::string_view TrimTrailingBlanks(std::string_view text);
-
 } // namespace velmor

@@ -1,6 +1,7 @@
 // Chess figure fonts: the character map of each font for drawing board diagrams.
 #include "settings/fontchars.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/settingsfile.h"
 

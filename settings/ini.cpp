@@ -1,6 +1,7 @@
 // INI files of our own: parsing, writing in place, and the cache of parsed files.
 #include "settings/ini.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 namespace velmor {

@@ -2,6 +2,7 @@
 #include "settings/language.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/ini.h"
 #include "settings/messages.h"

@@ -1,7 +1,7 @@
 // Piece and colour letters, standard English or the custom set of the settings.
 #include "settings/letters.h"
 
-#include "platform/textcodec.h"
+#include "platform/text.h"
 #include "settings/settingsrecord.h"
 
 namespace velmor {

@@ -1,6 +1,7 @@
 // The "Objects" lines of a language file: parsing lines, keys and values.
 #include "settings/objecttexts.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/language.h"
 

@@ -1,10 +1,10 @@
 // The settings file and its typed read and write primitives.
 #include "settings/settingsfile.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/ini.h"
 
-#include <charconv>
 #include <optional>
 
 namespace velmor {
@@ -42,11 +42,9 @@ const std::string& SettingsFile() {
 bool ParseIniInt(const std::string& text, int32_t& value) {
     std::string_view digits = TrimBlanks(text);
     if (digits.starts_with('+')) digits.remove_prefix(1);
-    if (digits.empty()) return false;
-    int32_t parsed = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (error != std::errc() || end != digits.data() + digits.size()) return false;
-    value = parsed;
+    const std::optional<int32_t> parsed = ParseNumber<int32_t>(digits);
+    if (!parsed) return false;
+    value = *parsed;
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The table of settings keys and the conversions between fields and value texts.
 #include "settings/settingskeys.h"
 
-#include "platform/textcodec.h"
+#include "platform/text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The settings record: defaults, presets, loading, saving and going back after a game.
 #include "settings/settingsrecord.h"
 
-#include "platform/textcodec.h"
+#include "platform/text.h"
 #include "settings/fontchars.h"
 #include "settings/ini.h"
 #include "settings/messages.h"

@@ -25,7 +25,6 @@ int WindowSnapshot(const QString& folder) {
     TFormStart start;
     start.UseSettingsFile = false;
     start.RandomSeed = 7;
-    start.MeasureDelay = false;
     start.BoardFactory = TSpriteBoardView::Factory();
     TChessForm form(start);
     form.show();

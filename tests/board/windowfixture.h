@@ -45,7 +45,6 @@ protected:
         TFormStart start;
         start.UseSettingsFile = false;
         start.RandomSeed = 7;
-        start.MeasureDelay = false;
         start.BoardFactory = TSpriteBoardView::Factory();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [this](QDialog& dialog) { return Answer(dialog); };

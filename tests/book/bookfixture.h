@@ -160,14 +160,15 @@ inline bool LegalLine(const std::vector<std::string>& moves) {
     SetupPosition(pos, nullptr, nullptr, White);
     MoveList list;
     for (const std::string& text : moves) {
-        ++pos.Ply;
-        GenerateAll(pos, list);
         int found = -1;
-        for (int i = 0; i < list.Count && found < 0; ++i)
-            if (MoveText(nmCoordinates, EngineToMoveInfo(list.Moves[i]), pos.Player) == text &&
-                !LeavesKingInCheck(pos, list.Moves[i]))
-                found = i;
-        --pos.Ply;
+        {
+            RaisedPly raised(pos);
+            GenerateAll(pos, list);
+            for (int i = 0; i < list.Count && found < 0; ++i)
+                if (MoveText(nmCoordinates, EngineToMoveInfo(list.Moves[i]), pos.Player) == text &&
+                    !LeavesKingInCheck(pos, list.Moves[i]))
+                    found = i;
+        }
         if (found < 0) return false;
         PlayRecordedGameMove(pos, list.Moves[found]);
     }

@@ -53,7 +53,6 @@ protected:
         TFormStart start;
         start.UseSettingsFile = false;
         start.RandomSeed = 7;
-        start.MeasureDelay = false;
         form.reset();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [this](QDialog& dialog) { return AnswerDialog(dialog); };

@@ -29,7 +29,7 @@ inline std::string Coord(const TEngineMove& m) {
 
 // The legal moves in generation order, coordinate form, blank-separated.
 inline std::string LegalMoveText(Position& pos) {
-    ++pos.Ply;
+    RaisedPly raised(pos);
     MoveList list;
     GenerateAll(pos, list);
     std::string text;
@@ -38,17 +38,17 @@ inline std::string LegalMoveText(Position& pos) {
         if (!text.empty()) text += ' ';
         text += Coord(list.Moves[i]);
     }
-    --pos.Ply;
     return text;
 }
 
 // Plays a legal move given in coordinate form as a game move (stored, made, shifted);
 // false when it is not legal here.
 inline bool Play(Position& pos, const std::string& coordinate) {
-    ++pos.Ply;
     MoveList list;
-    GenerateAll(pos, list);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        GenerateAll(pos, list);
+    }
     for (int i = 0; i < list.Count; ++i) {
         const TEngineMove m = list.Moves[i];
         if (Coord(m) != coordinate) continue;

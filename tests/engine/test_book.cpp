@@ -20,9 +20,10 @@ uint8_t IndexOf(const std::vector<std::string>& before, const std::string& move)
     SetupPosition(pos, nullptr, nullptr, White);
     MoveList list;
     auto find = [&](const std::string& text) {
-        ++pos.Ply;
-        GenerateAll(pos, list);
-        --pos.Ply;
+        {
+            RaisedPly raised(pos);
+            GenerateAll(pos, list);
+        }
         for (int i = 0; i < list.Count; ++i)
             if (Coordinate(EngineToMoveInfo(list.Moves[i])) == text) return i;
         ADD_FAILURE() << text << " is not generated";

@@ -85,10 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Castling, LostAfterTheKingsRoundTrip) {
     Position pos = Initial();
     ASSERT_TRUE(PlayAll(pos, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1e2 f8c5 e2e1"));
-    ++pos.Ply;
-    EXPECT_EQ(CastlingAvailable(pos, White), 0);
-    EXPECT_EQ(CastlingAvailable(pos, Black), 3);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        EXPECT_EQ(CastlingAvailable(pos, White), 0);
+        EXPECT_EQ(CastlingAvailable(pos, Black), 3);
+    }
     ASSERT_TRUE(Play(pos, "e8g8"));
     EXPECT_EQ(LegalMoveText(pos).find("e1g1"), std::string::npos);
 }
@@ -117,7 +118,7 @@ TEST(MakeMove, EveryMoveTakenBackRestoresCellsAndLists) {
                             "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"}) {
         Position pos = FromFen(fen);
         const Position before = pos;
-        ++pos.Ply;
+        RaisedPly raised(pos);
         MoveList list;
         GenerateAll(pos, list);
         for (int i = 0; i < list.Count; ++i) {
@@ -130,6 +131,22 @@ TEST(MakeMove, EveryMoveTakenBackRestoresCellsAndLists) {
             EXPECT_EQ(0, std::memcmp(pos.Lists, before.Lists, sizeof pos.Lists)) << Coord(m);
         }
     }
+}
+
+// Debug builds check the cells against the piece lists after every make and take-back, so a
+// broken list is caught where it first shows.
+TEST(MakeMoveDeathTest, DebugBuildsStopAtAnInconsistentPosition) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#endif
+    const TEngineMove e2e4{52, 20, 0, Pawn, 0};
+    Position made = Initial();
+    made.Lists[Black][0].Square = 0x44; // the black king's entry names the empty e5
+    EXPECT_DEATH(MakeMove(made, e2e4), "PositionIsConsistent");
+    Position unmade = Initial();
+    MakeMove(unmade, e2e4);
+    unmade.Lists[Black][0].Square = 0x44;
+    EXPECT_DEATH(UnmakeMove(unmade, e2e4), "PositionIsConsistent");
 }
 
 TEST(FindMove, ResultCodes) {

@@ -1,6 +1,7 @@
 // Fuzz target: INI parsing, writing in place, and loading the settings record from
 // arbitrary bytes.
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/fontchars.h"
 #include "settings/ini.h"

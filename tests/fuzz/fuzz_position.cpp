@@ -41,14 +41,15 @@ void Exercise(const PositionText& text) {
     if (!PositionIsConsistent(pos)) std::abort();
     bool valid = IsPositionValid(pos);
     // Every generated move is made and taken back, valid position or not.
-    ++pos.Ply;
-    MoveList list;
-    GenerateAll(pos, list);
-    for (int i = 0; i < list.Count; ++i) {
-        LeavesKingInCheck(pos, list.Moves[i]);
-        if (!PositionIsConsistent(pos)) std::abort();
+    {
+        RaisedPly raised(pos);
+        MoveList list;
+        GenerateAll(pos, list);
+        for (int i = 0; i < list.Count; ++i) {
+            LeavesKingInCheck(pos, list.Moves[i]);
+            if (!PositionIsConsistent(pos)) std::abort();
+        }
     }
-    --pos.Ply;
     EvaluateGameState(pos, 0);
     // One legal move played as a game move and taken back: judging after it adds the set-up
     // half-move count to the moves played, and the take-back must give the same moves again.

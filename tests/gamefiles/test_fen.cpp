@@ -75,10 +75,11 @@ TEST(Fen, AfterTheFirstMove) {
     TBoardArray board;
     EngineToBoardArray(pos, board);
     TPositionInfo info;
-    ++pos.Ply;
-    info.Castling[White] = CastlingAvailable(pos, White);
-    info.Castling[Black] = CastlingAvailable(pos, Black);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        info.Castling[White] = CastlingAvailable(pos, White);
+        info.Castling[Black] = CastlingAvailable(pos, Black);
+    }
     info.EpFile = 5;
     info.EpRank = 3;
     EXPECT_EQ(BoardFEN(board, info, Black, 1),

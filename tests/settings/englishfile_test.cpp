@@ -3,6 +3,7 @@
 #include "settings/ini.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 #include <gtest/gtest.h>

@@ -52,7 +52,6 @@ protected:
         TFormStart start;
         start.Arguments = std::move(arguments);
         start.RandomSeed = 7;
-        start.MeasureDelay = false;
         start.BoardFactory = TSpriteBoardView::Factory();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [](QDialog&) { return int(QDialog::Rejected); };

@@ -5,29 +5,19 @@
 #include "notation/gamerecord.h"
 #include "notation/moveparser.h"
 #include "notation/movetext.h"
-
-#include <cctype>
+#include "platform/text.h"
 
 namespace velmor {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsSpaceOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
 bool IsDelimiter(char c) {
-    return IsBlank(c) || c == '[' || c == ']' || c == '{' || c == '}' || c == '(' || c == ')' ||
-           c == ';' || c == '"';
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return IsSpaceOrControl(c) || c == '[' || c == ']' || c == '{' || c == '}' || c == '(' ||
+           c == ')' || c == ';' || c == '"';
 }
 
 bool IsResult(std::string_view word) {
@@ -45,7 +35,7 @@ public:
             if (c == '\n') {
                 ++Line;
                 ++At;
-            } else if (IsBlank(c)) {
+            } else if (IsSpaceOrControl(c)) {
                 ++At;
             } else if (c == '%' && (At == 0 || Text[At - 1] == '\n')) {
                 SkipLine();
@@ -118,7 +108,7 @@ private:
     void ReadTag() {
         Begin();
         ++At;
-        while (At < Text.size() && Text[At] != '\n' && IsBlank(Text[At])) ++At;
+        while (At < Text.size() && Text[At] != '\n' && IsSpaceOrControl(Text[At])) ++At;
         const std::size_t nameStart = At;
         while (At < Text.size() && !IsDelimiter(Text[At])) ++At;
         const std::string_view name = Text.substr(nameStart, At - nameStart);
@@ -128,14 +118,14 @@ private:
             for (++At; At < Text.size() && Text[At] != '\n' && Text[At] != '"'; ++At) {
                 if (Text[At] == '\\' && At + 1 < Text.size() && Text[At + 1] != '\n') ++At;
                 // Control characters would break the one-line records made from the value.
-                value += IsBlank(Text[At]) ? ' ' : Text[At];
+                value += IsSpaceOrControl(Text[At]) ? ' ' : Text[At];
             }
         }
         while (At < Text.size() && Text[At] != '\n' && Text[At] != ']') ++At;
         if (At < Text.size() && Text[At] == ']') ++At;
-        if (SameWord(name, "ECO")) Current.Code = value;
-        if (SameWord(name, "Opening")) Current.Opening = value;
-        if (SameWord(name, "Variation")) Current.Variation = value;
+        if (EqualsNoCase(name, "ECO")) Current.Code = value;
+        if (EqualsNoCase(name, "Opening")) Current.Opening = value;
+        if (EqualsNoCase(name, "Variation")) Current.Variation = value;
     }
 
     // A move word, a move number (maybe glued to its move, as 1.e4), an annotation or the
@@ -150,8 +140,7 @@ private:
         }
         if (word[0] == '$') return;
         std::size_t digits = 0;
-        while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
-            ++digits;
+        while (digits < word.size() && IsAsciiDigit(word[digits])) ++digits;
         std::size_t dots = digits;
         while (dots < word.size() && word[dots] == '.') ++dots;
         if (dots == word.size() || dots > digits) word.remove_prefix(dots);
@@ -170,10 +159,9 @@ private:
 // The legal moves and the castling rights of the position, as the parser reads them.
 void RefreshRecord(Position& pos, GameRecord& record) {
     ListMoves(pos, TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
-    ++pos.Ply;
+    RaisedPly raised(pos);
     record.CurrentInfo.Castling[White] = CastlingAvailable(pos, White);
     record.CurrentInfo.Castling[Black] = CastlingAvailable(pos, Black);
-    --pos.Ply;
 }
 
 } // namespace
@@ -205,9 +193,10 @@ bool ReplayEcoGame(const EcoGame& game, OpeningLine& line, std::string& error) {
             return false;
         }
         // 2. Its number among the generated moves, which is what the book stores.
-        ++pos.Ply;
-        GenerateAll(pos, generated);
-        --pos.Ply;
+        {
+            RaisedPly raised(pos);
+            GenerateAll(pos, generated);
+        }
         int index = 0;
         while (index < generated.Count && !(generated.Moves[index] == move)) ++index;
         if (index == generated.Count) {

@@ -1,0 +1,50 @@
+// The one set of text helpers for every reader: ASCII case, blanks, case-free comparison and
+// numbers. All of them ignore the C and C++ locales on purpose: keywords, letters and moves
+// must read the same under every language setting (a Turkish locale upper-cases "i" to
+// something other than "I").
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+char AsciiUpper(char c);
+char AsciiLower(char c);
+bool IsAsciiLetter(char c);
+bool IsAsciiDigit(char c);
+bool IsAsciiAlnum(char c);
+std::string UpperCaseAscii(std::string_view text);
+std::string LowerCaseAscii(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+
+// Blanks, tabs and line ends removed at either end.
+bool IsBlank(char c);
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimLeadingBlanks(std::string_view text);
+std::string_view TrimTrailingBlanks(std::string_view text);
+
+// The text as a whole decimal number of type T (a minus sign allowed where T has one);
+// nothing when any character is left over or the value does not fit.
+template <class T> std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// The decimal number the text starts with; nothing when it starts with none or it does not
+// fit.
+template <class T> std::optional<T> ParseLeadingNumber(std::string_view text) {
+    T value{};
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop == text.data()) return std::nullopt;
+    return value;
+}
+
+} // namespace velmor
