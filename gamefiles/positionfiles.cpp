@@ -1,0 +1,69 @@
+// FEN and EPD files and the position texts of the game.
+#include "gamefiles/positionfiles.h"
+
+namespace velmor {
+
+namespace {
+
+int SideOfCurrentPly(int currentPly) {
+    return (currentPly & 1) ? White : Black;
+}
+
+int FullMoveOfCurrentPly(int currentPly) {
+    return (currentPly + 1) / 2 + 1;
+}
+
+} // namespace
+
+std::string BoardStartFEN(const PositionText& start) {
+    return BoardFEN(start.Board, start.Info, (start.FirstPly & 1) ? Black : White,
+                    start.FirstPly / 2 + 1);
+}
+
+std::string BoardCurrentFEN(const TBoardArray& board, const TPositionInfo& info, int currentPly) {
+    return BoardFEN(board, info, SideOfCurrentPly(currentPly), FullMoveOfCurrentPly(currentPly));
+}
+
+std::string BoardCurrentEPD(const TBoardArray& board, const TPositionInfo& info, int currentPly,
+                            const std::string& comment, const TGameInfo& gameInfo, bool resigned) {
+    EpdFields fields;
+    fields.Comment = comment;
+    fields.Eco = gameInfo[giECO];
+    fields.Opening = gameInfo[giOpening];
+    fields.Event = gameInfo[giEvent];
+    fields.Resigned = resigned;
+    return BoardEPD(board, info, SideOfCurrentPly(currentPly), FullMoveOfCurrentPly(currentPly),
+                    currentPly, fields);
+}
+
+std::vector<std::string> PositionSelectList(const GameText& text) {
+    std::vector<std::string> items;
+    items.reserve(text.LineCount());
+    for (size_t i = 0; i < text.LineCount(); ++i)
+        items.push_back(std::to_string(i + 1) + ". " + std::string(text.Line(i)));
+    return items;
+}
+
+bool LoadFEN(const GameText& text, size_t selected, TGameLoader& loader) {
+    if (selected >= text.LineCount()) return false;
+    PositionText position;
+    FENBoard(text.Line(selected), position);
+    loader.StartGame(&position);
+    loader.EndGame();
+    return true;
+}
+
+bool LoadEPD(const GameText& text, size_t selected, TGameLoader& loader) {
+    if (selected >= text.LineCount()) return false;
+    PositionText position;
+    EpdFields fields;
+    const std::string comment = EPDBoard(text.Line(selected), position, fields);
+    if (!fields.Opening.empty()) loader.Tag("Opening", fields.Opening);
+    if (!fields.Eco.empty()) loader.Tag("ECO", fields.Eco);
+    loader.Tag("Event", fields.Event);
+    if (loader.StartGame(&position)) loader.AddComment(comment);
+    loader.EndGame();
+    return true;
+}
+
+} // namespace velmor
