@@ -6,9 +6,11 @@
 #include "gamefiles/positionfiles.h"
 #include "gamefiles/readerchoice.h"
 #include "platform/files.h"
+#include "platform/textcodec.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace velmor {
 
@@ -22,7 +24,6 @@ int ListCommand(const std::vector<std::string>& args) {
     if (!ReadFileBytes(fileName, bytes))
         return CliBadInput("the file " + fileName + " could not be read");
     const TGameReader reader = ChooseReader(bytes, fileName);
-    bytes = std::string();
     if (reader == grSettings) return CliBadInput(fileName + " is a settings file, not a game file");
     if (reader == grUnknown)
         return CliBadInput(fileName + " does not hold a game in any format Velmor can read");
@@ -30,8 +31,9 @@ int ListCommand(const std::vector<std::string>& args) {
     std::vector<std::string> items;
     if (reader == grPGN || reader == grFEN || reader == grEPD) {
         GameText text;
-        if (!text.OpenRead(fileName))
-            return CliBadInput("the file " + fileName + " could not be read");
+        std::string decoded = DecodeText(bytes);
+        bytes = std::string();
+        text.SetText(std::move(decoded), fileName);
         items = reader == grPGN ? PgnSelectList(text) : PositionSelectList(text);
     } else {
         // The other formats hold one game each.

@@ -80,8 +80,8 @@ void GameText::SetText(std::string text, const std::string& fileName) {
     const std::string_view all = Buffer;
     size_t start = 0;
     while (start < all.size()) {
-        size_t end = all.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = all.size();
+        size_t end = start;
+        while (end < all.size() && all[end] != '\n' && all[end] != '\r') ++end;
         Lines.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
         if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
             ++end;
