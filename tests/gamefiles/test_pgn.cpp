@@ -230,5 +230,44 @@ TEST(PgnRoundTrip, AnOpenGameKeepsTheResultItWasReadWith) {
     EXPECT_TRUE(saved.ends_with("1. e4 e5 1/2-1/2\n\n"));
 }
 
+class FakeClipboard : public ClipboardAccess {
+public:
+    bool GetText(std::string& text) override {
+        text = Held;
+        return Holds;
+    }
+    void SetText(const std::string& text) override {
+        Held = text;
+        Holds = true;
+    }
+    std::string Held;
+    bool Holds = false;
+};
+
+TEST(PgnClipboard, CopyThenPasteReproducesTheGame) {
+    FakeClipboard clipboard;
+    GameText::SetClipboard(&clipboard);
+    GameText text;
+    EXPECT_FALSE(text.OpenRead(""));
+    RecordLoader game;
+    game.Tag("Annotator", "Me");
+    InitGameInfo(game.Info, false, true, "Velmor 32", 0);
+    game.StartGame(nullptr);
+    game.EnterMove("d4");
+    game.AddComment("Queen's pawn");
+    game.EnterMove("d5");
+    game.EndGame();
+    text.BeginWrite("");
+    SavePGN(text, game.Saved());
+    EXPECT_TRUE(text.EndWrite());
+    ASSERT_TRUE(text.OpenRead(""));
+    RecordLoader pasted;
+    ASSERT_TRUE(LoadPGN(text, 0, pasted));
+    GameText::SetClipboard(nullptr);
+    EXPECT_EQ(Moves(pasted.Record), Moves(game.Record));
+    EXPECT_EQ(Comments(pasted.Record), Comments(game.Record));
+    EXPECT_EQ(pasted.Info.Texts, game.Info.Texts);
+}
+
 } // namespace
 } // namespace velmor
