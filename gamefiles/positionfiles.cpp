@@ -1,6 +1,8 @@
 // FEN and EPD files and the position texts of the game.
 #include "gamefiles/positionfiles.h"
 
+#include "platform/textcodec.h"
+
 namespace velmor {
 
 namespace {
@@ -11,6 +13,13 @@ int SideOfCurrentPly(int currentPly) {
 
 int FullMoveOfCurrentPly(int currentPly) {
     return (currentPly + 1) / 2 + 1;
+}
+
+// The "c0" operand holds at most 80 bytes; it is cut before a character, never inside one.
+std::string CommentOperand(const std::string& comment) {
+    std::string_view operand = Utf8Prefix(comment, 80);
+    while (operand.size() > 80) operand = Utf8Prefix(operand, Utf8Length(operand) - 1);
+    return std::string(operand);
 }
 
 } // namespace
@@ -27,13 +36,22 @@ std::string BoardCurrentFEN(const TBoardArray& board, const TPositionInfo& info,
 std::string BoardCurrentEPD(const TBoardArray& board, const TPositionInfo& info, int currentPly,
                             const std::string& comment, const TGameInfo& gameInfo, bool resigned) {
     EpdFields fields;
-    fields.Comment = comment;
+    fields.Comment = CommentOperand(comment);
     fields.Eco = gameInfo[giECO];
     fields.Opening = gameInfo[giOpening];
     fields.Event = gameInfo[giEvent];
     fields.Resigned = resigned;
     return BoardEPD(board, info, SideOfCurrentPly(currentPly), FullMoveOfCurrentPly(currentPly),
                     currentPly, fields);
+}
+
+void SaveFEN(GameText& text, const TBoardArray& board, const TPositionInfo& info, int currentPly) {
+    text.WriteLine(BoardCurrentFEN(board, info, currentPly));
+}
+
+void SaveEPD(GameText& text, const TBoardArray& board, const TPositionInfo& info, int currentPly,
+             const std::string& comment, const TGameInfo& gameInfo, bool resigned) {
+    text.WriteLine(BoardCurrentEPD(board, info, currentPly, comment, gameInfo, resigned));
 }
 
 std::vector<std::string> PositionSelectList(const GameText& text) {

@@ -21,6 +21,11 @@ std::string BoardCurrentFEN(const TBoardArray& board, const TPositionInfo& info,
 std::string BoardCurrentEPD(const TBoardArray& board, const TPositionInfo& info, int currentPly,
                             const std::string& comment, const TGameInfo& gameInfo, bool resigned);
 
+// A FEN or EPD file gets the position as one more line (after the lines an append keeps).
+void SaveFEN(GameText& text, const TBoardArray& board, const TPositionInfo& info, int currentPly);
+void SaveEPD(GameText& text, const TBoardArray& board, const TPositionInfo& info, int currentPly,
+             const std::string& comment, const TGameInfo& gameInfo, bool resigned);
+
 // "N. line" for every line of the text.
 std::vector<std::string> PositionSelectList(const GameText& text);
 // Start a game from line `selected`; false when there is no such line.

@@ -4,6 +4,7 @@
 #include "gamefiles_helpers.h"
 
 #include "gamefiles/native.h"
+#include "gamefiles/pgn.h"
 #include "notation/movelist.h"
 #include "settings/settingskeys.h"
 
@@ -163,6 +164,24 @@ TEST(NativeFormat, ReaderToleranceDemoAndBadBoardLines) {
               "Event: is a word here, not a key Event: neither is this");
     EXPECT_EQ(loaded.Info[giEvent], "");
     EXPECT_TRUE(loaded.DemoRequested);
+}
+
+TEST(NativeFormat, APgnGameKeepsItsTagsThroughANativeSave) {
+    RecordLoader pgn;
+    ASSERT_TRUE(LoadPGN(TextOf(ReadWhole(FixturePath("library.pgn")), "l.pgn"), 1, pgn));
+    pgn.Info.Result = "1/2-1/2";
+    RecordLoader native;
+    ASSERT_TRUE(LoadNative(SavedNative(pgn, LongAlgebraic()), native));
+    EXPECT_EQ(native.Info.Texts, pgn.Info.Texts);
+    EXPECT_EQ(native.Info.Result, "1/2-1/2");
+    EXPECT_EQ(native.Record.FirstPly, 59);
+    GameText first;
+    first.BeginWrite("a.pgn");
+    SavePGN(first, pgn.Saved());
+    GameText second;
+    second.BeginWrite("b.pgn");
+    SavePGN(second, native.Saved());
+    EXPECT_EQ(Written(second), Written(first));
 }
 
 TEST(OldFormats, ByteRecordsPlayTheirMoves) {

@@ -18,6 +18,30 @@ TEST(PositionFiles, SelectListNumbersEveryLine) {
     EXPECT_EQ(items[2], "3. rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
 
+TEST(PositionFiles, SavedLinesFollowTheKeptOnesAndLoadBack) {
+    GameText text = TextOf(ReadWhole(FixturePath("positions.epd")), "positions.epd");
+    RecordLoader game;
+    Play(game, {"e4", "c5"});
+    TBoardArray board;
+    GetBoard(board);
+    TGameInfo info;
+    info[giEvent] = "Sicilian";
+    SaveEPD(text, board, game.Record.CurrentInfo, game.Record.CurrentPly, "Open; sharp", info,
+            false);
+    SaveFEN(text, board, game.Record.CurrentInfo, game.Record.CurrentPly);
+    ASSERT_EQ(text.LineCount(), 5u);
+    EXPECT_EQ(text.Line(4), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2");
+    RecordLoader epd;
+    ASSERT_TRUE(LoadEPD(text, 3, epd));
+    EXPECT_EQ(epd.Info[giEvent], "Sicilian");
+    EXPECT_EQ(epd.Record.FirstPly, 2);
+    EXPECT_EQ(epd.Record.GameComment, "Open");
+    RecordLoader fen;
+    ASSERT_TRUE(LoadFEN(text, 4, fen));
+    EXPECT_TRUE(fen.Errors.empty());
+    EXPECT_TRUE(fen.EnterMove("Nf3"));
+}
+
 TEST(PositionFiles, FenLinesStartGames) {
     const GameText text = TextOf(ReadWhole(FixturePath("positions.fen")), "positions.fen");
     RecordLoader late;
@@ -81,6 +105,11 @@ TEST(PositionFiles, CurrentFenAndEpdOfAGame) {
     EXPECT_EQ(BoardCurrentEPD(board, game.Record.CurrentInfo, game.Record.CurrentPly, "",
                               TGameInfo{}, true),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - fmvn 2; hmvc 1; resign;");
+    // A long comment is cut to 80 bytes, before a character that would not fit whole.
+    const std::string accents = std::string(79, 'a') + "\xC3\xA9 and more";
+    EXPECT_TRUE(BoardCurrentEPD(board, game.Record.CurrentInfo, game.Record.CurrentPly, accents,
+                                TGameInfo{}, false)
+                    .ends_with(" c0 " + std::string(79, 'a') + "; fmvn 2; hmvc 1;"));
     PositionText start;
     FENBoard("4k3/8/8/8/8/8/8/4K3 b - - 3 30", start);
     EXPECT_EQ(BoardStartFEN(start), "4k3/8/8/8/8/8/8/4K3 b - - 3 30");
