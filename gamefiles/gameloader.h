@@ -1,0 +1,65 @@
+// What the readers hand to the game they load, and what the writers take from the game they
+// save. The readers only walk the text; the game behind the loader enters the moves, keeps
+// the comments and judges the position.
+#pragma once
+
+#include "gamefiles/fen.h"
+#include "gamefiles/gameinfo.h"
+#include "notation/gamerecord.h"
+#include "notation/moveparser.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+class TGameLoader {
+public:
+    virtual ~TGameLoader() = default;
+
+    // A new game from the set-up position, or from the standard one when there is none.
+    // False when the position cannot be played (the game has said why); the load stops.
+    virtual bool StartGame(const PositionText* setup) = 0;
+    // A tag of the game information, or one no field holds.
+    virtual void Tag(std::string_view name, std::string_view value) = 0;
+    // A move text, a resignation or a draw word; false (with message 1014 or 1013 shown)
+    // stops the reading of moves.
+    virtual bool EnterMove(std::string_view text) = 0;
+    // A move of a byte-record file; false when it is no legal move.
+    virtual bool EnterPattern(const MovePattern& pattern) = 0;
+    // Text for the comment box; what it holds belongs to the last move made when the next
+    // move is entered or the load ends (before any move: the game comment).
+    virtual void AddComment(std::string_view text) = 0;
+    virtual bool HasComment() const = 0;
+    // The next move's number, as the reader may meet it ("12", "12." or "12...").
+    virtual bool IsNextMoveNumber(std::string_view word) const = 0;
+    virtual bool GameOver() const = 0;
+    // Native files: the clocks (a fraction of a day), the orientation, a stored setting, and
+    // the demonstration flag.
+    virtual void Clocks(double whiteTime, double blackTime) = 0;
+    virtual void Rotated(bool rotated) = 0;
+    virtual void Setting(std::string_view key, std::string_view value) = 0;
+    virtual void Demo() = 0;
+    // A numbered message about the file (1005, 1006, 1007, 1025); the load goes on.
+    virtual void Error(int number, const std::string& argument) = 0;
+    // The load is over: the comment box goes to its move.
+    virtual void EndGame() = 0;
+};
+
+// The game as the writers see it.
+struct GameToSave {
+    const GameRecord& Record;
+    const TGameInfo& Info;
+    // The position the game started from, used when it is not the standard one.
+    const PositionText& Start;
+    bool StartIsStandard = true;
+    // Native files only.
+    double WhiteTime = 0;
+    double BlackTime = 0;
+    bool Rotated = false;
+};
+
+// Whether the position is the standard initial one with White to move at move 1.
+bool IsStandardStart(const PositionText& position);
+
+} // namespace velmor

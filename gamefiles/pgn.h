@@ -1,0 +1,24 @@
+// PGN: one game written as tags and flowed standard algebraic, and one game read out of a
+// text that may hold many (the select list names them).
+#pragma once
+
+#include "gamefiles/gameloader.h"
+#include "gamefiles/gametext.h"
+
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// Adds the game after the lines the text already holds (an append keeps them).
+void SavePGN(GameText& text, const GameToSave& game);
+
+// One item per game, from the tags only: "N. Event at Site on Date round R; White vs Black
+// Result", the parts in the order of the tags. Reads from the first line.
+std::vector<std::string> PgnSelectList(const GameText& text);
+
+// Reads game number `selected` (0-based, as in the select list) into the loader. False when
+// there is no such game.
+bool LoadPGN(const GameText& text, size_t selected, TGameLoader& loader);
+
+} // namespace velmor

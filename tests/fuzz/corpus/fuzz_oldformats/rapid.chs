@@ -1,0 +1,4 @@
+WHITE TO PLAY
+WK e1
+BK e8
+WR h1
