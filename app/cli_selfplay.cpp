@@ -5,6 +5,7 @@
 #include "engine/interface.h"
 #include "game/gamemodel.h"
 #include "notation/movetext.h"
+#include "platform/text.h"
 #include "settings/settingsrecord.h"
 
 #include <charconv>

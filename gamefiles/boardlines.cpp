@@ -1,6 +1,7 @@
 // Piece lines of the native and ".CHS" position sections.
 #include "gamefiles/boardlines.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/letters.h"
 

@@ -1,6 +1,7 @@
 // The game information record and its defaults.
 #include "gamefiles/gameinfo.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 #include "gamefiles/gametext.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/messages.h"
 
@@ -16,15 +17,8 @@ namespace {
 
 ClipboardAccess* Clipboard = nullptr;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 int32_t IntOr(std::string_view text, int32_t fallback) {
-    text = TrimBlanks(text);
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end != text.data() ? value : fallback;
+    return ParseLeadingNumber<int32_t>(TrimBlanks(text)).value_or(fallback);
 }
 
 bool IsKeyWord(std::string_view word, std::string_view key) {

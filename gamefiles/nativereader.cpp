@@ -2,6 +2,7 @@
 // the settings, then a moves pass that enters the moves with their comments.
 #include "gamefiles/boardlines.h"
 #include "gamefiles/native.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 #include <algorithm>

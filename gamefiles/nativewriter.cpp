@@ -2,6 +2,7 @@
 #include "gamefiles/boardlines.h"
 #include "gamefiles/native.h"
 #include "notation/movelist.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/settingskeys.h"
 

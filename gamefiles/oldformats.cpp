@@ -2,6 +2,7 @@
 // and the ".CHS" position files of a foreign program.
 #include "gamefiles/boardlines.h"
 #include "gamefiles/native.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 namespace velmor {

@@ -3,6 +3,7 @@
 // the comments.
 #include "gamefiles/pgn.h"
 
+#include "platform/text.h"
 #include "platform/textcodec.h"
 
 namespace velmor {

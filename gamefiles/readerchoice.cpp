@@ -5,20 +5,13 @@
 #include "gamefiles/pgn.h"
 #include "gamefiles/positionfiles.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/messages.h"
 
 namespace velmor {
 
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
 
 // The selected item: the only one, or the user's pick of many; -1 when none.
 int Selected(const std::vector<std::string>& items, const SelectGame& select) {
@@ -44,8 +37,8 @@ TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName)
     if (extension == ".INI") return grSettings;
     // 4. The byte-record formats announce themselves exactly.
     firstBytes = firstBytes.substr(0, ReaderChoiceBytes);
-    if (StartsWith(firstBytes, "Borland Pascal Chess saved game")) return grVelmor0;
-    if (StartsWith(firstBytes, "Vel-Mor!")) return grVelmor1;
+    if (firstBytes.starts_with("Borland Pascal Chess saved game")) return grVelmor0;
+    if (firstBytes.starts_with("Vel-Mor!")) return grVelmor1;
     // 5. Text formats, after blanks, line ends and control characters (at most 63).
     size_t skip = 0;
     while (skip < firstBytes.size() && skip < ReaderChoiceBytes - 1 &&

@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "notation/movelist.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "settings/messages.h"
 #include "settings/settingskeys.h"
