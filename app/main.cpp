@@ -1,6 +1,5 @@
 // The program entry: the engine's tables and book, the application's title and message
 // boxes, the main window, and the event loop.
-#include "board/spriteboardview.h"
 #include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/messagebox.h"
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     velmor::SetMessageBoxBackend(&boxes);
 
     velmor::TFormStart start;
-    start.BoardFactory = velmor::TSpriteBoardView::Factory();
     for (int i = 1; i < argc; ++i) start.Arguments.emplace_back(argv[i]);
     int result = 0;
     {

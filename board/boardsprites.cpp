@@ -3,6 +3,7 @@
 #include "board/chessboard.h"
 
 #include "board/delay.h"
+#include "board/movelists.h"
 #include "board/tags.h"
 #include "platform/paths.h"
 #include "settings/language.h"
@@ -18,7 +19,7 @@ bool TChessBoard::LoadPieceSheet() {
     if (!path.empty()) picture.load(QString::fromStdString(path));
     if (picture.isNull() || picture.width() < 6 || picture.height() < 2) {
         ShowError(1016, name);
-        host.CloseProgram();
+        host.BoardSheetMissing();
         return false;
     }
     sheet = picture.convertToFormat(QImage::Format_RGB32);
@@ -126,7 +127,7 @@ TTransparentImage* TChessBoard::PieceAt(SquarePair square) const {
     return index < 0 ? nullptr : static_cast<TTransparentImage*>(children()[index]);
 }
 
-void TChessBoard::ChangePieceAt(SquarePair square, int type) {
+void TChessBoard::ChangePieceAt(SquarePair square, uint8_t type) {
     if (TTransparentImage* sprite = PieceAt(square)) ChangePiece(sprite, type);
 }
 
@@ -180,8 +181,9 @@ void TChessBoard::ClearTakenPanel() {
 }
 
 void TChessBoard::RedrawBoard() {
+    if (!laidOut) return;
     ClearBoard();
-    const TBoardArray& board = host.CurrentBoard();
+    const TBoardArray& board = host.BoardPosition();
     for (int rank = 8; rank >= 1; --rank)
         for (int file = 8; file >= 1; --file) {
             const TBoardCell& cell = board.At(file, rank);
@@ -189,7 +191,7 @@ void TChessBoard::RedrawBoard() {
                 InsertPieceAt({uint8_t(file), uint8_t(rank)}, cell.Piece, cell.Colour & 1);
         }
     UpdatePieces();
-    host.UpdateTurnStatus();
+    host.BoardUpdateTurnStatus();
 }
 
 void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
@@ -207,7 +209,7 @@ void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
     TTransparentImage* captured =
         capturedIndex >= 0 ? static_cast<TTransparentImage*>(children()[capturedIndex]) : nullptr;
     // 3. How many steps: one unless the mode shows moves and the piece can be seen.
-    int steps = AnimationSteps(s.MoveSpeed, host.GameMode(), sprite->isVisible());
+    int steps = AnimationSteps(s.MoveSpeed, host.BoardGameMode(), sprite->isVisible());
     QPoint start(PieceLeft(s, from.File), PieceTop(s, from.Rank));
     QPoint end(PieceLeft(s, to.File), PieceTop(s, to.Rank));
     // 4. The eased steps: the pauses are longest at both ends.
@@ -227,28 +229,23 @@ void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
     repaint(old | sprite->geometry());
     SetPieceHint(sprite, "");
     // 7. The place sound.
-    if (s.AudioType > 0 && host.GameMode() > gmQuiet) host.PlayPlaceSound();
+    if (s.AudioType > 0 && host.BoardGameMode() > gmQuiet) host.BoardPlaceSound();
 }
 
 void TChessBoard::UpdatePieces() {
     RedrawSquares();
-    int mode = host.GameMode();
-    int side = host.SideToMove();
-    auto hasMoveFrom = [&](SquarePair square) {
-        for (const TMoveInfo* list : {host.LegalMoves(), host.OpponentMoves()})
-            for (const TMoveInfo* m = list; m && m->Piece != 0; ++m)
-                if (m->FromFile == square.File && m->FromRank == square.Rank) return true;
-        return false;
-    };
+    int mode = host.BoardGameMode();
+    int side = host.BoardSideToMove();
     for (QObject* child : children()) {
         if (!IsAnyPiece(child)) continue;
         auto sprite = static_cast<TTransparentImage*>(child);
         int colour = PieceColour(sprite->Tag);
         if (mode == gmSetup) {
             SetPieceCursor(sprite, colour == Black ? 889 : 888);
-        } else if (host.IsComputersTurn() || host.GameOver() || mode == gmReplay ||
+        } else if (host.BoardComputersTurn() || host.BoardGameOver() || mode == gmReplay ||
                    IsTakenPiece(sprite) || colour != side ||
-                   !hasMoveFrom(SquareOfControl(sprite))) {
+                   !HasMoveFrom(host.BoardLegalMoves(), host.BoardOpponentMoves(),
+                                SquareOfControl(sprite))) {
             SetPieceCursor(sprite, 0);
         } else {
             SetPieceCursor(sprite, 888 + side);

@@ -28,7 +28,7 @@ void TChessBoard::TakePiece(TTransparentImage* sprite) {
     SetPieceCursor(sprite, 0);
 }
 
-void TChessBoard::ReplacePieceAt(SquarePair square, int type, int colour) {
+void TChessBoard::ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) {
     const TSettingsRecord& s = SettingsRecord;
     // The rightmost tray piece of exactly that kind.
     TTransparentImage* chosen = nullptr;
@@ -55,7 +55,7 @@ void TChessBoard::RedrawTaken(bool rebuild) {
     if (rebuild) {
         // Full material less what stands on the board is what is missing.
         taken.ResetToFullMaterial();
-        const TBoardArray& board = host.CurrentBoard();
+        const TBoardArray& board = host.BoardPosition();
         for (int rank = 1; rank <= 8; ++rank)
             for (int file = 1; file <= 8; ++file) {
                 const TBoardCell& cell = board.At(file, rank);

@@ -3,8 +3,8 @@
 // saved at the end.
 #include "control/chessform.h"
 
+#include "board/chessboard.h"
 #include "board/delay.h"
-#include "control/plainboardview.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
 #include "settings/language.h"
@@ -115,7 +115,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
 
     // 5. The language file, the window and its menus.
     OpenLanguageFile();
-    CreateLayout(start.BoardFactory);
+    CreateLayout();
     CreateMenus();
     ConnectEvents();
     setProperty("HelpContext", 100);
@@ -177,7 +177,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     }
 }
 
-void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
+void TChessForm::CreateLayout() {
     // The board panel and the status column are placed by the board geometry (ResizeForm),
     // not by a layout: the window follows the board.
     auto* central = new QWidget(this);
@@ -185,7 +185,7 @@ void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
 
     boardArea = new QWidget(central);
     boardArea->setObjectName(QStringLiteral("BoardArea"));
-    boardView = factory ? factory(*this, boardArea) : TPlainBoardView::Factory()(*this, boardArea);
+    boardView = std::make_unique<TChessBoard>(*this, boardArea);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));

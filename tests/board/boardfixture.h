@@ -1,16 +1,21 @@
-// The world of one board test: the program's data files from the build, the English texts,
-// default settings, scripted message boxes, an engine-backed controller and a laid-out board.
+// The world of one board test: the program's data files from the build, default settings
+// with fixed sizes, scripted message boxes and dialogs, and the main window on the offscreen
+// platform, whose sprite board the tests drive with real input.
 #pragma once
 
 #include "board/chessboard.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
+#include "control/chessform.h"
+#include "dialogs/promotedlg.h"
+#include "engine/interface.h"
+#include "gamefiles/fen.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
-#include "tests/board/testhost.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,8 +34,12 @@ protected:
         SetProgramFolderForTesting(BinFolder());
         SetAssociatedFolderForTesting(BinFolder() + "none/");
         ResetSettings(SettingsRecord);
-        SettingsRecord.Language = "English";
-        OpenLanguageFile();
+        // A quick engine without book or clocks.
+        SettingsRecord.SearchDepth = 1;
+        SettingsRecord.UseOpeningLib = false;
+        SettingsRecord.TimeLimitType = 0;
+        SettingsRecord.AllowThinkAhead = false;
+        SettingsRecord.RefreshRate = 0;
         // Fixed sizes and no pauses, so positions are easy to work out.
         SettingsRecord.SquareSize = 40;
         SettingsRecord.EdgeSize = 16;
@@ -40,20 +49,53 @@ protected:
         SettingsRecord.Texture = 0;
     }
     void TearDown() override {
-        Board.reset();
-        CloseLanguageFile();
+        Board = nullptr;
+        Form.reset();
         SetProgramFolderForTesting({});
         SetAssociatedFolderForTesting({});
     }
-    // A laid-out board on a position (empty: the standard one).
+    // A new main window on the settings as they stand, showing a position (empty: the
+    // standard one) with an empty game.
     TChessBoard& MakeBoard(const std::string& fen = "") {
-        Host.SetPosition(fen);
-        Board = std::make_unique<TChessBoard>(Host);
-        Host.View = Board.get();
-        Board->RedrawBackground();
-        Board->LayoutBoard();
-        Board->show();
+        Board = nullptr;
+        Form.reset();
+        TFormStart start;
+        start.UseSettingsFile = false;
+        start.RandomSeed = 7;
+        start.MeasureDelay = false;
+        Form = std::make_unique<TChessForm>(start);
+        Form->ModalDialogRunner = [this](QDialog& dialog) { return AnswerDialog(dialog); };
+        Form->show();
+        Board = dynamic_cast<TChessBoard*>(&Form->BoardView());
+        if (!fen.empty()) {
+            PositionText position = StandardPosition();
+            FENBoard(fen, position);
+            Form->RestartGame(position.FirstPly);
+            Form->InitAndRedrawGame(&position.Board, &position.Info);
+        }
+        QCoreApplication::processEvents();
         return *Board;
+    }
+    // The user plays both sides, so the engine never answers.
+    void TwoPlayer() { Form->TwoPlayer1Click(); }
+    // The moves recorded in the game.
+    int Moves() const { return Form->Game().CurrentPly - Form->Game().FirstPly + 1; }
+    // The promotion dialog is answered with PromotionAnswer.
+    int AnswerDialog(QDialog& dialog) {
+        if (dynamic_cast<TPromoteDlg*>(&dialog)) {
+            ++PromotionAsked;
+            return PromotionAnswer;
+        }
+        return QDialog::Rejected;
+    }
+    // Runs the idle handler until the condition holds, at most a bounded number of slices.
+    template <typename Condition> bool IdleUntil(Condition condition) {
+        for (int i = 0; i < 20000; ++i) {
+            if (condition()) return true;
+            bool done = true;
+            Form->AppIdle(done);
+        }
+        return condition();
     }
     // A tray with nothing in it, as at the start of a game from any position.
     void EmptyTray() {
@@ -80,15 +122,15 @@ protected:
         ASSERT_NE(sprite, nullptr) << from;
         QPoint start = Centre(from) - sprite->pos();
         QTest::mousePress(sprite, Qt::LeftButton, {}, start);
-        QTest::mouseMove(Board.get(), Centre(to));
-        QTest::mouseRelease(Board.get(), Qt::LeftButton, {}, Centre(to));
+        QTest::mouseMove(Board, Centre(to));
+        QTest::mouseRelease(Board, Qt::LeftButton, {}, Centre(to));
     }
     // A click at the centre of a square, on whatever control lies on top there.
     void ClickAt(const char* square) {
         QPoint p = Centre(square);
         QWidget* target = Board->childAt(p);
-        if (!target) target = Board.get();
-        QPoint local = target->mapFrom(Board.get(), p);
+        if (!target) target = Board;
+        QPoint local = target->mapFrom(Board, p);
         QTest::mousePress(target, Qt::LeftButton, {}, local);
         QTest::mouseRelease(target, Qt::LeftButton, {}, local);
     }
@@ -100,8 +142,10 @@ protected:
 
     ScriptedMessageBoxes Boxes;
     ScopedMessageBoxBackend Scope{Boxes};
-    TTestHost Host;
-    std::unique_ptr<TChessBoard> Board;
+    std::unique_ptr<TChessForm> Form;
+    TChessBoard* Board = nullptr;
+    int PromotionAnswer = Knight;
+    int PromotionAsked = 0;
 };
 
 } // namespace velmor::testing

@@ -140,7 +140,7 @@ TEST_F(FormLayout, ArrowKeysWalkTheCursorWhereverTheFocusIs) {
     QWidget* grid = form->Status().DrawGrid;
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Space);
-    ASSERT_TRUE(view->MoveCursorVisible());
+    ASSERT_TRUE(Board().MoveCursorVisible());
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{5, 2}));
     const std::pair<Qt::Key, SquarePair> steps[] = {
         {Qt::Key_Up, {5, 3}},    {Qt::Key_Left, {4, 3}}, {Qt::Key_Down, {4, 2}},

@@ -17,11 +17,7 @@ protected:
     TChessBoard& SetupBoard(const std::string& fen = "") {
         TChessBoard& board = MakeBoard(fen);
         SettingsRecord.ValidateBoard = true;
-        board.PromotionDialog = [this] {
-            ++PromotionAsked;
-            return int(Knight);
-        };
-        board.BoardSetup1Click();
+        Form->BoardSetup1Click();
         return board;
     }
     // A drag in set-up, through the board's own drag layer.
@@ -29,17 +25,16 @@ protected:
         Board->Drag().BeginDrag(sprite, Qt::ClosedHandCursor);
         Board->Drag().DropAt(to);
     }
-    int PromotionAsked = 0;
 };
 
 TEST_F(BoardSetup, EnteringKeepsTheSideToMoveAndLeavingNeedsAValidBoard) {
     TChessBoard& board = SetupBoard();
-    EXPECT_EQ(Host.Mode, gmSetup);
-    EXPECT_EQ(Host.GameName, "");
-    EXPECT_EQ(Host.First, 0);
+    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->GameFileName(), "");
+    EXPECT_EQ(Form->Game().FirstPly, 0);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
-    board.BoardSetup1Click();
-    EXPECT_EQ(Host.Mode, gmStopped);
+    Form->BoardSetup1Click();
+    EXPECT_EQ(Form->GameMode(), gmStopped);
 }
 
 TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
@@ -62,8 +57,8 @@ TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
     // Elsewhere it goes, and the game takes the new board.
     SetupDrag(pawn, Centre("c4"));
     EXPECT_EQ(SpriteAt("c4"), PieceCode(White, Pawn));
-    EXPECT_EQ(Host.Board.At(3, 4).Piece, Pawn);
-    EXPECT_EQ(Host.Board.At(5, 2).Piece, Empty);
+    EXPECT_EQ(Form->CurrentBoard().At(3, 4).Piece, Pawn);
+    EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Empty);
 }
 
 TEST_F(BoardSetup, PawnOnTheLastRankPromotes) {
@@ -80,8 +75,8 @@ TEST_F(BoardSetup, PawnOnTheLastRankPromotes) {
 TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     TChessBoard& board = MakeBoard();
     SettingsRecord.ValidateBoard = true;
-    board.Clear1Click();
-    EXPECT_EQ(Host.Mode, gmSetup);
+    Form->Clear1Click();
+    EXPECT_EQ(Form->GameMode(), gmSetup);
     std::vector<TTransparentImage*> pieces = board.BoardPieces();
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(SpriteAt("e1"), PieceCode(White, King));
@@ -95,7 +90,7 @@ TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     SetupDrag(queen, Centre("d4"));
     EXPECT_EQ(SpriteAt("d4"), PieceCode(White, Queen));
     EXPECT_EQ(board.TakenPieces().size(), 29u);
-    EXPECT_EQ(Host.Board.At(4, 4).Piece, Queen);
+    EXPECT_EQ(Form->CurrentBoard().At(4, 4).Piece, Queen);
     // And back onto the tray.
     SetupDrag(board.PieceAt(Sq("d4")), QPoint(200, BoardAreaHeight(SettingsRecord) + 10));
     EXPECT_EQ(SpriteAt("d4"), -1);
@@ -107,21 +102,20 @@ TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
     // Black in check with White to move.
     SetupDrag(board.PieceAt(Sq("h1")), Centre("h8"));
     Boxes.Shown.clear();
-    board.BoardSetup1Click();
-    EXPECT_EQ(Host.Mode, gmSetup);
+    Form->BoardSetup1Click();
+    EXPECT_EQ(Form->GameMode(), gmSetup);
     EXPECT_FALSE(Boxes.Shown.empty());
 }
 
 TEST_F(BoardSetup, BoardSettingsDialogReadsAndWritesTheGame) {
-    MakeBoard();
-    Host.First = 7;
-    Host.Info.Castling[White] = 2;
-    Host.Info.Castling[Black] = 1;
-    Host.Info.EpFile = 4;
-    Host.Info.EpRank = 6;
-    Host.Info.HalfMoves = 5;
-    TBoardSetDlg dialog(Host);
-    dialog.LoadFromGame();
+    TPositionInfo info;
+    info.Castling[White] = 2;
+    info.Castling[Black] = 1;
+    info.EpFile = 4;
+    info.EpRank = 6;
+    info.HalfMoves = 5;
+    TBoardSetDlg dialog;
+    dialog.LoadFromGame(7, info);
     EXPECT_TRUE(dialog.FirstBlack->isChecked());
     EXPECT_EQ(dialog.FirstMoveEdit->text(), "4");
     EXPECT_TRUE(dialog.WhiteKingBox->isChecked());
@@ -142,9 +136,19 @@ TEST_F(BoardSetup, BoardSettingsDialogReadsAndWritesTheGame) {
     for (const Case& c : cases) {
         dialog.FirstMoveEdit->setText(c.Move);
         (c.Black ? dialog.FirstBlack : dialog.FirstWhite)->setChecked(true);
-        dialog.ApplyToGame();
-        EXPECT_EQ(Host.First, c.First) << c.Move << " " << c.Black;
+        EXPECT_EQ(dialog.FirstPly(), c.First) << c.Move << " " << c.Black;
     }
+    // The position record as the controls say, with an unreadable square and count.
+    dialog.BlackKingBox->setChecked(true);
+    dialog.EnPassantEdit->setText("e9");
+    dialog.FiftyMoveEdit->setText("many");
+    dialog.StatusDrawn->setChecked(true);
+    const TPositionInfo read = dialog.Info();
+    EXPECT_EQ(read.Castling[White], 2);
+    EXPECT_EQ(read.Castling[Black], 3);
+    EXPECT_EQ(read.EpFile, 0);
+    EXPECT_EQ(read.HalfMoves, 0);
+    EXPECT_EQ(read.State, gsDrawAgreed);
     EXPECT_EQ(ReadSquareText("E3"), (SquarePair{5, 3}));
     EXPECT_FALSE(ReadSquareText("e9").has_value());
     EXPECT_FALSE(ReadSquareText("e").has_value());

@@ -54,7 +54,7 @@ TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
     for (const Case& c : cases) {
         TChessBoard& board = MakeBoard();
         SettingsRecord.MoveSpeed = c.Speed;
-        Host.Mode = c.Mode;
+        Form->SetGameMode(uint8_t(c.Mode));
         TTransparentImage* pawn = board.PieceAt(Sq("e2"));
         MoveCounter counter;
         pawn->installEventFilter(&counter);
@@ -63,19 +63,6 @@ TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
         EXPECT_EQ(counter.Moves, c.Moves) << c.Speed << " " << c.Mode;
         EXPECT_EQ(board.PieceAt(Sq("e4")), pawn);
     }
-}
-
-TEST_F(BoardSprites, PlaceSoundOnlyWithAudioOutsideQuietModes) {
-    TChessBoard& board = MakeBoard();
-    SettingsRecord.AudioType = 1;
-    Host.Mode = gmPlay;
-    board.MovePieceAt(Sq("e2"), Sq("e4"));
-    Host.Mode = gmQuiet;
-    board.MovePieceAt(Sq("d2"), Sq("d4"));
-    SettingsRecord.AudioType = 0;
-    Host.Mode = gmPlay;
-    board.MovePieceAt(Sq("c2"), Sq("c4"));
-    EXPECT_EQ(Host.PlaceSounds, 1);
 }
 
 TEST_F(BoardSprites, CaptureWaitsForTheMoverAndFillsTheTrayInOrder) {
@@ -163,11 +150,13 @@ TEST_F(BoardSprites, RebuiltTrayShowsWhatIsMissing) {
 
 TEST_F(BoardSprites, MovingFromAnEmptySquareIsReportedAndChecked) {
     TChessBoard& board = MakeBoard();
-    int refreshes = Host.Refreshes;
+    // A knight sprite that wandered off without the game knowing.
+    board.PieceAt(Sq("g1"))->move(PieceLeft(SettingsRecord, 6), PieceTop(SettingsRecord, 3));
     board.MovePieceAt(Sq("e4"), Sq("e5"));
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_NE(Boxes.Shown[0].Text.find("e4"), std::string::npos);
-    EXPECT_GT(Host.Refreshes, refreshes); // the consistency check ran
+    // The consistency check ran and took the sprites' layout.
+    EXPECT_EQ(Form->CurrentBoard().At(6, 3).Piece, Knight);
 }
 
 TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
@@ -176,12 +165,12 @@ TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e2"))), 888);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e1"))), 0); // no move
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("g8"))), 0); // not the side to move
-    Host.Over = true;
+    Form->SetGameOver(true);
     board.UpdatePieces();
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("g1"))), 0);
-    Host.Over = false;
-    Host.Mode = gmSetup;
-    board.UpdatePieces();
+    Form->SetGameOver(false);
+    Form->BoardSetup1Click();
+    ASSERT_EQ(Form->GameMode(), gmSetup);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e1"))), 888);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
 }

@@ -84,13 +84,13 @@ TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
     Trigger("Rotate1");
     EXPECT_TRUE(SettingsRecord.BoardRotated);
     EXPECT_TRUE(form->Action("Rotate1")->isChecked());
-    view->MoveCursorPress();
-    ASSERT_TRUE(view->MoveCursorVisible());
+    Board().MoveCursorPress();
+    ASSERT_TRUE(Board().MoveCursorVisible());
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{5, 2}));
     // Steps go as the user sees the board: on the turned board up is down the ranks and
     // right is down the files.
-    view->StepMoveCursor(0, -1);
-    view->StepMoveCursor(1, 0);
+    Board().StepMoveCursor(0, -1);
+    Board().StepMoveCursor(1, 0);
     EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{4, 1}));
 }
 

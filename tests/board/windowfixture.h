@@ -2,8 +2,8 @@
 // and dialogs, settings chosen by the test, and helpers that drive the idle handler.
 #pragma once
 
+#include "board/chessboard.h"
 #include "board/dragdrop.h"
-#include "board/spriteboardview.h"
 #include "board/tags.h"
 #include "control/chessform.h"
 #include "dialogs/boardsetdlg.h"
@@ -40,18 +40,17 @@ protected:
     }
     // A new window on the settings as they stand.
     void Open() {
-        view = nullptr;
+        board = nullptr;
         form.reset();
         TFormStart start;
         start.UseSettingsFile = false;
         start.RandomSeed = 7;
         start.MeasureDelay = false;
-        start.BoardFactory = TSpriteBoardView::Factory();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [this](QDialog& dialog) { return Answer(dialog); };
         form->show();
-        view = dynamic_cast<TSpriteBoardView*>(&form->BoardView());
-        ASSERT_NE(view, nullptr);
+        board = dynamic_cast<TChessBoard*>(&form->BoardView());
+        ASSERT_NE(board, nullptr);
         QCoreApplication::processEvents();
     }
     void TearDown() override {
@@ -72,7 +71,7 @@ protected:
         }
         return QDialog::Rejected;
     }
-    TChessBoard& Board() { return view->Board(); }
+    TChessBoard& Board() { return *board; }
     QPoint Centre(SquarePair q) const {
         const TSettingsRecord& s = SettingsRecord;
         return {SquareLeft(s, q.File) + s.SquareSize / 2, SquareTop(s, q.Rank) + s.SquareSize / 2};
@@ -98,7 +97,7 @@ protected:
     ScriptedMessageBoxes boxes;
     ScopedMessageBoxBackend guard{boxes};
     std::unique_ptr<TChessForm> form;
-    TSpriteBoardView* view = nullptr;
+    TChessBoard* board = nullptr;
     std::string typed;
     std::vector<std::string> captions;
     std::vector<std::string> startTexts;
