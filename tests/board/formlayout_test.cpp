@@ -136,6 +136,33 @@ TEST_F(FormLayout, ReloadedSettingsLayTheWindowOutAgain) {
     EXPECT_EQ(form->MainPanel()->size(), Fitted());
 }
 
+TEST_F(FormLayout, ClockFacesStandWhereTheLayoutSaysAndBlackReadsWhite) {
+    for (bool digital : {false, true}) {
+        SettingsRecord.ShowDigital = digital;
+        SettingsRecord.ShowAnalogue = !digital;
+        Open();
+        SCOPED_TRACE(digital);
+        TStatusPanel& status = form->Status();
+        TGameClocks& clocks = form->Clocks();
+        const int top = form->ClocksTop();
+        auto topOf = [&](QWidget* face) { return face->mapTo(&status, QPoint(0, 0)).y(); };
+        // Analogue: the players' faces at the top of the band, the game clock 2 above it;
+        // digital: the game clock at the top, the players' clocks a turn panel and 4 below.
+        EXPECT_EQ(topOf(clocks.GameClockFace), digital ? top : top - 2);
+        EXPECT_EQ(topOf(clocks.WhiteClockFace), digital ? top + TStatusPanel::TurnHeight + 4 : top);
+        EXPECT_EQ(topOf(clocks.BlackClockFace), topOf(clocks.WhiteClockFace));
+    }
+    // Black's figures are white on its black face, brighter than its silver hands.
+    TClockFace* black = form->Clocks().BlackClockFace;
+    ASSERT_TRUE(black->Digital());
+    const QImage face = black->grab().toImage();
+    int brightest = 0;
+    for (int y = 2; y < face.height() - 2; ++y)
+        for (int x = 2; x < face.width() - 2; ++x)
+            brightest = std::max(brightest, qGray(face.pixel(x, y)));
+    EXPECT_EQ(brightest, 255);
+}
+
 TEST_F(FormLayout, ArrowKeysWalkTheCursorWhereverTheFocusIs) {
     QWidget* grid = form->Status().DrawGrid;
     grid->setFocus();
