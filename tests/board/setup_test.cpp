@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <optional>
 
 namespace velmor::testing {
 namespace {
@@ -95,6 +97,68 @@ TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     SetupDrag(board.PieceAt(Sq("d4")), QPoint(200, BoardAreaHeight(SettingsRecord) + 10));
     EXPECT_EQ(SpriteAt("d4"), -1);
     EXPECT_EQ(board.TakenPieces().size(), 30u);
+}
+
+// A point of a tray sprite where nothing else lies over it; none when it is covered or
+// lies outside the board panel.
+std::optional<QPoint> PickPoint(TChessBoard& board, TTransparentImage* sprite) {
+    for (int x = sprite->x(); x < sprite->x() + sprite->width(); ++x) {
+        const QPoint p(x, sprite->y() + sprite->height() / 2);
+        if (board.rect().contains(p) && board.childAt(p) == sprite) return p;
+    }
+    return std::nullopt;
+}
+
+TEST_F(BoardSetup, EveryTrayPieceCanBePickedAtEverySizeInItsOrder) {
+    SettingsRecord.ScalePieces = false; // the default
+    SettingsRecord.SortTaken = true;
+    for (int size : {20, 40, 100}) {
+        for (int edge : {0, 16}) {
+            SettingsRecord.SquareSize = size;
+            SettingsRecord.EdgeSize = edge;
+            TChessBoard& board = MakeBoard();
+            Form->Clear1Click();
+            ASSERT_EQ(board.TakenPieces().size(), 30u);
+            for (int colour : {White, Black}) {
+                std::vector<std::pair<int, int>> row;
+                for (TTransparentImage* sprite : board.TakenPieces()) {
+                    if (PieceColour(sprite->Tag) != colour) continue;
+                    EXPECT_TRUE(PickPoint(board, sprite).has_value()) << size << " " << edge;
+                    row.push_back({sprite->x(), sprite->Tag & 7});
+                }
+                std::sort(row.begin(), row.end());
+                std::vector<int> types;
+                for (auto [x, type] : row) types.push_back(type);
+                EXPECT_EQ(types,
+                          (std::vector<int>{Queen, Rook, Rook, Bishop, Bishop, Knight, Knight, Pawn,
+                                            Pawn, Pawn, Pawn, Pawn, Pawn, Pawn, Pawn}))
+                    << size << " " << edge;
+            }
+        }
+    }
+}
+
+TEST_F(BoardSetup, AfterClearBoardThePiecesAreDraggedBackFromTheTray) {
+    SettingsRecord.ScalePieces = false; // the default window
+    SettingsRecord.SquareSize = 40;
+    TChessBoard& board = MakeBoard();
+    Form->Clear1Click();
+    const std::pair<int, const char*> back[] = {
+        {Queen, "d1"}, {Bishop, "c1"}, {Bishop, "f1"}, {Knight, "b1"}, {Knight, "g1"}};
+    for (auto [type, square] : back) {
+        TTransparentImage* sprite = nullptr;
+        for (TTransparentImage* taken : board.TakenPieces())
+            if (taken->Tag == TagTakenFlag + PieceCode(White, type)) sprite = taken;
+        ASSERT_NE(sprite, nullptr) << square;
+        std::optional<QPoint> p = PickPoint(board, sprite);
+        ASSERT_TRUE(p.has_value()) << square;
+        QTest::mousePress(sprite, Qt::LeftButton, {}, *p - sprite->pos());
+        QTest::mouseMove(&board, Centre(square));
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre(square));
+        EXPECT_EQ(SpriteAt(square), PieceCode(White, type)) << square;
+    }
+    EXPECT_EQ(board.TakenPieces().size(), 25u);
+    EXPECT_EQ(Form->CurrentBoard().At(4, 1).Piece, Queen);
 }
 
 TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
