@@ -4,6 +4,7 @@
 
 #include "board/delay.h"
 #include "board/movelists.h"
+#include "board/piecepictures.h"
 #include "board/tags.h"
 #include "platform/paths.h"
 #include "settings/language.h"
@@ -23,13 +24,22 @@ bool TChessBoard::LoadPieceSheet() {
         return false;
     }
     sheet = picture.convertToFormat(QImage::Format_RGB32);
-    StorePieceSizes(s, PieceSizesForSheet(sheet.size(), s.SquareSize, s.ScalePieces));
+    // 1. The sizes: scaled with ScalePieces, and also, whatever the setting says, when the
+    //    set's pieces would not suit the squares (larger, or smaller than half of them).
+    const QSize frame(sheet.width() / 6, sheet.height() / 2);
+    piecesScaled = s.ScalePieces || PiecesMisfit(frame, s.SquareSize);
+    StorePieceSizes(s, PieceSizesForSheet(sheet.size(), s.SquareSize, piecesScaled));
+    // 2. Scaled pieces are drawn anew at their size and the screen's pixel density rather
+    //    than stretched from the sheet's frames.
+    spriteSheet = piecesScaled ? ScaledPieceSheet(sheet, s.PieceSet, {s.PieceWidth, s.PieceHeight},
+                                                  devicePixelRatioF())
+                               : sheet;
     return true;
 }
 
 void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
     const TSettingsRecord& s = SettingsRecord;
-    if (sheet.width() > 0) {
+    if (spriteSheet.width() > 0) {
         sprite->SetAutoSize(true);
         sprite->setCursor(Qt::ArrowCursor);
         sprite->DragMode = TDragMode::dmManual;
@@ -39,9 +49,9 @@ void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
         sprite->SetShowFilmstrip((sprite->Tag >> 3) & 1);
         sprite->SetTransparentColor(int32_t(RGBColor(0, 0, 255)));
         sprite->SetTransparent(true);
-        sprite->SetBitmain(sheet);
+        sprite->SetBitmain(spriteSheet);
     }
-    if (s.ScalePieces) {
+    if (piecesScaled) {
         sprite->SetStretch(true);
         sprite->resize(s.PieceWidth, s.PieceHeight);
     } else {

@@ -164,6 +164,8 @@ private:
     TBoardHost& host;
     QImage sheet;
     QImage spriteSheet;
+    // The pieces are shown at the scaled size (ScalePieces, or a set that misfits).
+    bool piecesScaled = false;
     QCursor cursor888, cursor889, dragCursor;
     TTakenPieces taken;
     std::vector<TSquareShape*> squares;

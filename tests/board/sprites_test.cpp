@@ -1,5 +1,6 @@
 // Piece sprites and the tray: sizes from the sheet, animation steps, capture order sorted and
 // unsorted, taking a capture back, promoted pieces, the rebuilt tray, cursors and names.
+#include "board/piecepictures.h"
 #include "tests/board/boardfixture.h"
 
 #include <QEvent>
@@ -45,6 +46,61 @@ TEST_F(BoardSprites, SizesComeFromTheSheet) {
     EXPECT_EQ(board.PieceAt(Sq("d8"))->ShowFilmstrip(), 1);
     EXPECT_EQ(board.BoardPieces().size(), 32u);
     EXPECT_TRUE(board.TakenPieces().empty());
+}
+
+// Whether a picture mixes the transparent blue into a piece's pixels: every pixel must be
+// pure blue or plainly not blue.
+bool BlendsBlue(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c == QColor(0, 0, 255)) continue;
+            if (c.blue() - std::max(c.red(), c.green()) > 40) return true;
+        }
+    return false;
+}
+
+TEST_F(BoardSprites, PiecesSuitTheSquaresTheyStandOn) {
+    // The default set's frames are 36 pixels; scaled pieces are four fifths of the square
+    // (the window keeps square sizes in steps of 4).
+    struct Case {
+        int Square;
+        bool Scale;
+        int Piece;
+    } cases[] = {{40, false, 36}, {72, false, 36}, {32, false, 25}, {20, false, 16},
+                 {84, false, 67}, {76, false, 60}, {40, true, 32},  {84, true, 67}};
+    for (const Case& c : cases) {
+        SettingsRecord.SquareSize = c.Square;
+        SettingsRecord.ScalePieces = c.Scale;
+        TChessBoard& board = MakeBoard();
+        SCOPED_TRACE(c.Square);
+        SCOPED_TRACE(c.Scale);
+        TTransparentImage* knight = board.PieceAt(Sq("g1"));
+        ASSERT_NE(knight, nullptr);
+        EXPECT_EQ(knight->size(), QSize(c.Piece, c.Piece));
+        // Drawn at the size shown, not stretched from a frame of another size.
+        EXPECT_EQ(knight->Bitmap().size(), QSize(c.Piece, c.Piece));
+        EXPECT_FALSE(BlendsBlue(knight->Bitmap()));
+        const int offset = (c.Square - c.Piece) / 2;
+        EXPECT_EQ(knight->pos(), QPoint(SquareLeft(SettingsRecord, 7) + offset,
+                                        SquareTop(SettingsRecord, 1) + offset));
+        EXPECT_EQ(SettingsRecord.ScalePieces, c.Scale);
+    }
+}
+
+TEST_F(BoardSprites, ScaledSheetsFollowThePixelDensityAndAnySheet) {
+    TChessBoard& board = MakeBoard();
+    const QImage& loaded = board.PieceSheet();
+    // A screen of twice the density gets twice the pixels for the same size.
+    const QImage dense = ScaledPieceSheet(loaded, 0, {30, 30}, 2.0);
+    EXPECT_EQ(dense.size(), QSize(360, 120));
+    EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+    EXPECT_FALSE(BlendsBlue(dense));
+    // A set the program does not draw keeps the loaded sheet's pictures, scaled by pixels.
+    const QImage other = ScaledPieceSheet(loaded, 40, {18, 18}, 1.0);
+    ASSERT_EQ(other.size(), QSize(108, 36));
+    EXPECT_EQ(other.pixelColor(0, 0), loaded.pixelColor(0, 0));
+    EXPECT_FALSE(BlendsBlue(other));
 }
 
 TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {

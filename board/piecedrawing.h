@@ -3,7 +3,7 @@
 // blue. Every pixel is either wholly piece or pure blue, so a colour-key mask is clean.
 #pragma once
 
-#include "tools/pictures/piecesets.h"
+#include "board/piecesets.h"
 
 #include <QImage>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 // Piece pictures from font outlines, drawn at four times the size and reduced so that the
 // inside of a piece is smooth while its edge against the blue stays hard.
-#include "tools/pictures/piecedrawing.h"
+#include "board/piecedrawing.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
