@@ -181,7 +181,7 @@ int TChessBoard::IndexOf(const QObject* child) const {
 
 void TChessBoard::mousePressEvent(QMouseEvent* event) {
     // A second click on the board edge: only set-up accepts it, as a removal.
-    if (event->button() != Qt::LeftButton || Frozen() || !clickedPiece ||
+    if (event->button() != Qt::LeftButton || Frozen() || host.BoardBusy() || !clickedPiece ||
         !SettingsRecord.TwoClickMove)
         return;
     QPoint p = event->position().toPoint();

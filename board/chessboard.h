@@ -1,6 +1,7 @@
 // TChessBoard: the board panel of the main window with everything on it: the 64 square
 // shapes, labels, texture, piece sprites and the taken tray, the move cursor and the marker
-// arrow, the mouse and keyboard gestures, board set-up and the consistency check.
+// arrow, the mouse and keyboard gestures, board set-up and the consistency check. It is the
+// view the window drives (TBoardView) and reaches the game only through its host.
 #pragma once
 
 #include "board/boardhost.h"
