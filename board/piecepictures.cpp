@@ -33,7 +33,11 @@ QImage Frame(const QImage& loaded, const PieceGlyphs* glyphs, const PieceSetInfo
              int colour, QSize pixels) {
     if (glyphs && set) {
         const int side = std::max(pixels.width(), pixels.height());
-        QImage piece = DrawPiece(*glyphs, column, colour, side, set->Look, set->Palette);
+        // Large pieces have pixels enough for their edges with fewer samples, and the board
+        // draws them anew on every size the user drags the window through.
+        const int oversample = side >= 48 ? 2 : 4;
+        QImage piece =
+            DrawPiece(*glyphs, column, colour, side, set->Look, set->Palette, oversample);
         return piece.size() == pixels ? piece : piece.scaled(pixels, Qt::IgnoreAspectRatio);
     }
     return loaded.copy(FrameRect(loaded.size(), 6, 2, column, colour))

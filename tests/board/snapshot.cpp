@@ -4,8 +4,10 @@
 //                      settings say), and window_S_scaled.png the same with ScalePieces
 //   window_setup.png   the board cleared for set-up at the default size
 //   window_resized.png the default window made larger by the user
+// and prints how long drawing the pieces anew takes for a few sizes.
 #include "board/chessboard.h"
 #include "board/dragdrop.h"
+#include "board/piecepictures.h"
 #include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
@@ -87,6 +89,21 @@ int main(int argc, char** argv) {
                             .arg(size)
                             .arg(scaled ? "_scaled" : ""));
         }
+    }
+
+    // What drawing the pieces anew costs a layout, for a few sizes and densities.
+    {
+        Reset();
+        auto form = OpenWindow();
+        const QImage& loaded = dynamic_cast<TChessBoard&>(form->BoardView()).PieceSheet();
+        for (qreal ratio : {1.0, 2.0})
+            for (int size : {16, 32, 67, 80}) {
+                QElapsedTimer timer;
+                timer.start();
+                ScaledPieceSheet(loaded, int(size % 12), {size, size}, ratio);
+                std::printf("pieces of %d at ratio %.0f drawn in %lld ms\n", size, ratio,
+                            static_cast<long long>(timer.elapsed()));
+            }
     }
 
     Reset();
