@@ -1,22 +1,27 @@
 // The world of one board test: the program's data files from the build, default settings
-// with fixed sizes, scripted message boxes and dialogs, and the main window on the offscreen
-// platform, whose sprite board the tests drive with real input.
+// with fixed sizes and a quick engine, scripted message boxes and dialogs, and the main
+// window on the offscreen platform, whose sprite board the tests drive with real input.
 #pragma once
 
 #include "board/chessboard.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
 #include "control/chessform.h"
+#include "dialogs/boardsetdlg.h"
+#include "dialogs/entermovedlg.h"
 #include "dialogs/promotedlg.h"
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "settings/language.h"
+#include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -80,13 +85,32 @@ protected:
     void TwoPlayer() { Form->TwoPlayer1Click(); }
     // The moves recorded in the game.
     int Moves() const { return Form->Game().CurrentPly - Form->Game().FirstPly + 1; }
-    // The promotion dialog is answered with PromotionAnswer.
+    // The dialogs answer without waiting: the promotion with PromotionAnswer, the Enter
+    // Move and Enter Position dialog with Typed (recording what it showed when it opened),
+    // the board settings with Black moving first at move 20.
     int AnswerDialog(QDialog& dialog) {
         if (dynamic_cast<TPromoteDlg*>(&dialog)) {
             ++PromotionAsked;
             return PromotionAnswer;
         }
+        if (auto enter = dynamic_cast<TEnterMoveDlg*>(&dialog)) {
+            Captions.push_back(enter->windowTitle().toStdString());
+            StartTexts.push_back(enter->Text().toStdString());
+            enter->Edit1->setText(QString::fromStdString(Typed));
+            return QDialog::Accepted;
+        }
+        if (auto settings = dynamic_cast<TBoardSetDlg*>(&dialog)) {
+            settings->FirstBlack->setChecked(true);
+            settings->FirstMoveEdit->setText("20");
+            return QDialog::Accepted;
+        }
         return QDialog::Rejected;
+    }
+    // A menu command or tool button, by its component name.
+    void Trigger(const char* name) {
+        QAction* action = Form->Action(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
     }
     // Runs the idle handler until the condition holds, at most a bounded number of slices.
     template <typename Condition> bool IdleUntil(Condition condition) {
@@ -106,16 +130,17 @@ protected:
         return {uint8_t(name[0] - 'a' + 1), uint8_t(name[1] - '0')};
     }
     // The piece code on a square as the sprites show it; -1 for none.
-    int SpriteAt(const char* square) const {
-        TTransparentImage* sprite = Board->PieceAt(Sq(square));
+    int SpriteAt(SquarePair square) const {
+        TTransparentImage* sprite = Board->PieceAt(square);
         return sprite ? (sprite->Tag & 15) : -1;
     }
+    int SpriteAt(const char* square) const { return SpriteAt(Sq(square)); }
     // Panel point at the centre of a square.
-    QPoint Centre(const char* square) const {
+    QPoint Centre(SquarePair q) const {
         const TSettingsRecord& s = SettingsRecord;
-        SquarePair q = Sq(square);
         return {SquareLeft(s, q.File) + s.SquareSize / 2, SquareTop(s, q.Rank) + s.SquareSize / 2};
     }
+    QPoint Centre(const char* square) const { return Centre(Sq(square)); }
     // A real mouse drag from one square to another: press on the sprite, move, release.
     void DragWithMouse(const char* from, const char* to) {
         TTransparentImage* sprite = Board->PieceAt(Sq(from));
@@ -146,6 +171,18 @@ protected:
     TChessBoard* Board = nullptr;
     int PromotionAnswer = Knight;
     int PromotionAsked = 0;
+    std::string Typed;
+    std::vector<std::string> Captions;
+    std::vector<std::string> StartTexts;
+};
+
+// The main window as it opens, for tests of the window around the board.
+class BoardWindow : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        MakeBoard();
+    }
 };
 
 } // namespace velmor::testing
