@@ -55,7 +55,12 @@ QImage ScaledPieceSheet(const QImage& loaded, int pieceSet, QSize piece, qreal d
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
     const QSize pixels(int(std::lround(piece.width() * ratio)),
                        int(std::lround(piece.height() * ratio)));
-    if (pixels.width() <= 0 || pixels.height() <= 0 || loaded.isNull()) return loaded;
+    // Square sizes come from files and the command line: pieces beyond any screen's size
+    // are left to stretch the loaded sheet rather than drawn into a picture of gigabytes.
+    constexpr int LargestDrawn = 1024;
+    if (pixels.width() <= 0 || pixels.height() <= 0 || pixels.width() > LargestDrawn ||
+        pixels.height() > LargestDrawn || loaded.isNull())
+        return loaded;
     const bool known = pieceSet >= 0 && pieceSet < int(PieceSets.size());
     const PieceSetInfo* set = known ? &PieceSets[size_t(pieceSet)] : nullptr;
     const PieceGlyphs* glyphs = set ? GlyphsOf(set->FontFile) : nullptr;

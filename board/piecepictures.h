@@ -15,7 +15,8 @@ bool PiecesMisfit(QSize frame, int squareSize);
 // A sheet of 6 × 2 frames in the layout of the loaded one, each frame piece.width() ×
 // piece.height() pixels at the device pixel ratio (which the image carries). Set 0..11 is
 // drawn from its font; another set, or one whose font cannot be read, has the loaded sheet's
-// frames scaled pixel by pixel, so that the transparent blue stays unmixed.
+// frames scaled pixel by pixel, so that the transparent blue stays unmixed. Sizes beyond
+// any screen's get the loaded sheet back.
 QImage ScaledPieceSheet(const QImage& loaded, int pieceSet, QSize piece, qreal devicePixelRatio);
 
 } // namespace velmor

@@ -101,6 +101,8 @@ TEST_F(BoardSprites, ScaledSheetsFollowThePixelDensityAndAnySheet) {
     ASSERT_EQ(other.size(), QSize(108, 36));
     EXPECT_EQ(other.pixelColor(0, 0), loaded.pixelColor(0, 0));
     EXPECT_FALSE(BlendsBlue(other));
+    // A square size from a hostile settings file draws no giant picture.
+    EXPECT_EQ(ScaledPieceSheet(loaded, 0, {40000, 40000}, 1.0).size(), loaded.size());
 }
 
 TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
