@@ -179,6 +179,18 @@ int TChessBoard::IndexOf(const QObject* child) const {
     return int(children().indexOf(const_cast<QObject*>(child)));
 }
 
+bool TChessBoard::event(QEvent* event) {
+    // On a screen of another pixel density the scaled pieces are drawn again for it; their
+    // size and place on the board stay.
+    if (event->type() == QEvent::ScreenChangeInternal && laidOut && piecesScaled &&
+        spriteSheet.devicePixelRatio() != devicePixelRatioF() && LoadPieceSheet()) {
+        // The sprite that follows the mouse takes the new pictures with its next drag.
+        for (QObject* child : children())
+            if (IsAnyPiece(child)) ConfigurePieceSprite(static_cast<TTransparentImage*>(child));
+    }
+    return QWidget::event(event);
+}
+
 void TChessBoard::mousePressEvent(QMouseEvent* event) {
     // A second click on the board edge: only set-up accepts it, as a removal.
     if (event->button() != Qt::LeftButton || Frozen() || host.BoardBusy() || !clickedPiece ||

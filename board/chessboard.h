@@ -130,6 +130,7 @@ public:
     const QCursor& DragCursor() const { return dragCursor; }
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
