@@ -87,7 +87,8 @@ protected:
     int Moves() const { return Form->Game().CurrentPly - Form->Game().FirstPly + 1; }
     // The dialogs answer without waiting: the promotion with PromotionAnswer, the Enter
     // Move and Enter Position dialog with Typed (recording what it showed when it opened),
-    // the board settings with Black moving first at move 20.
+    // the board settings with Black moving first at move 20 (resigned with
+    // ResignInBoardSettings).
     int AnswerDialog(QDialog& dialog) {
         if (dynamic_cast<TPromoteDlg*>(&dialog)) {
             ++PromotionAsked;
@@ -102,6 +103,7 @@ protected:
         if (auto settings = dynamic_cast<TBoardSetDlg*>(&dialog)) {
             settings->FirstBlack->setChecked(true);
             settings->FirstMoveEdit->setText("20");
+            if (ResignInBoardSettings) settings->StatusResigned->setChecked(true);
             return QDialog::Accepted;
         }
         return QDialog::Rejected;
@@ -172,6 +174,7 @@ protected:
     int PromotionAnswer = Knight;
     int PromotionAsked = 0;
     std::string Typed;
+    bool ResignInBoardSettings = false;
     std::vector<std::string> Captions;
     std::vector<std::string> StartTexts;
 };

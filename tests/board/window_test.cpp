@@ -63,6 +63,16 @@ TEST_F(BoardWindow, BoardSettingsAndEnterPosition) {
     EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Pawn);
 }
 
+TEST_F(BoardWindow, ABoardSettingThatEndsTheGameIsReported) {
+    ResignInBoardSettings = true;
+    Trigger("SetBoardState1");
+    EXPECT_EQ(Form->Game().FirstPly, 39);
+    EXPECT_TRUE(Form->GameOver());
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown.back().Text, Form->StateMessage());
+    EXPECT_FALSE(Form->StateMessage().empty());
+}
+
 TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
     Trigger("BoardSetup1");
     ASSERT_EQ(Form->GameMode(), gmSetup);
