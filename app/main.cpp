@@ -1,6 +1,5 @@
 // The program entry: the engine's tables and book, the application's title and message
 // boxes, the main window, and the event loop.
-#include "board/spriteboardview.h"
 #include "control/chessform.h"
 #include "control/statedump.h"
 #include "engine/interface.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     velmor::SetMessageBoxBackend(&boxes);
 
     velmor::TFormStart start;
-    start.BoardFactory = velmor::TSpriteBoardView::Factory();
     // --dump-state FILE is ours, for tests that drive the program from outside; the window
     // never sees it.
     std::string dumpFile;

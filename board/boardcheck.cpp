@@ -26,11 +26,11 @@ std::string SpriteText(int type, int colour) {
 
 void TChessBoard::DebugBoard() {
     // 1. The position as the engine has it.
-    host.RefreshBoardCache();
-    if (host.GameMode() == gmSilent) return;
+    host.RefreshBoardPosition();
+    if (host.BoardGameMode() == gmSilent) return;
     std::vector<std::string> reports;
     bool repair = false;
-    const TBoardArray& board = host.CurrentBoard();
+    const TBoardArray& board = host.BoardPosition();
     // 2. Nothing may be left following the mouse.
     if (DragPiece->isVisibleTo(this) && !drag->Dragging()) {
         reports.push_back("Internal Error V1: Drag piece is not hidden.");
@@ -77,7 +77,7 @@ void TChessBoard::DebugBoard() {
     // The repair: the sprites' layout goes to the engine's working copy only.
     if (repair) {
         SetupCurrentBoard();
-        PlaceBoard(&host.CurrentBoard());
+        PlaceBoard(&host.BoardPosition());
     }
     if (reports.empty()) return;
     if (SettingsRecord.Debug) {

@@ -1,11 +1,15 @@
-// What the board view asks of game control: the position shown with its move lists, the
-// game mode, and the operations through which a move or a set-up reaches the game.
+// TBoardHost: what the board view asks of the window that hosts it: the position shown with
+// its move lists, the state of the game, the legality test and the road of a dropped move,
+// the set-up changes, the busy state, and the few services the board cannot give itself.
+// The main window implements it; the board never sees the window's own type.
 #pragma once
 
-#include "game/gamemodes.h"
 #include "engine/types.h"
+#include "game/gamemodes.h"
 
 #include <string>
+
+class QDialog;
 
 namespace velmor {
 
@@ -13,45 +17,50 @@ class TBoardHost {
 public:
     virtual ~TBoardHost() = default;
 
-    // The position shown and its move lists (each ended by an all-zero record).
-    virtual TBoardArray& CurrentBoard() = 0;
-    virtual TPositionInfo& CurrentInfo() = 0;
-    virtual const TMoveInfo* LegalMoves() const = 0;
-    virtual const TMoveInfo* OpponentMoves() const = 0;
-    virtual void RefreshBoardCache() = 0;
+    // The position shown (the board fills it from its sprites in set-up and when it repairs
+    // itself), its position record and both move lists, each ended by an all-zero record.
+    virtual TBoardArray& BoardPosition() = 0;
+    virtual const TPositionInfo& BoardPositionInfo() const = 0;
+    virtual const TMoveInfo* BoardLegalMoves() const = 0;
+    virtual const TMoveInfo* BoardOpponentMoves() const = 0;
+    // Renews the position, the move lists and the square marks from the engine.
+    virtual void RefreshBoardPosition() = 0;
 
-    virtual int GameMode() const = 0;
-    virtual void SetGameMode(int mode) = 0;
-    virtual bool GameOver() const = 0;
-    virtual bool IsComputersTurn() const = 0;
-    virtual bool IsFrozen() const = 0;
-    virtual int SideToMove() const = 0;
-    virtual int FirstPly() const = 0;
-    virtual void SetFirstPly(int ply) = 0;
-    virtual int CurrentPly() const = 0;
-    // The busy counter of the command handlers.
-    virtual int& BusyCount() = 0;
+    // The game: its mode code (game/gamemodes.h), whose turn it is and whether it goes on.
+    virtual int BoardGameMode() const = 0;
+    virtual int BoardSideToMove() const = 0;
+    virtual bool BoardGameOver() const = 0;
+    virtual bool BoardComputersTurn() const = 0;
+    virtual bool BoardFrozen() const = 0;
+    // A command is running (and may be pumping messages): gestures wait for it.
+    virtual bool BoardBusy() const = 0;
+    // At least one move has been played in the game shown.
+    virtual bool BoardMovePlayed() const = 0;
 
-    // A move the engine has made for the user: record and show it.
-    virtual void StartupGame() = 0;
-    virtual void AcceptLastMove() = 0;
-    // A set-up position: validated and started from; false when refused.
-    virtual bool InitGame(const TBoardArray& board, const TPositionInfo& info) = 0;
-    virtual void RestartGame(int firstPly) = 0;
-    virtual bool OkToCloseForm() = 0;
-    virtual void SetGameName(const std::string& name) = 0;
-    virtual void UpdateTurnStatus() = 0;
-    virtual void ReportGameState() = 0;
-    virtual void SetGameOver(bool value) = 0;
-    virtual void DoAutoFreeze() = 0;
-    virtual void UndoAutoFreeze() = 0;
-    virtual void EnterFENPosition(const std::string& text) = 0;
+    // A move of the user: the legality test while a piece is dragged; on the drop the game
+    // is started for the user, the move is made in the engine (false when refused) and then
+    // taken into the game, which shows it on the board.
+    virtual bool BoardMoveLegal(const TMoveInfo& move) = 0;
+    virtual void BoardStartMove() = 0;
+    virtual bool BoardPlayMove(const TMoveInfo& move) = 0;
+    virtual void BoardAcceptMove() = 0;
+
+    // Set-up: the game makes way for a set-up of the position as it stands (false when the
+    // user keeps the game), and takes the position the board holds (false when refused).
+    virtual bool BoardEnterSetup() = 0;
+    virtual bool BoardSetupPosition() = 0;
+    virtual void BoardUpdateTurnStatus() = 0;
+
     // The players' names of the game information (may be empty).
-    virtual std::string PlayerName(int colour) const = 0;
+    virtual std::string BoardPlayerName(int colour) const = 0;
+    // The board turned round (the window's menu item and button follow).
+    virtual void BoardRotated() = 0;
     // The place sound as a piece lands.
-    virtual void PlayPlaceSound() = 0;
+    virtual void BoardPlaceSound() = 0;
+    // Runs a modal dialog of the board (the promotion choice) and gives its result.
+    virtual int BoardRunDialog(QDialog& dialog) = 0;
     // The piece sheet is missing: the program cannot go on.
-    virtual void CloseProgram() = 0;
+    virtual void BoardSheetMissing() = 0;
 };
 
 } // namespace velmor

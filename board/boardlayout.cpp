@@ -12,6 +12,9 @@ namespace velmor {
 
 void TChessBoard::LayoutBoard() {
     TSettingsRecord& s = SettingsRecord;
+    // The texture is chosen before the first layout, which needs to know whether it shows.
+    if (!laidOut) RedrawBackground();
+    laidOut = true;
     // 1. No square smaller than 20 pixels.
     if (s.SquareSize < 20) s.SquareSize = 20;
     const int S = s.SquareSize;
@@ -35,8 +38,7 @@ void TChessBoard::LayoutBoard() {
     // 10. Pens of the cursor and the arrow; the arrow is drawn on the new grid.
     MoveCursor->SetPen(Qt::black, S / 16 + 1);
     PlaceMarkerLine();
-    // 11. The freeze panel over the squares.
-    FreezePanel->setGeometry(FreezePanelRect(s));
+    // 11. The freeze panel over the squares belongs to the window, which places it.
     // 12. Bevels.
     BoardBevelInner->setGeometry(BoardBevelInnerRect(s));
     BoardBevelOuter->setGeometry(BoardBevelOuterRect(s));
@@ -104,7 +106,7 @@ void TChessBoard::PlacePlayerLabels() {
 void TChessBoard::CaptionPlayerLabels() {
     for (int colour : {White, Black}) {
         std::string text = ColourName(colour);
-        std::string name = host.PlayerName(colour);
+        std::string name = host.BoardPlayerName(colour);
         if (!name.empty()) text += ": " + name;
         (colour == White ? WhiteLabel : BlackLabel)->setText(QString::fromStdString(text));
     }
@@ -122,7 +124,7 @@ void TChessBoard::RotateBoard() {
     mirror(MoveCursor);
     PlacePlayerLabels();
     PlaceMarkerLine();
-    if (OnRotated) OnRotated(s.BoardRotated);
+    host.BoardRotated();
 }
 
 namespace {
@@ -201,8 +203,8 @@ SquarePair TChessBoard::MoveCursorSquare() const {
     return SquareOfControl(MoveCursor);
 }
 
-bool TChessBoard::MoveCursorStep(int dx, int dy) {
-    if (!MoveCursorVisible()) return false;
+void TChessBoard::StepMoveCursor(int dx, int dy) {
+    if (!MoveCursorVisible()) return;
     const TSettingsRecord& s = SettingsRecord;
     int S = s.SquareSize;
     QPoint offset = MoveCursor->pos() - QPoint(BoardLeft(s), BoardTop(s));
@@ -211,7 +213,6 @@ bool TChessBoard::MoveCursorStep(int dx, int dy) {
     MoveCursor->move(offset + QPoint(BoardLeft(s), BoardTop(s)));
     MoveCursor->raise();
     UpdateAccessibleTexts();
-    return true;
 }
 
 } // namespace velmor

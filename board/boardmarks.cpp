@@ -10,10 +10,10 @@ namespace velmor {
 
 void TChessBoard::RedrawSquares() {
     const TSettingsRecord& s = SettingsRecord;
-    const TBoardArray& board = host.CurrentBoard();
-    const TMoveInfo* legal = host.LegalMoves();
-    const TMoveInfo* opponent = host.OpponentMoves();
-    int side = host.SideToMove();
+    const TBoardArray& board = host.BoardPosition();
+    const TMoveInfo* legal = host.BoardLegalMoves();
+    const TMoveInfo* opponent = host.BoardOpponentMoves();
+    int side = host.BoardSideToMove();
     for (TSquareShape* shape : squares) {
         // 1. Opaque squares do not let the panel erase behind them.
         shape->SetOpaque(s.ReduceFlicker);
@@ -77,7 +77,7 @@ void TChessBoard::HighlightSquares(const std::vector<SquarePair>& targets) {
 void TChessBoard::PieceHints(TTransparentImage* sprite) {
     SquarePair from = SquareOfControl(sprite);
     std::vector<SquarePair> targets;
-    for (const TMoveInfo* list : {host.LegalMoves(), host.OpponentMoves()})
+    for (const TMoveInfo* list : {host.BoardLegalMoves(), host.BoardOpponentMoves()})
         for (const TMoveInfo* m = list; m && m->Piece != 0; ++m)
             if (m->FromFile == from.File && m->FromRank == from.Rank)
                 targets.push_back({m->ToFile, m->ToRank});
@@ -86,9 +86,9 @@ void TChessBoard::PieceHints(TTransparentImage* sprite) {
 
 void TChessBoard::SquareHints(SquarePair square) {
     std::vector<SquarePair> origins;
-    for (const TMoveInfo* m = host.LegalMoves(); m && m->Piece != 0; ++m)
+    for (const TMoveInfo* m = host.BoardLegalMoves(); m && m->Piece != 0; ++m)
         if (MoveReaches(*m, square)) origins.push_back({m->FromFile, m->FromRank});
-    for (const TMoveInfo* m = host.OpponentMoves(); m && m->Piece != 0; ++m)
+    for (const TMoveInfo* m = host.BoardOpponentMoves(); m && m->Piece != 0; ++m)
         if (MoveHits(*m, square)) origins.push_back({m->FromFile, m->FromRank});
     HighlightSquares(origins);
 }
@@ -110,8 +110,8 @@ void TChessBoard::UpdateMarkerLine(SquarePair from, SquarePair to) {
     pen.setColor(SettingColor(s.MarkerColor));
     MarkerLine->SetPen(pen);
     MarkerLine->SetBrush(QBrush(SettingColor(s.MarkerColor)));
-    int mode = host.GameMode();
-    bool shown = s.MoveMarker && host.CurrentPly() >= host.FirstPly() &&
+    int mode = host.BoardGameMode();
+    bool shown = s.MoveMarker && host.BoardMovePlayed() &&
                  (mode == gmReplay || mode == gmStopped || mode == gmPlay || mode == gmHint);
     MarkerLine->setVisible(shown);
     if (shown) MarkerLine->raise();

@@ -4,12 +4,11 @@
 
 #include "board/dragdrop.h"
 #include "board/tags.h"
-#include "engine/interface.h"
 
 namespace velmor {
 
 bool TChessBoard::Frozen() const {
-    return host.IsFrozen();
+    return host.BoardFrozen();
 }
 
 bool TChessBoard::HintsOn() const {
@@ -18,7 +17,7 @@ bool TChessBoard::HintsOn() const {
 
 void TChessBoard::PieceMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
     auto sprite = qobject_cast<TTransparentImage*>(sender);
-    if (!sprite || Frozen()) return;
+    if (!sprite || Frozen() || host.BoardBusy()) return;
     // The right button on a piece is the right button on its square.
     if (button != Qt::LeftButton) {
         if (TSquareShape* square = SquareShapeAt(SquareOfControl(sprite)))
@@ -54,7 +53,7 @@ void TChessBoard::PieceMouseDown(QObject* sender, Qt::MouseButton button, int x,
 }
 
 void TChessBoard::SquareMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
-    if (Frozen()) return;
+    if (Frozen() || host.BoardBusy()) return;
     auto shape = qobject_cast<TSquareShape*>(sender);
     if (!shape) return;
     if (button == Qt::RightButton) {
@@ -167,7 +166,7 @@ bool TChessBoard::PieceDragOver(QObject* target, QObject* source, int x, int y) 
     bool removal = IsRemovalTarget(target);
     int type = PieceType(sprite->Tag), colour = PieceColour(sprite->Tag);
     // 3. Set-up: anywhere free, pawns not on their own back rank.
-    if (host.GameMode() == gmSetup) {
+    if (host.BoardGameMode() == gmSetup) {
         if (removal) return !(s.ValidateBoard && type == King);
         SquarePair to = TargetSquare(target);
         if (!IsBoardSquare(to)) return false;
@@ -180,14 +179,14 @@ bool TChessBoard::PieceDragOver(QObject* target, QObject* source, int x, int y) 
     SquarePair to = TargetSquare(target);
     if (!IsBoardSquare(to)) return false;
     int promotion = type == Pawn && (to.Rank == 1 || to.Rank == 8) ? Queen : 0;
-    return TestUserMove(DraggedMove(sprite, to, promotion)) == 0;
+    return host.BoardMoveLegal(DraggedMove(sprite, to, promotion));
 }
 
 void TChessBoard::PieceDragDrop(QObject* target, QObject* source, int, int) {
     auto sprite = qobject_cast<TTransparentImage*>(source);
     if (!sprite) return;
     int type = PieceType(sprite->Tag), colour = PieceColour(sprite->Tag);
-    if (host.GameMode() == gmSetup) {
+    if (host.BoardGameMode() == gmSetup) {
         // A removal target puts the piece in the tray; a square receives it.
         if (IsRemovalTarget(target)) {
             if (IsBoardPiece(sprite)) TakePieceNo(IndexOf(sprite));
@@ -207,15 +206,16 @@ void TChessBoard::PieceDragDrop(QObject* target, QObject* source, int, int) {
         RedrawSquares();
         return;
     }
-    host.StartupGame();
+    host.BoardStartMove();
     SquarePair to = TargetSquare(target);
     int promotion = type == Pawn && (to.Rank == 1 || to.Rank == 8) ? PromotionChoice() : 0;
-    if (PlayUserMove(DraggedMove(sprite, to, promotion)) != 0) return;
+    if (!host.BoardPlayMove(DraggedMove(sprite, to, promotion))) return;
+    // A dragged sprite stays hidden, so the move jumps to where the user let go instead of
+    // sliding out from the origin again; a clicked one slides.
     DragPiece->hide();
-    sprite->show();
     // The piece has gone: nothing stays picked or blinking.
     CancelClickMove();
-    host.AcceptLastMove();
+    host.BoardAcceptMove();
 }
 
 void TChessBoard::PieceEndDrag(QObject* source, QObject*, int, int) {
@@ -230,7 +230,7 @@ void TChessBoard::PieceDropIfOk(QObject* target, QObject* piece, int x, int y) {
     if (PieceDragOver(target, piece, x, y)) PieceDragDrop(target, piece, x, y);
 }
 
-void TChessBoard::SpaceBarPressed() {
+void TChessBoard::MoveCursorPress() {
     if (!SettingsRecord.MoveCursor || Frozen()) return;
     if (!MoveCursorVisible()) {
         MoveCursor->show();

@@ -1,61 +1,22 @@
-// TChessBoard: board set-up mode, the promotion choice and the menu commands of this area.
+// TChessBoard: board set-up mode, the promotion choice, and the drag sprite and pointer the
+// window sets.
 #include "board/chessboard.h"
 
+#include "board/dragdrop.h"
 #include "board/tags.h"
-#include "dialogs/boardsetdlg.h"
 #include "dialogs/promotedlg.h"
-#include "engine/interface.h"
 
 namespace velmor {
 
-namespace {
-
-// Raises the busy counter for the length of a command.
-class BusyGuard {
-public:
-    explicit BusyGuard(int& count) : count(count) { ++count; }
-    ~BusyGuard() { --count; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    int& count;
-};
-
-} // namespace
-
 int TChessBoard::PromotionChoice() {
     if (SettingsRecord.AutoPromote) return Queen;
-    if (PromotionDialog) return PromotionDialog();
     TPromoteDlg dialog(window());
-    return dialog.Choose();
-}
-
-void TChessBoard::BoardSetup1Click() {
-    if (host.BusyCount() > 0) return;
-    BusyGuard busy(host.BusyCount());
-    if (host.GameMode() != gmSetup) {
-        BoardSetupMode(false);
-    } else if (SetupBoard()) {
-        host.SetGameMode(gmStopped);
-        UpdatePieces();
-    }
-}
-
-void TChessBoard::Clear1Click() {
-    if (host.BusyCount() > 0) return;
-    BusyGuard busy(host.BusyCount());
-    BoardSetupMode(true);
+    return TPromoteDlg::PieceOfResult(host.BoardRunDialog(dialog));
 }
 
 void TChessBoard::BoardSetupMode(bool clear) {
-    if (!host.OkToCloseForm()) return;
     CancelClickMove();
-    host.SetGameName("");
-    // The side to move stays: the game restarts on the ply after the one shown.
-    host.RestartGame(host.CurrentPly() + 1);
-    ResetEngine(&host.CurrentBoard(), &host.CurrentInfo());
-    host.SetGameMode(gmSetup);
+    if (!host.BoardEnterSetup()) return;
     HideMarkerLine();
     if (clear)
         for (TTransparentImage* sprite : BoardPieces())
@@ -65,7 +26,7 @@ void TChessBoard::BoardSetupMode(bool clear) {
 }
 
 void TChessBoard::SetupCurrentBoard() {
-    TBoardArray& board = host.CurrentBoard();
+    TBoardArray& board = host.BoardPosition();
     for (auto& file : board.Cells)
         for (TBoardCell& cell : file) cell = TBoardCell{};
     for (TTransparentImage* sprite : BoardPieces()) {
@@ -79,20 +40,21 @@ void TChessBoard::SetupCurrentBoard() {
 
 bool TChessBoard::SetupBoard() {
     SetupCurrentBoard();
-    bool ok = host.InitGame(host.CurrentBoard(), host.CurrentInfo());
-    host.UpdateTurnStatus();
+    bool ok = host.BoardSetupPosition();
+    host.BoardUpdateTurnStatus();
     return ok;
 }
 
-void TChessBoard::SetBoardState1Click() {
-    host.DoAutoFreeze();
-    if (BoardSettingsDialog) {
-        BoardSettingsDialog();
-    } else {
-        TBoardSetDlg dialog(host, window());
-        dialog.Execute();
-    }
-    host.UndoAutoFreeze();
+void TChessBoard::HideDragSprite() {
+    drag->CancelDrag();
+    DragPiece->hide();
+}
+
+void TChessBoard::SetBoardCursor(TBoardCursor cursor) {
+    if (cursor == TBoardCursor::bcHourglass)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
 }
 
 } // namespace velmor

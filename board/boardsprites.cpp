@@ -3,6 +3,8 @@
 #include "board/chessboard.h"
 
 #include "board/delay.h"
+#include "board/movelists.h"
+#include "board/piecepictures.h"
 #include "board/tags.h"
 #include "platform/paths.h"
 #include "settings/language.h"
@@ -39,17 +41,26 @@ bool TChessBoard::LoadPieceSheet() {
         }
     }
     if (picture.isNull()) {
-        host.CloseProgram();
+        host.BoardSheetMissing();
         return false;
     }
     sheet = picture.convertToFormat(QImage::Format_RGB32);
-    StorePieceSizes(s, PieceSizesForSheet(sheet.size(), s.SquareSize, s.ScalePieces));
+    // 1. The sizes: scaled with ScalePieces, and also, whatever the setting says, when the
+    //    set's pieces would not suit the squares (larger, or smaller than half of them).
+    const QSize frame(sheet.width() / 6, sheet.height() / 2);
+    piecesScaled = s.ScalePieces || PiecesMisfit(frame, s.SquareSize);
+    StorePieceSizes(s, PieceSizesForSheet(sheet.size(), s.SquareSize, piecesScaled));
+    // 2. Scaled pieces are drawn anew at their size and the screen's pixel density rather
+    //    than stretched from the sheet's frames.
+    spriteSheet = piecesScaled ? ScaledPieceSheet(sheet, s.PieceSet, {s.PieceWidth, s.PieceHeight},
+                                                  devicePixelRatioF())
+                               : sheet;
     return true;
 }
 
 void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
     const TSettingsRecord& s = SettingsRecord;
-    if (sheet.width() > 0) {
+    if (spriteSheet.width() > 0) {
         sprite->SetAutoSize(true);
         sprite->setCursor(Qt::ArrowCursor);
         sprite->DragMode = TDragMode::dmManual;
@@ -59,9 +70,9 @@ void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
         sprite->SetShowFilmstrip((sprite->Tag >> 3) & 1);
         sprite->SetTransparentColor(int32_t(RGBColor(0, 0, 255)));
         sprite->SetTransparent(true);
-        sprite->SetBitmain(sheet);
+        sprite->SetBitmain(spriteSheet);
     }
-    if (s.ScalePieces) {
+    if (piecesScaled) {
         sprite->SetStretch(true);
         sprite->resize(s.PieceWidth, s.PieceHeight);
     } else {
@@ -147,7 +158,7 @@ TTransparentImage* TChessBoard::PieceAt(SquarePair square) const {
     return index < 0 ? nullptr : static_cast<TTransparentImage*>(children()[index]);
 }
 
-void TChessBoard::ChangePieceAt(SquarePair square, int type) {
+void TChessBoard::ChangePieceAt(SquarePair square, uint8_t type) {
     if (TTransparentImage* sprite = PieceAt(square)) ChangePiece(sprite, type);
 }
 
@@ -201,8 +212,9 @@ void TChessBoard::ClearTakenPanel() {
 }
 
 void TChessBoard::RedrawBoard() {
+    if (!laidOut) return;
     ClearBoard();
-    const TBoardArray& board = host.CurrentBoard();
+    const TBoardArray& board = host.BoardPosition();
     for (int rank = 8; rank >= 1; --rank)
         for (int file = 8; file >= 1; --file) {
             const TBoardCell& cell = board.At(file, rank);
@@ -210,7 +222,7 @@ void TChessBoard::RedrawBoard() {
                 InsertPieceAt({uint8_t(file), uint8_t(rank)}, cell.Piece, cell.Colour & 1);
         }
     UpdatePieces();
-    host.UpdateTurnStatus();
+    host.BoardUpdateTurnStatus();
 }
 
 void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
@@ -228,7 +240,7 @@ void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
     TTransparentImage* captured =
         capturedIndex >= 0 ? static_cast<TTransparentImage*>(children()[capturedIndex]) : nullptr;
     // 3. How many steps: one unless the mode shows moves and the piece can be seen.
-    int steps = AnimationSteps(s.MoveSpeed, host.GameMode(), sprite->isVisible());
+    int steps = AnimationSteps(s.MoveSpeed, host.BoardGameMode(), sprite->isVisible());
     QPoint start(PieceLeft(s, from.File), PieceTop(s, from.Rank));
     QPoint end(PieceLeft(s, to.File), PieceTop(s, to.Rank));
     // 4. The eased steps: the pauses are longest at both ends.
@@ -248,28 +260,23 @@ void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
     repaint(old | sprite->geometry());
     SetPieceHint(sprite, "");
     // 7. The place sound.
-    if (s.AudioType > 0 && host.GameMode() > gmQuiet) host.PlayPlaceSound();
+    if (s.AudioType > 0 && host.BoardGameMode() > gmQuiet) host.BoardPlaceSound();
 }
 
 void TChessBoard::UpdatePieces() {
     RedrawSquares();
-    int mode = host.GameMode();
-    int side = host.SideToMove();
-    auto hasMoveFrom = [&](SquarePair square) {
-        for (const TMoveInfo* list : {host.LegalMoves(), host.OpponentMoves()})
-            for (const TMoveInfo* m = list; m && m->Piece != 0; ++m)
-                if (m->FromFile == square.File && m->FromRank == square.Rank) return true;
-        return false;
-    };
+    int mode = host.BoardGameMode();
+    int side = host.BoardSideToMove();
     for (QObject* child : children()) {
         if (!IsAnyPiece(child)) continue;
         auto sprite = static_cast<TTransparentImage*>(child);
         int colour = PieceColour(sprite->Tag);
         if (mode == gmSetup) {
             SetPieceCursor(sprite, colour == Black ? 889 : 888);
-        } else if (host.IsComputersTurn() || host.GameOver() || mode == gmReplay ||
+        } else if (host.BoardComputersTurn() || host.BoardGameOver() || mode == gmReplay ||
                    IsTakenPiece(sprite) || colour != side ||
-                   !hasMoveFrom(SquareOfControl(sprite))) {
+                   !HasMoveFrom(host.BoardLegalMoves(), host.BoardOpponentMoves(),
+                                SquareOfControl(sprite))) {
             SetPieceCursor(sprite, 0);
         } else {
             SetPieceCursor(sprite, 888 + side);

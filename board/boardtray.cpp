@@ -1,16 +1,22 @@
-// TChessBoard: the taken-pieces tray: putting sprites in, taking them back out, rebuilding.
+// TChessBoard: the taken-pieces tray: putting sprites in, taking them back out, rebuilding,
+// and closing a row up when it would not fit the tray.
 #include "board/chessboard.h"
 
 #include "board/tags.h"
 #include "settings/language.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 void TChessBoard::TakePiece(TTransparentImage* sprite) {
     const TSettingsRecord& s = SettingsRecord;
-    int spacing = TakenSpacing(s);
+    const int colour = PieceColour(sprite->Tag);
+    // The row's pieces stand at the spacing of their number; the new one finds its place
+    // among them at that spacing, and the row is fitted to the tray afterwards.
+    int spacing = TrayRowSpacing(int(TrayRow(colour).size()));
     // 1. The start of the sprite's row; Black's row lies above White's.
-    sprite->move(4, TakenRowTop(s, PieceColour(sprite->Tag)));
+    sprite->move(4, TakenRowTop(s, colour));
     // 2. Past the pieces already in the row, or into its place by code when sorted.
     int code = (sprite->Tag & 15) | TagTakenFlag;
     for (TTransparentImage* other : TakenPieces()) {
@@ -26,9 +32,10 @@ void TChessBoard::TakePiece(TTransparentImage* sprite) {
     sprite->setVisible(s.ShowTaken);
     SetPieceHint(sprite, HintSuffix(2017));
     SetPieceCursor(sprite, 0);
+    FitTrayRow(colour);
 }
 
-void TChessBoard::ReplacePieceAt(SquarePair square, int type, int colour) {
+void TChessBoard::ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) {
     const TSettingsRecord& s = SettingsRecord;
     // The rightmost tray piece of exactly that kind.
     TTransparentImage* chosen = nullptr;
@@ -36,8 +43,8 @@ void TChessBoard::ReplacePieceAt(SquarePair square, int type, int colour) {
         if ((sprite->Tag & 15) == PieceCode(colour, type) && (!chosen || sprite->x() > chosen->x()))
             chosen = sprite;
     if (!chosen) return;
-    // The gap closes.
-    int spacing = TakenSpacing(s);
+    // The gap closes, and the shorter row is fitted to the tray again.
+    int spacing = TrayRowSpacing(int(TrayRow(colour).size()));
     for (TTransparentImage* sprite : TakenPieces())
         if (sprite != chosen && sprite->y() == chosen->y() && sprite->x() > chosen->x())
             sprite->move(sprite->x() - spacing, sprite->y());
@@ -47,6 +54,37 @@ void TChessBoard::ReplacePieceAt(SquarePair square, int type, int colour) {
     chosen->raise();
     SetPieceHint(chosen, "");
     if (type >= King && type <= Pawn) taken.RemoveTaken(colour, type);
+    FitTrayRow(colour);
+}
+
+int TChessBoard::TrayRowSpacing(int count) const {
+    const TSettingsRecord& s = SettingsRecord;
+    const int spacing = TakenSpacing(s);
+    if (count < 2) return spacing;
+    // The row starts 4 pixels in; its last piece ends 4 pixels short of the tray's end.
+    const int room = BoardAreaWidth(s) - 8 - s.PieceWidth;
+    return std::clamp(room / (count - 1), 1, spacing);
+}
+
+std::vector<TTransparentImage*> TChessBoard::TrayRow(int colour) const {
+    std::vector<TTransparentImage*> row;
+    for (TTransparentImage* sprite : TakenPieces())
+        if (PieceColour(sprite->Tag) == colour) row.push_back(sprite);
+    std::stable_sort(row.begin(), row.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    return row;
+}
+
+void TChessBoard::FitTrayRow(int colour) {
+    // A row too long for the tray closes up, keeping its order; each piece lies over its
+    // left neighbour, so every one keeps a strip of its own to be picked by.
+    const std::vector<TTransparentImage*> row = TrayRow(colour);
+    const int spacing = TrayRowSpacing(int(row.size()));
+    const int top = TakenRowTop(SettingsRecord, colour);
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i]->move(4 + int(i) * spacing, top);
+        row[i]->raise();
+    }
 }
 
 void TChessBoard::RedrawTaken(bool rebuild) {
@@ -55,7 +93,7 @@ void TChessBoard::RedrawTaken(bool rebuild) {
     if (rebuild) {
         // Full material less what stands on the board is what is missing.
         taken.ResetToFullMaterial();
-        const TBoardArray& board = host.CurrentBoard();
+        const TBoardArray& board = host.BoardPosition();
         for (int rank = 1; rank <= 8; ++rank)
             for (int file = 1; file <= 8; ++file) {
                 const TBoardCell& cell = board.At(file, rank);

@@ -6,7 +6,6 @@
 #include "controls/cursorfile.h"
 #include "platform/paths.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace velmor {
@@ -35,7 +34,7 @@ TChessBoard::TChessBoard(TBoardHost& host, QWidget* parent) : QWidget(parent), h
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Chess board"));
     drag = new TDragDrop(this);
-    drag->IsIgnored = [this](const QWidget* w) { return w == DragPiece || w == FreezePanel; };
+    drag->IsIgnored = [this](const QWidget* w) { return w == DragPiece; };
     drag->OnDragOver = [this](QObject* target, QObject* source, int x, int y) {
         if (target == MarkerLine) return ShapeDragOver(source, x, y);
         return PieceDragOver(target, source, x, y);
@@ -168,25 +167,33 @@ void TChessBoard::CreateControls() {
     };
     MarkerLine->hide();
 
-    // 6. The sprite that follows the mouse, and the freeze panel over the board.
+    // 6. The sprite that follows the mouse.
     DragPiece = new TTransparentImage(this);
     DragPiece->setObjectName("DragPiece");
     DragPiece->Tag = TagDragFlag;
     DragPiece->setAttribute(Qt::WA_TransparentForMouseEvents);
     DragPiece->hide();
-    FreezePanel = new QWidget(this);
-    FreezePanel->setObjectName("FreezePanel");
-    SetTag(FreezePanel, TagFreezePanel);
-    FreezePanel->hide();
 }
 
 int TChessBoard::IndexOf(const QObject* child) const {
     return int(children().indexOf(const_cast<QObject*>(child)));
 }
 
+bool TChessBoard::event(QEvent* event) {
+    // On a screen of another pixel density the scaled pieces are drawn again for it; their
+    // size and place on the board stay.
+    if (event->type() == QEvent::ScreenChangeInternal && laidOut && piecesScaled &&
+        spriteSheet.devicePixelRatio() != devicePixelRatioF() && LoadPieceSheet()) {
+        // The sprite that follows the mouse takes the new pictures with its next drag.
+        for (QObject* child : children())
+            if (IsAnyPiece(child)) ConfigurePieceSprite(static_cast<TTransparentImage*>(child));
+    }
+    return QWidget::event(event);
+}
+
 void TChessBoard::mousePressEvent(QMouseEvent* event) {
     // A second click on the board edge: only set-up accepts it, as a removal.
-    if (event->button() != Qt::LeftButton || Frozen() || !clickedPiece ||
+    if (event->button() != Qt::LeftButton || Frozen() || host.BoardBusy() || !clickedPiece ||
         !SettingsRecord.TwoClickMove)
         return;
     QPoint p = event->position().toPoint();
@@ -195,28 +202,6 @@ void TChessBoard::mousePressEvent(QMouseEvent* event) {
 
 void TChessBoard::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) RotateBoard();
-}
-
-void TChessBoard::keyPressEvent(QKeyEvent* event) {
-    // The board can be worked with the keyboard alone when it has the focus.
-    switch (event->key()) {
-    case Qt::Key_Space: SpaceBarPressed(); return;
-    case Qt::Key_Escape: CancelClickMove(); return;
-    case Qt::Key_Left:
-        if (MoveCursorStep(-1, 0)) return;
-        break;
-    case Qt::Key_Right:
-        if (MoveCursorStep(1, 0)) return;
-        break;
-    case Qt::Key_Up:
-        if (MoveCursorStep(0, -1)) return;
-        break;
-    case Qt::Key_Down:
-        if (MoveCursorStep(0, 1)) return;
-        break;
-    default: break;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace velmor

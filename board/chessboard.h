@@ -1,10 +1,12 @@
 // TChessBoard: the board panel of the main window with everything on it: the 64 square
 // shapes, labels, texture, piece sprites and the taken tray, the move cursor and the marker
-// arrow, the mouse and keyboard gestures, board set-up and the consistency check.
+// arrow, the mouse and keyboard gestures, board set-up and the consistency check. It is the
+// view the window drives (TBoardView) and reaches the game only through its host.
 #pragma once
 
 #include "board/boardhost.h"
 #include "board/boardshapes.h"
+#include "board/boardview.h"
 #include "board/geometry.h"
 #include "board/taken.h"
 #include "controls/line.h"
@@ -15,7 +17,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,22 +24,24 @@ namespace velmor {
 
 class TDragDrop;
 
-class TChessBoard : public QWidget {
+class TChessBoard : public QWidget, public TBoardView {
     Q_OBJECT
 
 public:
     TChessBoard(TBoardHost& host, QWidget* parent = nullptr);
     ~TChessBoard() override;
 
+    QWidget* Widget() override { return this; }
+
     // Layout (the board panel's part of the window layout; the window chooses the square
     // size and places the panel).
-    void LayoutBoard();
+    void LayoutBoard() override;
     QSize sizeHint() const override;
-    void RotateBoard();
+    void RotateBoard() override;
     void RedrawBackground();
-    void ResetSquares();
+    void ResetSquares() override;
     void ResetSquare(TSquareShape* square);
-    void CaptionPlayerLabels();
+    void CaptionPlayerLabels() override;
     // Index among the panel's children of the square shape on a square, or -1.
     int LocateSquareAt(SquarePair square) const;
     TSquareShape* SquareShapeAt(SquarePair square) const;
@@ -47,66 +50,62 @@ public:
 
     // Sprites and the tray.
     bool LoadPieceSheet();
+    // The sheet as loaded, which fixes the piece sizes, and the one the sprites are cut
+    // from (the same, or the pieces drawn anew at the size they are shown).
     const QImage& PieceSheet() const { return sheet; }
+    const QImage& SpriteSheet() const { return spriteSheet; }
     TTransparentImage* CreatePiece(SquarePair square, int colour, int type);
     void InsertPieceAt(SquarePair square, int type, int colour);
     int LocatePieceAt(SquarePair square) const;
     TTransparentImage* PieceAt(SquarePair square) const;
-    void ChangePieceAt(SquarePair square, int type);
+    void ChangePieceAt(SquarePair square, uint8_t type) override;
     void ChangePiece(TTransparentImage* sprite, int type);
     void DeletePieceAt(SquarePair square);
     void DeletePieceNo(int index);
-    void TakePieceAt(SquarePair square);
+    void TakePieceAt(SquarePair square) override;
     void TakePieceNo(int index);
     void TakePiece(TTransparentImage* sprite);
-    void ReplacePieceAt(SquarePair square, int type, int colour);
-    void MovePieceAt(SquarePair from, SquarePair to);
+    void ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) override;
+    void MovePieceAt(SquarePair from, SquarePair to) override;
     void ClearBoard();
     void ClearTakenPanel();
-    void RedrawBoard();
-    void RedrawTaken(bool rebuild);
-    void UpdatePieces();
+    void RedrawBoard() override;
+    void RedrawTaken(bool rebuild) override;
+    void UpdatePieces() override;
     void ConfigurePieceSprite(TTransparentImage* sprite);
     void SetPieceHint(TTransparentImage* sprite, const std::string& suffix);
     TTakenPieces& Taken() { return taken; }
     // The sprites on the board and in the tray, in child order.
     std::vector<TTransparentImage*> BoardPieces() const;
     std::vector<TTransparentImage*> TakenPieces() const;
+    // The distance between neighbours in a tray row of so many pieces: the usual spacing,
+    // closer when the row would not fit the tray otherwise.
+    int TrayRowSpacing(int count) const;
 
     // Highlighting and the marker arrow.
     void RedrawSquares();
-    void UpdateMarkerLine(SquarePair from, SquarePair to);
-    void HideMarkerLine();
-    void DebugBoard();
+    void UpdateMarkerLine(SquarePair from, SquarePair to) override;
+    void HideMarkerLine() override;
+    void DebugBoard() override;
 
     // Mouse, keyboard and set-up.
     void StartClickMove();
-    void CancelClickMove();
+    void CancelClickMove() override;
     void FlashClickSquare();
     bool PieceDragOver(QObject* target, QObject* source, int x, int y);
     void PieceDragDrop(QObject* target, QObject* source, int x, int y);
     void PieceEndDrag(QObject* source, QObject* target, int x, int y);
     void PieceDropIfOk(QObject* target, QObject* piece, int x, int y);
     int PromotionChoice();
-    // The space bar and the arrow keys of the move cursor; the arrows return false when the
-    // cursor is hidden (the keys then mean something else).
-    void SpaceBarPressed();
-    bool MoveCursorStep(int dx, int dy);
-    bool MoveCursorVisible() const;
+    void HideDragSprite() override;
+    void SetBoardCursor(TBoardCursor cursor) override;
+    bool MoveCursorVisible() const override;
+    void StepMoveCursor(int right, int down) override;
+    void MoveCursorPress() override;
     SquarePair MoveCursorSquare() const;
-    void BoardSetup1Click();
-    void Clear1Click();
-    void BoardSetupMode(bool clear);
+    void BoardSetupMode(bool clear) override;
     void SetupCurrentBoard();
-    bool SetupBoard();
-    void SetBoardState1Click();
-
-    // The promotion dialog, replaceable so that tests need no modal window.
-    std::function<int()> PromotionDialog;
-    // The board-settings dialog likewise; the default shows TBoardSetDlg.
-    std::function<void()> BoardSettingsDialog;
-    // Runs after the board turned (the window checks its menu item and tool button).
-    std::function<void(bool rotated)> OnRotated;
+    bool SetupBoard() override;
 
     // The controls, for the window and tests.
     TTransparentImage* Background = nullptr;
@@ -115,7 +114,6 @@ public:
     TLine* MarkerLine = nullptr;
     TBoardLabel* WhiteLabel = nullptr;
     TBoardLabel* BlackLabel = nullptr;
-    QWidget* FreezePanel = nullptr;
     TBoardBevel* BoardBevelInner = nullptr;
     TBoardBevel* BoardBevelOuter = nullptr;
     TBoardBevel* TakenBevel = nullptr;
@@ -132,9 +130,9 @@ public:
     const QCursor& DragCursor() const { return dragCursor; }
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
@@ -156,6 +154,8 @@ private:
     bool ShapeDragOver(QObject* source, int x, int y);
     void ShapeDragDrop(QObject* source, int x, int y);
     void FlashTimerTimer();
+    void FitTrayRow(int colour);
+    std::vector<TTransparentImage*> TrayRow(int colour) const;
     bool HintsOn() const;
     bool Frozen() const;
     TMoveInfo DraggedMove(QObject* source, SquarePair to, int promotion) const;
@@ -165,6 +165,9 @@ private:
 
     TBoardHost& host;
     QImage sheet;
+    QImage spriteSheet;
+    // The pieces are shown at the scaled size (ScalePieces, or a set that misfits).
+    bool piecesScaled = false;
     QCursor cursor888, cursor889, dragCursor;
     TTakenPieces taken;
     std::vector<TSquareShape*> squares;
@@ -174,6 +177,8 @@ private:
     TDragDrop* drag = nullptr;
     SquarePair markerFrom, markerTo;
     bool markerShown = false;
+    // Until the first layout the board has no pieces to draw: that layout draws everything.
+    bool laidOut = false;
     QSize laidOutSize;
 };
 

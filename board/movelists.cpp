@@ -34,24 +34,4 @@ bool HasMoveFrom(const TMoveInfo* legal, const TMoveInfo* opponent, SquarePair s
     return false;
 }
 
-SquarePair CapturedSquare(const TMoveInfo& m) {
-    if (!m.IsCapture) return {};
-    if (m.Special == SpecialEnPassant) return {m.Extra1File, m.Extra1Rank};
-    return To(m);
-}
-
-void SetSquareMarks(TBoardArray& board, const TMoveInfo* legal, const TMoveInfo* opponent) {
-    for (auto& file : board.Cells)
-        for (TBoardCell& cell : file) cell.ViewMark = 0;
-    uint8_t mark = 1;
-    for (const TMoveInfo* list : {legal, opponent}) {
-        for (const TMoveInfo* m = list; m && m->Piece != 0; ++m) {
-            SquarePair s = CapturedSquare(*m);
-            if (s.File >= 1 && s.File <= 8 && s.Rank >= 1 && s.Rank <= 8)
-                board.At(s.File, s.Rank).ViewMark = mark;
-        }
-        mark = 2;
-    }
-}
-
 } // namespace velmor

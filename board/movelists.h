@@ -1,4 +1,4 @@
-// Tests on the move lists the board draws its marks and hints from.
+// Tests on the move lists the board draws its hints, highlights and cursors from.
 #pragma once
 
 #include "engine/types.h"
@@ -14,11 +14,5 @@ bool MoveReaches(const TMoveInfo& move, SquarePair s);
 // Some move of a list (ended by an all-zero record) for which the test holds.
 bool AnyMove(const TMoveInfo* list, bool (*test)(const TMoveInfo&, SquarePair), SquarePair s);
 bool HasMoveFrom(const TMoveInfo* legal, const TMoveInfo* opponent, SquarePair s);
-// The square of the piece a capture takes (the target, or the pawn taken en passant); none
-// for a move that takes nothing.
-SquarePair CapturedSquare(const TMoveInfo& move);
-// The marks of a position: 1 where the side to move can capture, 2 where the other side can,
-// the second overwriting the first.
-void SetSquareMarks(TBoardArray& board, const TMoveInfo* legal, const TMoveInfo* opponent);
 
 } // namespace velmor

@@ -18,7 +18,6 @@ constexpr int TagBoardPanel = 256;
 constexpr int TagFileLabel = 257; // also the move cursor
 constexpr int TagRankLabel = 258;
 constexpr int TagPlayerLabel = 259;
-constexpr int TagFreezePanel = 512;
 
 // The Tag of a board control; -1 for anything that carries none.
 int TagOf(const QObject* control);

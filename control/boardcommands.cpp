@@ -2,6 +2,7 @@
 // set-up position, entering a position as text, and turning the board round.
 #include "control/chessform.h"
 
+#include "dialogs/boardsetdlg.h"
 #include "dialogs/entermovedlg.h"
 #include "gamefiles/fen.h"
 #include "settings/settingsrecord.h"
@@ -56,7 +57,24 @@ void TChessForm::EnterFENPosition(const std::string& text) {
 void TChessForm::SetBoardState1Click() {
     Guarded([this] {
         DoAutoFreeze();
-        boardView->SetBoardState();
+        TBoardSetDlg dialog(this);
+        dialog.LoadFromGame(game.FirstPly, CurrentInfo());
+        if (ModalDialogRunner(dialog) != QDialog::Rejected) {
+            SetFirstPly(dialog.FirstPly());
+            const TBoardArray board = model.CurrentBoard();
+            const TPositionInfo info = dialog.Info();
+            InitGame(&board, &info);
+            // A state that ends the game is reported as a changed start, with its sound but
+            // without a move to speak; any other only shows whose turn it is.
+            const uint8_t state = CurrentInfo().State;
+            if ((state >= gsCheckmate && state <= gsLost) ||
+                (state >= gsFiftyMoves && state <= gsTimeForfeit)) {
+                SetGameOver(false);
+                ReportGameState(2);
+            } else {
+                UpdateTurnStatus();
+            }
+        }
         UndoAutoFreeze();
     });
 }
@@ -66,8 +84,8 @@ void TChessForm::Rotate1Click() {
 }
 
 void TChessForm::RotateBoard() {
+    // The board tells the window it turned, and the menu item follows.
     boardView->RotateBoard();
-    UpdateRotateMenu();
 }
 
 void TChessForm::UpdateRotateMenu() {

@@ -3,12 +3,13 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, entermove.cpp and
-// status.cpp.
+// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
+// entermove.cpp and status.cpp.
 #pragma once
 
+#include "board/boardhost.h"
+#include "board/boardview.h"
 #include "board/geometry.h"
-#include "control/boardview.h"
 #include "control/statuspanel.h"
 #include "game/gamemodel.h"
 #include "notation/gamerecord.h"
@@ -36,8 +37,6 @@ enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSa
 struct TFormStart {
     // The command-line arguments after the program name.
     std::vector<std::string> Arguments;
-    // The board view; empty gives the plain one.
-    TBoardViewFactory BoardFactory;
     // Off for tests: the live settings are used as they stand and nothing is saved.
     bool UseSettingsFile = true;
     // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
@@ -49,7 +48,7 @@ struct TFormStart {
 // argument is cut down to the switch's value.
 char ParamSwitch(std::string& argument);
 
-class TChessForm : public QMainWindow, private TGameListener {
+class TChessForm : public QMainWindow, public TBoardHost, private TGameListener {
     Q_OBJECT
 
 public:
@@ -208,6 +207,32 @@ public:
     // file's captions); the window itself keeps them as members.
     QAction* Action(const char* name) const;
 
+    // --- What the board asks of the window (boardhost.cpp) -------------------------------
+    TBoardArray& BoardPosition() override;
+    const TPositionInfo& BoardPositionInfo() const override;
+    const TMoveInfo* BoardLegalMoves() const override;
+    const TMoveInfo* BoardOpponentMoves() const override;
+    void RefreshBoardPosition() override;
+    int BoardGameMode() const override;
+    int BoardSideToMove() const override;
+    bool BoardGameOver() const override;
+    bool BoardComputersTurn() const override;
+    bool BoardFrozen() const override;
+    bool BoardBusy() const override;
+    bool BoardMovePlayed() const override;
+    bool BoardMoveLegal(const TMoveInfo& move) override;
+    void BoardStartMove() override;
+    bool BoardPlayMove(const TMoveInfo& move) override;
+    void BoardAcceptMove() override;
+    bool BoardEnterSetup() override;
+    bool BoardSetupPosition() override;
+    void BoardUpdateTurnStatus() override;
+    std::string BoardPlayerName(int colour) const override;
+    void BoardRotated() override;
+    void BoardPlaceSound() override;
+    int BoardRunDialog(QDialog& dialog) override;
+    void BoardSheetMissing() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -218,7 +243,7 @@ private:
     void FormDestroy();
     void ReadParamSwitches(const std::vector<std::string>& arguments);
     void CreateMenus();
-    void CreateLayout(const TBoardViewFactory& factory);
+    void CreateLayout();
     void ConnectEvents();
     QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
                         void (TChessForm::*handler)(), const char* buttonName = nullptr,

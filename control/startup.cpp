@@ -3,7 +3,7 @@
 // saved at the end.
 #include "control/chessform.h"
 
-#include "control/plainboardview.h"
+#include "board/chessboard.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -116,7 +116,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    tells the window what changes.
     OpenLanguageFile();
     if (useSettingsFile) ReportUnreadableSettings();
-    CreateLayout(start.BoardFactory);
+    CreateLayout();
     CreateMenus();
     ConnectEvents();
     model.UseClocks(status->Clocks);
@@ -175,7 +175,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     }
 }
 
-void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
+void TChessForm::CreateLayout() {
     // The board panel and the status column are placed by the board geometry (ResizeForm),
     // not by a layout: the window follows the board.
     auto* central = new QWidget(this);
@@ -183,7 +183,7 @@ void TChessForm::CreateLayout(const TBoardViewFactory& factory) {
 
     boardArea = new QWidget(central);
     boardArea->setObjectName(QStringLiteral("BoardArea"));
-    boardView = factory ? factory(*this, boardArea) : TPlainBoardView::Factory()(*this, boardArea);
+    boardView = std::make_unique<TChessBoard>(*this, boardArea);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));

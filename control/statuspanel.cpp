@@ -162,9 +162,10 @@ void TStatusPanel::SetTurnColours(uint8_t side) {
 }
 
 void TStatusPanel::RedrawClocks() {
-    // The faces stand 2 pixels into their band, the game clock's frame reaching above them.
+    // The faces stand 2 pixels into their band, so that the analogue game clock can reach 2
+    // pixels above them: the band starts that much above ClocksTop.
     const int room = Clocks.Layout(0, 2, TurnWidth, TurnHeight);
-    ClockPanel->setGeometry(Inset, ClocksTop(), TurnWidth, room);
+    ClockPanel->setGeometry(Inset, ClocksTop() - 2, TurnWidth, room);
     ClockPanel->setVisible(room > 0);
 }
 

@@ -221,7 +221,9 @@ void TClockFace::PaintDigital(QPainter& painter) {
     int textWidth = metrics.horizontalAdvance(caption), textHeight = metrics.height();
     QRect box((w - textWidth) / 2, (h - textHeight) / 2, textWidth, textHeight);
     painter.fillRect(box, faceColor);
-    painter.setPen(handsColor);
+    // The text takes the colour of the control's font, which need not be the hands' colour
+    // (Black's clock has silver hands and white figures).
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 

@@ -30,7 +30,7 @@ std::optional<SquarePair> ReadSquareText(std::string_view text) {
     return SquarePair{uint8_t(f - 'a' + 1), uint8_t(r - '0')};
 }
 
-TBoardSetDlg::TBoardSetDlg(TBoardHost& host, QWidget* parent) : QDialog(parent), host(host) {
+TBoardSetDlg::TBoardSetDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("BoardSetDlg");
     setWindowTitle("Initial Board Settings");
     setProperty("HelpContext", 5100);
@@ -86,13 +86,12 @@ TBoardSetDlg::TBoardSetDlg(TBoardHost& host, QWidget* parent) : QDialog(parent),
     layout->addWidget(buttons);
 }
 
-void TBoardSetDlg::LoadFromGame() {
+void TBoardSetDlg::LoadFromGame(int first, const TPositionInfo& info) {
+    loaded = info;
     FirstWhite->setText(QString::fromStdString(ColourName(White)));
     FirstBlack->setText(QString::fromStdString(ColourName(Black)));
-    int first = host.FirstPly();
     (first % 2 == 0 ? FirstWhite : FirstBlack)->setChecked(true);
     FirstMoveEdit->setText(QString::number(first / 2 + 1));
-    const TPositionInfo& info = host.CurrentInfo();
     WhiteKingBox->setChecked(info.Castling[White] & 2);
     WhiteQueenBox->setChecked(info.Castling[White] & 1);
     BlackKingBox->setChecked(info.Castling[Black] & 2);
@@ -108,13 +107,14 @@ void TBoardSetDlg::LoadFromGame() {
         ->setChecked(true);
 }
 
-void TBoardSetDlg::ApplyToGame() {
-    // The first ply from the move number (1 when not a number) and the side to move first.
+int TBoardSetDlg::FirstPly() const {
+    // The move number (1 when not a number) and the side that moves first.
     int move = NumberOf(FirstMoveEdit).value_or(1);
-    int first =
-        std::max(2 * (std::clamp(move, -999, 999) - 1), 0) + (FirstBlack->isChecked() ? 1 : 0);
-    host.SetFirstPly(first);
-    TPositionInfo info = host.CurrentInfo();
+    return std::max(2 * (std::clamp(move, -999, 999) - 1), 0) + (FirstBlack->isChecked() ? 1 : 0);
+}
+
+TPositionInfo TBoardSetDlg::Info() const {
+    TPositionInfo info = loaded;
     info.Castling[White] =
         uint8_t((WhiteKingBox->isChecked() ? 2 : 0) + (WhiteQueenBox->isChecked() ? 1 : 0));
     info.Castling[Black] =
@@ -126,20 +126,7 @@ void TBoardSetDlg::ApplyToGame() {
     info.State = StatusDrawn->isChecked()      ? gsDrawAgreed
                  : StatusResigned->isChecked() ? gsLost
                                                : gsNormal;
-    host.InitGame(host.CurrentBoard(), info);
-    int state = host.CurrentInfo().State;
-    if ((state >= gsCheckmate && state <= gsLost) ||
-        (state >= gsFiftyMoves && state <= gsTimeForfeit)) {
-        host.SetGameOver(false);
-        host.ReportGameState();
-    } else {
-        host.UpdateTurnStatus();
-    }
-}
-
-void TBoardSetDlg::Execute() {
-    LoadFromGame();
-    if (exec() != QDialog::Rejected) ApplyToGame();
+    return info;
 }
 
 } // namespace velmor

@@ -2,7 +2,7 @@
 // number, castling rights, the en-passant square, the fifty-move count and the game status.
 #pragma once
 
-#include "board/boardhost.h"
+#include "engine/types.h"
 
 #include <QDialog>
 #include <optional>
@@ -23,14 +23,14 @@ class TBoardSetDlg : public QDialog {
     Q_OBJECT
 
 public:
-    TBoardSetDlg(TBoardHost& host, QWidget* parent = nullptr);
+    explicit TBoardSetDlg(QWidget* parent = nullptr);
 
-    // Fills the controls from the game (on show).
-    void LoadFromGame();
-    // Applies the controls to the game (on OK).
-    void ApplyToGame();
-    // Shows the dialog modally; OK applies.
-    void Execute();
+    // Fills the controls from the game's first ply and position record (on show).
+    void LoadFromGame(int firstPly, const TPositionInfo& info);
+    // What the controls say (on OK): the first ply, and the position record loaded with the
+    // castling rights, en-passant square, half-move count and state of the controls.
+    int FirstPly() const;
+    TPositionInfo Info() const;
 
     QGroupBox* FirstGroup = nullptr;
     QRadioButton* FirstWhite = nullptr;
@@ -48,7 +48,7 @@ public:
     QRadioButton* StatusDrawn = nullptr;
 
 private:
-    TBoardHost& host;
+    TPositionInfo loaded{};
 };
 
 } // namespace velmor

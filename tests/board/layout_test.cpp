@@ -40,9 +40,9 @@ TEST_F(BoardLayout, BevelsAndPanelsByEdgeSize) {
     EXPECT_EQ(board.BoardBevelInner->geometry(),
               QRect(0, 0, BoardAreaWidth(s), BoardAreaHeight(s)));
     SettingsRecord.EdgeSize = 4;
-    board.LayoutBoard();
+    Form->ResizeForm();
     EXPECT_EQ(board.BoardBevelInner->geometry(), QRect(2, 2, 324, 324));
-    EXPECT_EQ(board.FreezePanel->geometry(), QRect(14, 14, 300, 300));
+    EXPECT_EQ(Form->FreezePanel()->geometry(), QRect(14, 14, 300, 300));
     EXPECT_EQ(board.SquareShapeAt(Sq("a8"))->geometry(), QRect(4, 4, 40, 40));
     EXPECT_EQ(board.Background->geometry(), QRect(4, 4, 320, 320));
 }
@@ -51,7 +51,7 @@ TEST_F(BoardLayout, SquaresMoveToTheNewGrid) {
     TChessBoard& board = MakeBoard();
     SettingsRecord.SquareSize = 12; // below the smallest size
     SettingsRecord.ShowPlayers = true;
-    board.LayoutBoard();
+    Form->ResizeForm();
     EXPECT_EQ(SettingsRecord.SquareSize, 20);
     EXPECT_EQ(board.SquareShapeAt(Sq("a1"))->geometry(), QRect(16, 32 + 7 * 20, 20, 20));
     EXPECT_EQ(board.SquareShapeAt(Sq("h8"))->geometry(), QRect(16 + 7 * 20, 32, 20, 20));
@@ -63,10 +63,10 @@ TEST_F(BoardLayout, SquaresMoveToTheNewGrid) {
 
 TEST_F(BoardLayout, RotatingTwiceRestoresLabelsCursorAndArrow) {
     TChessBoard& board = MakeBoard();
-    Host.Moves.push_back({});
-    Host.Current = 0;
+    TwoPlayer();
+    ASSERT_TRUE(Form->EnterMove("d4"));
     board.UpdateMarkerLine(Sq("e2"), Sq("e4"));
-    board.SpaceBarPressed(); // shows the cursor on e2
+    board.MoveCursorPress(); // shows the cursor on e2
     ASSERT_TRUE(board.MoveCursorVisible());
     auto snapshot = [&] {
         std::vector<QRect> rects;
@@ -93,6 +93,7 @@ TEST_F(BoardLayout, RotatingTwiceRestoresLabelsCursorAndArrow) {
     EXPECT_GT(rank1->x(), 8 * 40);
     EXPECT_LT(rank1->y(), 16 + 40);
     EXPECT_EQ(board.MoveCursorSquare(), Sq("e2"));
+    EXPECT_TRUE(board.MarkerLine->isVisible());
     EXPECT_EQ(board.MarkerLine->geometry(), QRect(146, 66, 20, 100));
     EXPECT_EQ(board.MarkerLine->StartY(), 10);
 
@@ -106,13 +107,17 @@ TEST_F(BoardLayout, DoubleClickOnALabelRotates) {
     TChessBoard& board = MakeBoard();
     QTest::mouseDClick(board.FileLabels()[3], Qt::LeftButton);
     EXPECT_TRUE(SettingsRecord.BoardRotated);
+    // The window's menu item follows a turn made on the board.
+    EXPECT_TRUE(Form->Action("Rotate1")->isChecked());
     QTest::mouseDClick(&board, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(SettingsRecord.BoardRotated);
+    EXPECT_FALSE(Form->Action("Rotate1")->isChecked());
 }
 
 TEST_F(BoardLayout, TextureZeroIsSilentAndAMissingTextureIsReported) {
     TempFolder folder;
-    std::filesystem::copy_file(BinFolder() + "pieces0.bmp", folder.File("pieces0.bmp"));
+    for (const char* name : {"pieces0.bmp", "English.lng"})
+        std::filesystem::copy_file(BinFolder() + name, folder.File(name));
     SetProgramFolderForTesting(folder.Path);
     SettingsRecord.Texture = 0;
     TChessBoard& board = MakeBoard();
@@ -138,18 +143,20 @@ TEST_F(BoardLayout, TextureTintedBySquares) {
 
 TEST_F(BoardLayout, MissingPieceSheetEndsTheProgram) {
     TempFolder folder;
+    std::filesystem::copy_file(BinFolder() + "English.lng", folder.File("English.lng"));
     SetProgramFolderForTesting(folder.Path);
     MakeBoard();
     ASSERT_FALSE(Boxes.Shown.empty());
     EXPECT_NE(Boxes.Shown[0].Text.find("pieces0.bmp"), std::string::npos);
-    EXPECT_TRUE(Host.Closed);
+    // The window that was shown after the message closes, so the program ends.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form->isVisible());
 }
 
 TEST_F(BoardLayout, PlayerLabelsNameThePlayers) {
     SettingsRecord.ShowPlayers = true;
     TChessBoard& board = MakeBoard();
-    Host.Names[White] = "Ann";
-    board.CaptionPlayerLabels();
+    Form->SetPlayerNames("Ann", "");
     EXPECT_EQ(board.WhiteLabel->text(), "White: Ann");
     EXPECT_EQ(board.BlackLabel->text(), "Black");
     EXPECT_TRUE(board.WhiteLabel->isVisible());

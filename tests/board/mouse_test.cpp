@@ -2,59 +2,85 @@
 // moves, drops on the arrow, the move cursor and the hint highlights.
 #include "tests/board/boardfixture.h"
 
+#include <QEvent>
+
 namespace velmor::testing {
 namespace {
 
-class BoardMouse : public BoardTest {
-protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        Host.Mode = gmPlay;
+using BoardMouse = BoardTest;
+
+// Counts the moves a widget makes.
+class MoveCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) ++Moves;
+        return false;
     }
+    int Moves = 0;
 };
 
 TEST_F(BoardMouse, LegalDropPlaysAndTheEngineReplies) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
-    Host.EngineReplies = true;
     DragWithMouse("e2", "e4");
-    ASSERT_EQ(Host.Moves.size(), 2u);
-    EXPECT_EQ(Host.Moves[0].ToFile, 5);
-    EXPECT_EQ(Host.Moves[0].ToRank, 4);
+    ASSERT_EQ(Moves(), 1);
     EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
     EXPECT_EQ(SpriteAt("e2"), -1);
     EXPECT_FALSE(board.DragPiece->isVisible());
     EXPECT_TRUE(board.PieceAt(Sq("e4"))->isVisible());
     // The engine's reply is on the board and the arrow shows it.
-    const TMoveInfo& reply = Host.Moves[1];
+    ASSERT_TRUE(IdleUntil([&] { return Moves() == 2; }));
+    const TMoveInfo& reply = Form->Game().GameEntries[1].Move;
     EXPECT_EQ(SpriteAt(SquareName({reply.ToFile, reply.ToRank}).c_str()) >> 3, Black);
     EXPECT_EQ(board.MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
     EXPECT_TRUE(board.MarkerLine->isVisible());
     EXPECT_TRUE(Boxes.Shown.empty());
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Form->SideToMove(), White);
+}
+
+TEST_F(BoardMouse, ADraggedPieceLandsWhereItWasDroppedWithoutSlidingAgain) {
+    SettingsRecord.MoveSpeed = 6;
+    TChessBoard& board = MakeBoard();
+    TwoPlayer();
+    TTransparentImage* pawn = board.PieceAt(Sq("e2"));
+    MoveCounter counter;
+    pawn->installEventFilter(&counter);
+    DragWithMouse("e2", "e4");
+    pawn->removeEventFilter(&counter);
+    ASSERT_EQ(Moves(), 1);
+    EXPECT_EQ(board.PieceAt(Sq("e4")), pawn);
+    EXPECT_EQ(counter.Moves, 1);
+    // A move made by clicks slides as usual.
+    ClickAt("e7");
+    TTransparentImage* black = board.ClickedPiece();
+    ASSERT_NE(black, nullptr);
+    black->installEventFilter(&counter);
+    ClickAt("e5");
+    black->removeEventFilter(&counter);
+    ASSERT_EQ(Moves(), 2);
+    EXPECT_EQ(counter.Moves, 1 + 6);
 }
 
 TEST_F(BoardMouse, IllegalDropSnapsBackWithoutAMessage) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
+    TwoPlayer();
     QPoint before = board.PieceAt(Sq("e2"))->pos();
     DragWithMouse("e2", "e5");
-    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_EQ(Moves(), 0);
     ASSERT_EQ(SpriteAt("e2"), PieceCode(White, Pawn));
     EXPECT_EQ(board.PieceAt(Sq("e2"))->pos(), before);
     EXPECT_TRUE(board.PieceAt(Sq("e2"))->isVisible());
     EXPECT_FALSE(board.DragPiece->isVisible());
     EXPECT_FALSE(board.Drag().Dragging());
     EXPECT_TRUE(Boxes.Shown.empty());
-    // Dropped on the board edge, or outside the panel: refused as well.
+    // Dropped on another piece of its own: refused as well.
     DragWithMouse("e2", "e1");
-    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_EQ(Moves(), 0);
     EXPECT_TRUE(board.PieceAt(Sq("e2"))->isVisible());
 }
 
 TEST_F(BoardMouse, TwoClicksOnTheSameSquareKeepThePiecePicked) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
+    TwoPlayer();
     ClickAt("e2");
     TTransparentImage* pawn = board.PieceAt(Sq("e2"));
     ASSERT_EQ(board.ClickedPiece(), pawn);
@@ -63,14 +89,14 @@ TEST_F(BoardMouse, TwoClicksOnTheSameSquareKeepThePiecePicked) {
     ClickAt("e2");
     EXPECT_EQ(board.ClickedPiece(), pawn);
     EXPECT_TRUE(board.FlashTimer.isActive());
-    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_EQ(Moves(), 0);
     // The square blinks with each tick.
     TPenMode first = board.FlashSquare()->PenMode();
     QTest::qWait(400);
     EXPECT_NE(board.FlashSquare()->PenMode(), first);
     // The second click on a square makes the move.
     ClickAt("e4");
-    ASSERT_EQ(Host.Moves.size(), 1u);
+    ASSERT_EQ(Moves(), 1);
     EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
     EXPECT_EQ(board.ClickedPiece(), nullptr);
     EXPECT_FALSE(board.FlashTimer.isActive());
@@ -78,12 +104,12 @@ TEST_F(BoardMouse, TwoClicksOnTheSameSquareKeepThePiecePicked) {
 
 TEST_F(BoardMouse, ClickingAnEnemyPieceCapturesIt) {
     TChessBoard& board = MakeBoard("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1");
+    TwoPlayer();
     EmptyTray();
-    Host.Mode = gmPlay;
     ClickAt("e4");
     ClickAt("d5");
-    ASSERT_EQ(Host.Moves.size(), 1u);
-    EXPECT_TRUE(Host.Moves[0].IsCapture);
+    ASSERT_EQ(Moves(), 1);
+    EXPECT_TRUE(Form->Game().GameEntries[0].Move.IsCapture);
     EXPECT_EQ(SpriteAt("d5"), PieceCode(White, Pawn));
     ASSERT_EQ(board.TakenPieces().size(), 1u);
     EXPECT_EQ(board.TakenPieces()[0]->Tag, TagTakenFlag + PieceCode(Black, Pawn));
@@ -92,7 +118,7 @@ TEST_F(BoardMouse, ClickingAnEnemyPieceCapturesIt) {
 TEST_F(BoardMouse, PressingWithoutDraggingPicksAndReleasingElsewhereMoves) {
     SettingsRecord.DragPieces = false;
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
+    TwoPlayer();
     TTransparentImage* knight = board.PieceAt(Sq("g1"));
     QTest::mousePress(knight, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(board.Drag().Dragging(knight));
@@ -101,24 +127,23 @@ TEST_F(BoardMouse, PressingWithoutDraggingPicksAndReleasingElsewhereMoves) {
     EXPECT_TRUE(knight->isVisible());
     QTest::mouseMove(&board, Centre("f3"));
     QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre("f3"));
-    ASSERT_EQ(Host.Moves.size(), 1u);
+    ASSERT_EQ(Moves(), 1);
     EXPECT_EQ(SpriteAt("f3"), PieceCode(White, Knight));
 }
 
 TEST_F(BoardMouse, DropOnTheArrowIsADropOnTheSquareBeneath) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
-    Host.Current = 0; // a move has been played: the arrow shows
+    TwoPlayer();
+    ASSERT_TRUE(Form->EnterMove("Nf3"));
+    ASSERT_TRUE(Form->EnterMove("Nf6"));
     board.UpdateMarkerLine(Sq("e3"), Sq("e5"));
     ASSERT_TRUE(board.MarkerLine->isVisible());
     ASSERT_EQ(board.childAt(Centre("e4")), board.MarkerLine);
     DragWithMouse("e2", "e4");
-    ASSERT_EQ(Host.Moves.size(), 1u);
+    ASSERT_EQ(Moves(), 3);
     EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
     // A click on the arrow reaches the piece beneath it.
-    Host.SetPosition("4k3/8/8/8/8/8/3P4/4K3 w - - 0 1");
-    Host.Current = 0;
-    board.RedrawBoard();
+    ASSERT_TRUE(Form->EnterMove("Nc6"));
     board.UpdateMarkerLine(Sq("d1"), Sq("d3"));
     ASSERT_EQ(board.childAt(Centre("d2")), board.MarkerLine);
     ClickAt("d2");
@@ -127,7 +152,7 @@ TEST_F(BoardMouse, DropOnTheArrowIsADropOnTheSquareBeneath) {
 
 TEST_F(BoardMouse, KeyboardCursorPicksAndDrops) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
+    TwoPlayer();
     board.setFocus();
     QTest::keyClick(&board, Qt::Key_Space);
     ASSERT_TRUE(board.MoveCursorVisible());
@@ -139,22 +164,24 @@ TEST_F(BoardMouse, KeyboardCursorPicksAndDrops) {
     EXPECT_EQ(board.MoveCursorSquare(), Sq("e4"));
     EXPECT_EQ(board.MoveCursor->accessibleName(), "e4 empty");
     QTest::keyClick(&board, Qt::Key_Space); // drops it
-    ASSERT_EQ(Host.Moves.size(), 1u);
+    ASSERT_EQ(Moves(), 1);
     EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));
     // The cursor wraps round the edges.
     for (int i = 0; i < 4; ++i) QTest::keyClick(&board, Qt::Key_Left);
     EXPECT_EQ(board.MoveCursorSquare(), Sq("a4"));
     QTest::keyClick(&board, Qt::Key_Left);
     EXPECT_EQ(board.MoveCursorSquare(), Sq("h4"));
-    // Escape forgets the cursor; the arrows then mean something else.
+    // Escape forgets the cursor; the arrows then leave it alone.
     QTest::keyClick(&board, Qt::Key_Escape);
     EXPECT_FALSE(board.MoveCursorVisible());
-    EXPECT_FALSE(board.MoveCursorStep(1, 0));
+    QTest::keyClick(&board, Qt::Key_Left);
+    EXPECT_FALSE(board.MoveCursorVisible());
+    EXPECT_EQ(board.MoveCursorSquare(), Sq("h4"));
 }
 
 TEST_F(BoardMouse, HintsHighlightWhileTheButtonIsHeld) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
+    TwoPlayer();
     // Piece hints: where the knight can go.
     TTransparentImage* knight = board.PieceAt(Sq("g1"));
     QTest::mousePress(knight, Qt::LeftButton, {}, QPoint(5, 5));
@@ -175,11 +202,12 @@ TEST_F(BoardMouse, HintsHighlightWhileTheButtonIsHeld) {
 
 TEST_F(BoardMouse, NothingMovesWhileFrozen) {
     TChessBoard& board = MakeBoard();
-    Host.Mode = gmPlay;
-    Host.Frozen = true;
+    TwoPlayer();
+    Form->Freeze1Click();
+    ASSERT_TRUE(Form->Frozen());
     DragWithMouse("e2", "e4");
     ClickAt("g1");
-    EXPECT_TRUE(Host.Moves.empty());
+    EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(board.ClickedPiece(), nullptr);
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <optional>
 
 namespace velmor::testing {
 namespace {
@@ -17,11 +19,7 @@ protected:
     TChessBoard& SetupBoard(const std::string& fen = "") {
         TChessBoard& board = MakeBoard(fen);
         SettingsRecord.ValidateBoard = true;
-        board.PromotionDialog = [this] {
-            ++PromotionAsked;
-            return int(Knight);
-        };
-        board.BoardSetup1Click();
+        Form->BoardSetup1Click();
         return board;
     }
     // A drag in set-up, through the board's own drag layer.
@@ -29,17 +27,16 @@ protected:
         Board->Drag().BeginDrag(sprite, Qt::ClosedHandCursor);
         Board->Drag().DropAt(to);
     }
-    int PromotionAsked = 0;
 };
 
 TEST_F(BoardSetup, EnteringKeepsTheSideToMoveAndLeavingNeedsAValidBoard) {
     TChessBoard& board = SetupBoard();
-    EXPECT_EQ(Host.Mode, gmSetup);
-    EXPECT_EQ(Host.GameName, "");
-    EXPECT_EQ(Host.First, 0);
+    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->GameFileName(), "");
+    EXPECT_EQ(Form->Game().FirstPly, 0);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
-    board.BoardSetup1Click();
-    EXPECT_EQ(Host.Mode, gmStopped);
+    Form->BoardSetup1Click();
+    EXPECT_EQ(Form->GameMode(), gmStopped);
 }
 
 TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
@@ -62,8 +59,8 @@ TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
     // Elsewhere it goes, and the game takes the new board.
     SetupDrag(pawn, Centre("c4"));
     EXPECT_EQ(SpriteAt("c4"), PieceCode(White, Pawn));
-    EXPECT_EQ(Host.Board.At(3, 4).Piece, Pawn);
-    EXPECT_EQ(Host.Board.At(5, 2).Piece, Empty);
+    EXPECT_EQ(Form->CurrentBoard().At(3, 4).Piece, Pawn);
+    EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Empty);
 }
 
 TEST_F(BoardSetup, PawnOnTheLastRankPromotes) {
@@ -80,8 +77,8 @@ TEST_F(BoardSetup, PawnOnTheLastRankPromotes) {
 TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     TChessBoard& board = MakeBoard();
     SettingsRecord.ValidateBoard = true;
-    board.Clear1Click();
-    EXPECT_EQ(Host.Mode, gmSetup);
+    Form->Clear1Click();
+    EXPECT_EQ(Form->GameMode(), gmSetup);
     std::vector<TTransparentImage*> pieces = board.BoardPieces();
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(SpriteAt("e1"), PieceCode(White, King));
@@ -95,11 +92,73 @@ TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     SetupDrag(queen, Centre("d4"));
     EXPECT_EQ(SpriteAt("d4"), PieceCode(White, Queen));
     EXPECT_EQ(board.TakenPieces().size(), 29u);
-    EXPECT_EQ(Host.Board.At(4, 4).Piece, Queen);
+    EXPECT_EQ(Form->CurrentBoard().At(4, 4).Piece, Queen);
     // And back onto the tray.
     SetupDrag(board.PieceAt(Sq("d4")), QPoint(200, BoardAreaHeight(SettingsRecord) + 10));
     EXPECT_EQ(SpriteAt("d4"), -1);
     EXPECT_EQ(board.TakenPieces().size(), 30u);
+}
+
+// A point of a tray sprite where nothing else lies over it; none when it is covered or
+// lies outside the board panel.
+std::optional<QPoint> PickPoint(TChessBoard& board, TTransparentImage* sprite) {
+    for (int x = sprite->x(); x < sprite->x() + sprite->width(); ++x) {
+        const QPoint p(x, sprite->y() + sprite->height() / 2);
+        if (board.rect().contains(p) && board.childAt(p) == sprite) return p;
+    }
+    return std::nullopt;
+}
+
+TEST_F(BoardSetup, EveryTrayPieceCanBePickedAtEverySizeInItsOrder) {
+    SettingsRecord.ScalePieces = false; // the default
+    SettingsRecord.SortTaken = true;
+    for (int size : {20, 40, 100}) {
+        for (int edge : {0, 16}) {
+            SettingsRecord.SquareSize = size;
+            SettingsRecord.EdgeSize = edge;
+            TChessBoard& board = MakeBoard();
+            Form->Clear1Click();
+            ASSERT_EQ(board.TakenPieces().size(), 30u);
+            for (int colour : {White, Black}) {
+                std::vector<std::pair<int, int>> row;
+                for (TTransparentImage* sprite : board.TakenPieces()) {
+                    if (PieceColour(sprite->Tag) != colour) continue;
+                    EXPECT_TRUE(PickPoint(board, sprite).has_value()) << size << " " << edge;
+                    row.push_back({sprite->x(), sprite->Tag & 7});
+                }
+                std::sort(row.begin(), row.end());
+                std::vector<int> types;
+                for (auto [x, type] : row) types.push_back(type);
+                EXPECT_EQ(types,
+                          (std::vector<int>{Queen, Rook, Rook, Bishop, Bishop, Knight, Knight, Pawn,
+                                            Pawn, Pawn, Pawn, Pawn, Pawn, Pawn, Pawn}))
+                    << size << " " << edge;
+            }
+        }
+    }
+}
+
+TEST_F(BoardSetup, AfterClearBoardThePiecesAreDraggedBackFromTheTray) {
+    SettingsRecord.ScalePieces = false; // the default window
+    SettingsRecord.SquareSize = 40;
+    TChessBoard& board = MakeBoard();
+    Form->Clear1Click();
+    const std::pair<int, const char*> back[] = {
+        {Queen, "d1"}, {Bishop, "c1"}, {Bishop, "f1"}, {Knight, "b1"}, {Knight, "g1"}};
+    for (auto [type, square] : back) {
+        TTransparentImage* sprite = nullptr;
+        for (TTransparentImage* taken : board.TakenPieces())
+            if (taken->Tag == TagTakenFlag + PieceCode(White, type)) sprite = taken;
+        ASSERT_NE(sprite, nullptr) << square;
+        std::optional<QPoint> p = PickPoint(board, sprite);
+        ASSERT_TRUE(p.has_value()) << square;
+        QTest::mousePress(sprite, Qt::LeftButton, {}, *p - sprite->pos());
+        QTest::mouseMove(&board, Centre(square));
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre(square));
+        EXPECT_EQ(SpriteAt(square), PieceCode(White, type)) << square;
+    }
+    EXPECT_EQ(board.TakenPieces().size(), 25u);
+    EXPECT_EQ(Form->CurrentBoard().At(4, 1).Piece, Queen);
 }
 
 TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
@@ -107,21 +166,20 @@ TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
     // Black in check with White to move.
     SetupDrag(board.PieceAt(Sq("h1")), Centre("h8"));
     Boxes.Shown.clear();
-    board.BoardSetup1Click();
-    EXPECT_EQ(Host.Mode, gmSetup);
+    Form->BoardSetup1Click();
+    EXPECT_EQ(Form->GameMode(), gmSetup);
     EXPECT_FALSE(Boxes.Shown.empty());
 }
 
 TEST_F(BoardSetup, BoardSettingsDialogReadsAndWritesTheGame) {
-    MakeBoard();
-    Host.First = 7;
-    Host.Info.Castling[White] = 2;
-    Host.Info.Castling[Black] = 1;
-    Host.Info.EpFile = 4;
-    Host.Info.EpRank = 6;
-    Host.Info.HalfMoves = 5;
-    TBoardSetDlg dialog(Host);
-    dialog.LoadFromGame();
+    TPositionInfo info;
+    info.Castling[White] = 2;
+    info.Castling[Black] = 1;
+    info.EpFile = 4;
+    info.EpRank = 6;
+    info.HalfMoves = 5;
+    TBoardSetDlg dialog;
+    dialog.LoadFromGame(7, info);
     EXPECT_TRUE(dialog.FirstBlack->isChecked());
     EXPECT_EQ(dialog.FirstMoveEdit->text(), "4");
     EXPECT_TRUE(dialog.WhiteKingBox->isChecked());
@@ -142,9 +200,19 @@ TEST_F(BoardSetup, BoardSettingsDialogReadsAndWritesTheGame) {
     for (const Case& c : cases) {
         dialog.FirstMoveEdit->setText(c.Move);
         (c.Black ? dialog.FirstBlack : dialog.FirstWhite)->setChecked(true);
-        dialog.ApplyToGame();
-        EXPECT_EQ(Host.First, c.First) << c.Move << " " << c.Black;
+        EXPECT_EQ(dialog.FirstPly(), c.First) << c.Move << " " << c.Black;
     }
+    // The position record as the controls say, with an unreadable square and count.
+    dialog.BlackKingBox->setChecked(true);
+    dialog.EnPassantEdit->setText("e9");
+    dialog.FiftyMoveEdit->setText("many");
+    dialog.StatusDrawn->setChecked(true);
+    const TPositionInfo read = dialog.Info();
+    EXPECT_EQ(read.Castling[White], 2);
+    EXPECT_EQ(read.Castling[Black], 3);
+    EXPECT_EQ(read.EpFile, 0);
+    EXPECT_EQ(read.HalfMoves, 0);
+    EXPECT_EQ(read.State, gsDrawAgreed);
     EXPECT_EQ(ReadSquareText("E3"), (SquarePair{5, 3}));
     EXPECT_FALSE(ReadSquareText("e9").has_value());
     EXPECT_FALSE(ReadSquareText("e").has_value());

@@ -1,5 +1,6 @@
 // Piece sprites and the tray: sizes from the sheet, animation steps, capture order sorted and
 // unsorted, taking a capture back, promoted pieces, the rebuilt tray, cursors and names.
+#include "board/piecepictures.h"
 #include "tests/board/boardfixture.h"
 
 #include <QEvent>
@@ -47,6 +48,63 @@ TEST_F(BoardSprites, SizesComeFromTheSheet) {
     EXPECT_TRUE(board.TakenPieces().empty());
 }
 
+// Whether a picture mixes the transparent blue into a piece's pixels: every pixel must be
+// pure blue or plainly not blue.
+bool BlendsBlue(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c == QColor(0, 0, 255)) continue;
+            if (c.blue() - std::max(c.red(), c.green()) > 40) return true;
+        }
+    return false;
+}
+
+TEST_F(BoardSprites, PiecesSuitTheSquaresTheyStandOn) {
+    // The default set's frames are 36 pixels; scaled pieces are four fifths of the square
+    // (the window keeps square sizes in steps of 4).
+    struct Case {
+        int Square;
+        bool Scale;
+        int Piece;
+    } cases[] = {{40, false, 36}, {72, false, 36}, {32, false, 25}, {20, false, 16},
+                 {84, false, 67}, {76, false, 60}, {40, true, 32},  {84, true, 67}};
+    for (const Case& c : cases) {
+        SettingsRecord.SquareSize = c.Square;
+        SettingsRecord.ScalePieces = c.Scale;
+        TChessBoard& board = MakeBoard();
+        SCOPED_TRACE(c.Square);
+        SCOPED_TRACE(c.Scale);
+        TTransparentImage* knight = board.PieceAt(Sq("g1"));
+        ASSERT_NE(knight, nullptr);
+        EXPECT_EQ(knight->size(), QSize(c.Piece, c.Piece));
+        // Drawn at the size shown, not stretched from a frame of another size.
+        EXPECT_EQ(knight->Bitmap().size(), QSize(c.Piece, c.Piece));
+        EXPECT_FALSE(BlendsBlue(knight->Bitmap()));
+        const int offset = (c.Square - c.Piece) / 2;
+        EXPECT_EQ(knight->pos(), QPoint(SquareLeft(SettingsRecord, 7) + offset,
+                                        SquareTop(SettingsRecord, 1) + offset));
+        EXPECT_EQ(SettingsRecord.ScalePieces, c.Scale);
+    }
+}
+
+TEST_F(BoardSprites, ScaledSheetsFollowThePixelDensityAndAnySheet) {
+    TChessBoard& board = MakeBoard();
+    const QImage& loaded = board.PieceSheet();
+    // A screen of twice the density gets twice the pixels for the same size.
+    const QImage dense = ScaledPieceSheet(loaded, 0, {30, 30}, 2.0);
+    EXPECT_EQ(dense.size(), QSize(360, 120));
+    EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+    EXPECT_FALSE(BlendsBlue(dense));
+    // A set the program does not draw keeps the loaded sheet's pictures, scaled by pixels.
+    const QImage other = ScaledPieceSheet(loaded, 40, {18, 18}, 1.0);
+    ASSERT_EQ(other.size(), QSize(108, 36));
+    EXPECT_EQ(other.pixelColor(0, 0), loaded.pixelColor(0, 0));
+    EXPECT_FALSE(BlendsBlue(other));
+    // A square size from a hostile settings file draws no giant picture.
+    EXPECT_EQ(ScaledPieceSheet(loaded, 0, {40000, 40000}, 1.0).size(), loaded.size());
+}
+
 TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
     struct Case {
         int Speed, Mode, Moves;
@@ -54,7 +112,7 @@ TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
     for (const Case& c : cases) {
         TChessBoard& board = MakeBoard();
         SettingsRecord.MoveSpeed = c.Speed;
-        Host.Mode = c.Mode;
+        Form->SetGameMode(uint8_t(c.Mode));
         TTransparentImage* pawn = board.PieceAt(Sq("e2"));
         MoveCounter counter;
         pawn->installEventFilter(&counter);
@@ -63,19 +121,6 @@ TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
         EXPECT_EQ(counter.Moves, c.Moves) << c.Speed << " " << c.Mode;
         EXPECT_EQ(board.PieceAt(Sq("e4")), pawn);
     }
-}
-
-TEST_F(BoardSprites, PlaceSoundOnlyWithAudioOutsideQuietModes) {
-    TChessBoard& board = MakeBoard();
-    SettingsRecord.AudioType = 1;
-    Host.Mode = gmPlay;
-    board.MovePieceAt(Sq("e2"), Sq("e4"));
-    Host.Mode = gmQuiet;
-    board.MovePieceAt(Sq("d2"), Sq("d4"));
-    SettingsRecord.AudioType = 0;
-    Host.Mode = gmPlay;
-    board.MovePieceAt(Sq("c2"), Sq("c4"));
-    EXPECT_EQ(Host.PlaceSounds, 1);
 }
 
 TEST_F(BoardSprites, CaptureWaitsForTheMoverAndFillsTheTrayInOrder) {
@@ -163,11 +208,13 @@ TEST_F(BoardSprites, RebuiltTrayShowsWhatIsMissing) {
 
 TEST_F(BoardSprites, MovingFromAnEmptySquareIsReportedAndChecked) {
     TChessBoard& board = MakeBoard();
-    int refreshes = Host.Refreshes;
+    // A knight sprite that wandered off without the game knowing.
+    board.PieceAt(Sq("g1"))->move(PieceLeft(SettingsRecord, 6), PieceTop(SettingsRecord, 3));
     board.MovePieceAt(Sq("e4"), Sq("e5"));
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_NE(Boxes.Shown[0].Text.find("e4"), std::string::npos);
-    EXPECT_GT(Host.Refreshes, refreshes); // the consistency check ran
+    // The consistency check ran and took the sprites' layout.
+    EXPECT_EQ(Form->CurrentBoard().At(6, 3).Piece, Knight);
 }
 
 TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
@@ -176,12 +223,12 @@ TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e2"))), 888);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e1"))), 0); // no move
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("g8"))), 0); // not the side to move
-    Host.Over = true;
+    Form->SetGameOver(true);
     board.UpdatePieces();
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("g1"))), 0);
-    Host.Over = false;
-    Host.Mode = gmSetup;
-    board.UpdatePieces();
+    Form->SetGameOver(false);
+    Form->BoardSetup1Click();
+    ASSERT_EQ(Form->GameMode(), gmSetup);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e1"))), 888);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
 }

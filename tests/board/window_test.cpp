@@ -1,103 +1,114 @@
 // The sprite board inside the main window: a dragged move that the engine answers, board
 // set-up with clearing, the board settings dialog and the enter-position dialog, reached
 // through the window's commands.
-#include "tests/board/windowfixture.h"
+#include "settings/widgets/languageobjects.h"
+#include "tests/board/boardfixture.h"
 
 #include <QTest>
 #include <algorithm>
 #include <tuple>
 
-namespace velmor {
+namespace velmor::testing {
 namespace {
 
 TEST_F(BoardWindow, DraggedMoveIsAnsweredByTheEngine) {
-    ASSERT_EQ(Board().BoardPieces().size(), 32u);
-    TTransparentImage* pawn = Board().PieceAt({5, 2});
+    ASSERT_EQ(Board->BoardPieces().size(), 32u);
+    TTransparentImage* pawn = Board->PieceAt({5, 2});
     ASSERT_NE(pawn, nullptr);
     QTest::mousePress(pawn, Qt::LeftButton, {}, Centre({5, 2}) - pawn->pos());
-    QTest::mouseMove(&Board(), Centre({5, 4}));
-    QTest::mouseRelease(&Board(), Qt::LeftButton, {}, Centre({5, 4}));
-    EXPECT_EQ(form->Game().CurrentPly, 0);
-    EXPECT_EQ(PieceOn({5, 4}), PieceCode(White, Pawn));
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().CurrentPly == 1; }));
+    QTest::mouseMove(Board, Centre({5, 4}));
+    QTest::mouseRelease(Board, Qt::LeftButton, {}, Centre({5, 4}));
+    EXPECT_EQ(Form->Game().CurrentPly, 0);
+    EXPECT_EQ(SpriteAt({5, 4}), PieceCode(White, Pawn));
+    ASSERT_TRUE(IdleUntil([&] { return Form->Game().CurrentPly == 1; }));
     // The reply stands on the board, the arrow marks it, and the sprites match the game.
-    const TMoveInfo& reply = form->Game().GameEntries[1].Move;
-    EXPECT_EQ(PieceOn({reply.ToFile, reply.ToRank}) >> 3, Black);
-    EXPECT_EQ(Board().MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
-    EXPECT_TRUE(Board().MarkerLine->isVisible());
-    EXPECT_TRUE(boxes.Shown.empty());
-    EXPECT_EQ(Board().BoardPieces().size(), 32u);
+    const TMoveInfo& reply = Form->Game().GameEntries[1].Move;
+    EXPECT_EQ(SpriteAt({reply.ToFile, reply.ToRank}) >> 3, Black);
+    EXPECT_EQ(Board->MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
+    EXPECT_TRUE(Board->MarkerLine->isVisible());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(Board->BoardPieces().size(), 32u);
 }
 
 TEST_F(BoardWindow, SetupClearAndLeave) {
     Trigger("Clear1");
-    EXPECT_EQ(form->GameMode(), gmSetup);
-    EXPECT_EQ(Board().BoardPieces().size(), 2u);
-    EXPECT_EQ(Board().TakenPieces().size(), 30u);
+    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Board->BoardPieces().size(), 2u);
+    EXPECT_EQ(Board->TakenPieces().size(), 30u);
     // A rook from the tray onto a1; then the game starts from the set-up board.
     TTransparentImage* rook = nullptr;
-    for (TTransparentImage* sprite : Board().TakenPieces())
+    for (TTransparentImage* sprite : Board->TakenPieces())
         if ((sprite->Tag & 15) == PieceCode(White, Rook)) rook = sprite;
     ASSERT_NE(rook, nullptr);
-    Board().Drag().BeginDrag(rook, Qt::ClosedHandCursor);
-    Board().Drag().DropAt(Centre({1, 1}));
-    EXPECT_EQ(PieceOn({1, 1}), PieceCode(White, Rook));
+    Board->Drag().BeginDrag(rook, Qt::ClosedHandCursor);
+    Board->Drag().DropAt(Centre({1, 1}));
+    EXPECT_EQ(SpriteAt({1, 1}), PieceCode(White, Rook));
     Trigger("BoardSetup1");
-    EXPECT_EQ(form->GameMode(), gmStopped);
-    EXPECT_EQ(form->CurrentBoard().At(1, 1).Piece, Rook);
-    EXPECT_EQ(form->CurrentBoard().At(4, 1).Piece, Empty);
-    EXPECT_EQ(form->PositionFEN().substr(0, 20), "4k3/8/8/8/8/8/8/R3K3");
+    EXPECT_EQ(Form->GameMode(), gmStopped);
+    EXPECT_EQ(Form->CurrentBoard().At(1, 1).Piece, Rook);
+    EXPECT_EQ(Form->CurrentBoard().At(4, 1).Piece, Empty);
+    EXPECT_EQ(Form->PositionFEN().substr(0, 20), "4k3/8/8/8/8/8/8/R3K3");
 }
 
 TEST_F(BoardWindow, BoardSettingsAndEnterPosition) {
     Trigger("SetBoardState1");
-    EXPECT_EQ(form->Game().FirstPly, 39);
-    EXPECT_EQ(form->SideToMove(), Black);
-    typed = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    EXPECT_EQ(Form->Game().FirstPly, 39);
+    EXPECT_EQ(Form->SideToMove(), Black);
+    Typed = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
     Trigger("EnterPosition1");
-    ASSERT_EQ(captions.size(), 1u);
-    EXPECT_EQ(captions[0], MessageText(1033));
-    EXPECT_EQ(Board().BoardPieces().size(), 3u);
-    EXPECT_EQ(PieceOn({5, 2}), PieceCode(White, Pawn));
-    EXPECT_EQ(form->CurrentBoard().At(5, 2).Piece, Pawn);
+    ASSERT_EQ(Captions.size(), 1u);
+    EXPECT_EQ(Captions[0], MessageText(1033));
+    EXPECT_EQ(Board->BoardPieces().size(), 3u);
+    EXPECT_EQ(SpriteAt({5, 2}), PieceCode(White, Pawn));
+    EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Pawn);
+}
+
+TEST_F(BoardWindow, ABoardSettingThatEndsTheGameIsReported) {
+    ResignInBoardSettings = true;
+    Trigger("SetBoardState1");
+    EXPECT_EQ(Form->Game().FirstPly, 39);
+    EXPECT_TRUE(Form->GameOver());
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown.back().Text, Form->StateMessage());
+    EXPECT_FALSE(Form->StateMessage().empty());
 }
 
 TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
     Trigger("BoardSetup1");
-    ASSERT_EQ(form->GameMode(), gmSetup);
-    typed = "8/8/8/8/8/8/8/K6k b - - 0 1";
-    QTest::keyClick(&Board(), Qt::Key_8);
-    ASSERT_EQ(captions.size(), 1u);
-    EXPECT_EQ(captions[0], MessageText(1033));
-    EXPECT_EQ(startTexts[0], "8");
-    EXPECT_EQ(Board().BoardPieces().size(), 2u);
-    EXPECT_EQ(form->SideToMove(), Black);
+    ASSERT_EQ(Form->GameMode(), gmSetup);
+    Typed = "8/8/8/8/8/8/8/K6k b - - 0 1";
+    QTest::keyClick(Board, Qt::Key_8);
+    ASSERT_EQ(Captions.size(), 1u);
+    EXPECT_EQ(Captions[0], MessageText(1033));
+    EXPECT_EQ(StartTexts[0], "8");
+    EXPECT_EQ(Board->BoardPieces().size(), 2u);
+    EXPECT_EQ(Form->SideToMove(), Black);
     // Outside set-up the same key begins a move instead.
-    captions.clear();
-    typed = "";
-    QTest::keyClick(&Board(), Qt::Key_E);
-    ASSERT_EQ(captions.size(), 1u);
-    EXPECT_EQ(captions[0], MessageText(1031));
+    Captions.clear();
+    Typed = "";
+    QTest::keyClick(Board, Qt::Key_E);
+    ASSERT_EQ(Captions.size(), 1u);
+    EXPECT_EQ(Captions[0], MessageText(1031));
 }
 
 TEST_F(BoardWindow, RotateCommandAndCursorKeys) {
     Trigger("Rotate1");
     EXPECT_TRUE(SettingsRecord.BoardRotated);
-    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
-    view->MoveCursorPress();
-    ASSERT_TRUE(view->MoveCursorVisible());
-    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{5, 2}));
+    EXPECT_TRUE(Form->Action("Rotate1")->isChecked());
+    Board->MoveCursorPress();
+    ASSERT_TRUE(Board->MoveCursorVisible());
+    EXPECT_EQ(Board->MoveCursorSquare(), (SquarePair{5, 2}));
     // Steps go as the user sees the board: on the turned board up is down the ranks and
     // right is down the files.
-    view->StepMoveCursor(0, -1);
-    view->StepMoveCursor(1, 0);
-    EXPECT_EQ(Board().MoveCursorSquare(), (SquarePair{4, 1}));
+    Board->StepMoveCursor(0, -1);
+    Board->StepMoveCursor(1, 0);
+    EXPECT_EQ(Board->MoveCursorSquare(), (SquarePair{4, 1}));
 }
 
 } // namespace
-} // namespace velmor
+} // namespace velmor::testing
 
-namespace velmor {
+namespace velmor::testing {
 namespace {
 
 TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
@@ -116,75 +127,75 @@ TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
         {"Rotate1", "&Rotate Board", "Alt+Q", 1240, "RotateButton"},
     };
     for (const Item& item : items) {
-        QAction* action = form->Action(item.Name);
+        QAction* action = Form->Action(item.Name);
         ASSERT_NE(action, nullptr) << item.Name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.Caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.Shortcut)));
         EXPECT_EQ(action->property("HelpContext").toInt(), item.Topic);
         if (item.Button) {
-            EXPECT_NE(form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
+            EXPECT_NE(Form->findChild<QWidget*>(item.Button), nullptr) << item.Button;
         }
     }
 }
 
 TEST_F(BoardWindow, SetupAndBoardSettingsFollowTheGame) {
-    QAction* setup = form->Action("BoardSetup1");
-    QAction* settings = form->Action("SetBoardState1");
+    QAction* setup = Form->Action("BoardSetup1");
+    QAction* settings = Form->Action("SetBoardState1");
     EXPECT_TRUE(setup->isEnabled());
     EXPECT_FALSE(setup->isChecked());
     EXPECT_TRUE(settings->isEnabled());
     // Set-up shows as pressed, and an illegal set-up position keeps it so.
     SettingsRecord.ValidateBoard = true;
     Trigger("Clear1");
-    ASSERT_EQ(form->GameMode(), gmSetup);
+    ASSERT_EQ(Form->GameMode(), gmSetup);
     EXPECT_TRUE(setup->isChecked());
     EXPECT_TRUE(settings->isEnabled());
-    Board().Drag().BeginDrag(Board().PieceAt({5, 8}), Qt::ClosedHandCursor);
-    Board().Drag().DropAt(Centre({5, 2})); // the kings side by side
+    Board->Drag().BeginDrag(Board->PieceAt({5, 8}), Qt::ClosedHandCursor);
+    Board->Drag().DropAt(Centre({5, 2})); // the kings side by side
     Trigger("BoardSetup1");
-    EXPECT_EQ(form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->GameMode(), gmSetup);
     EXPECT_TRUE(setup->isChecked());
-    EXPECT_FALSE(boxes.Shown.empty());
+    EXPECT_FALSE(Boxes.Shown.empty());
     // Leaving set-up with a legal position; after a move the board settings are gone.
-    Board().Drag().BeginDrag(Board().PieceAt({5, 2}), Qt::ClosedHandCursor);
-    Board().Drag().DropAt(Centre({5, 8}));
+    Board->Drag().BeginDrag(Board->PieceAt({5, 2}), Qt::ClosedHandCursor);
+    Board->Drag().DropAt(Centre({5, 8}));
     Trigger("BoardSetup1");
-    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_EQ(Form->GameMode(), gmStopped);
     EXPECT_FALSE(setup->isChecked());
-    form->StartupAndEnterMove("Kd2");
-    EXPECT_EQ(form->Game().EndPly, 1);
+    Form->StartupAndEnterMove("Kd2");
+    EXPECT_EQ(Form->Game().EndPly, 1);
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_TRUE(setup->isEnabled());
     // A window that takes no moves takes no set-up either.
-    form->SetGameMode(gmQuiet);
+    Form->SetGameMode(gmQuiet);
     EXPECT_FALSE(setup->isEnabled());
     EXPECT_FALSE(settings->isEnabled());
 }
 
 TEST_F(BoardWindow, AnUnsavedGameIsOnlyClearedWhenTheUserAgrees) {
     Trigger("TwoPlayer1");
-    form->StartupAndEnterMove("e4");
-    ASSERT_EQ(form->Game().EndPly, 1);
-    boxes.QueueAnswer(mrCancel);
+    Form->StartupAndEnterMove("e4");
+    ASSERT_EQ(Form->Game().EndPly, 1);
+    Boxes.QueueAnswer(mrCancel);
     Trigger("Clear1");
-    ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, MessageText(1020));
-    EXPECT_EQ(form->GameMode(), gmPlay);
-    EXPECT_EQ(Board().BoardPieces().size(), 32u);
-    boxes.QueueAnswer(mrOk);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, MessageText(1020));
+    EXPECT_EQ(Form->GameMode(), gmPlay);
+    EXPECT_EQ(Board->BoardPieces().size(), 32u);
+    Boxes.QueueAnswer(mrOk);
     Trigger("Clear1");
-    EXPECT_EQ(form->GameMode(), gmSetup);
-    EXPECT_EQ(Board().BoardPieces().size(), 2u);
+    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Board->BoardPieces().size(), 2u);
     // The side to move stays: Black moves first in the set-up game.
-    EXPECT_EQ(form->SideToMove(), Black);
+    EXPECT_EQ(Form->SideToMove(), Black);
 }
 
 TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {
-    form->StartupAndEnterMove("e4");
+    Form->StartupAndEnterMove("e4");
     auto geometries = [this] {
         std::vector<QRect> all;
-        for (QWidget* w : Board().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w->isVisibleTo(&Board())) all.push_back(w->geometry());
+        for (QWidget* w : Board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(Board)) all.push_back(w->geometry());
         // Sprites are made anew in any order; the places are what counts.
         std::sort(all.begin(), all.end(), [](const QRect& a, const QRect& b) {
             return std::tuple(a.x(), a.y(), a.width(), a.height()) <
@@ -193,31 +204,31 @@ TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {
         return all;
     };
     const std::vector<QRect> before = geometries();
-    QWidget* button = form->findChild<QWidget*>("RotateButton");
+    QWidget* button = Form->findChild<QWidget*>("RotateButton");
     ASSERT_NE(button, nullptr);
     Trigger("Rotate1");
-    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
+    EXPECT_TRUE(Form->Action("Rotate1")->isChecked());
     EXPECT_NE(geometries(), before);
     // The rook of a1 stands top right.
-    EXPECT_EQ(Board().PieceAt({1, 1})->x(), PieceLeft(SettingsRecord, 1));
-    EXPECT_GT(Board().PieceAt({1, 1})->x(), Board().PieceAt({8, 1})->x());
+    EXPECT_EQ(Board->PieceAt({1, 1})->x(), PieceLeft(SettingsRecord, 1));
+    EXPECT_GT(Board->PieceAt({1, 1})->x(), Board->PieceAt({8, 1})->x());
     Trigger("Rotate1");
-    EXPECT_FALSE(form->Action("Rotate1")->isChecked());
+    EXPECT_FALSE(Form->Action("Rotate1")->isChecked());
     EXPECT_EQ(geometries(), before);
     // A board turned in the settings starts with the item checked.
     SettingsRecord.BoardRotated = true;
-    Open();
-    EXPECT_TRUE(form->Action("Rotate1")->isChecked());
+    MakeBoard();
+    EXPECT_TRUE(Form->Action("Rotate1")->isChecked());
 }
 
 TEST_F(BoardWindow, PlayerNamesFollowTheGameAndTheLanguage) {
-    form->SetPlayerNames("Ann", "");
-    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
-    EXPECT_EQ(Board().BlackLabel->text().toStdString(), ColourName(Black));
-    Board().WhiteLabel->setText("stale");
-    ApplyLanguageObjects({form.get()});
-    EXPECT_EQ(Board().WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
+    Form->SetPlayerNames("Ann", "");
+    EXPECT_EQ(Board->WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
+    EXPECT_EQ(Board->BlackLabel->text().toStdString(), ColourName(Black));
+    Board->WhiteLabel->setText("stale");
+    ApplyLanguageObjects({Form.get()});
+    EXPECT_EQ(Board->WhiteLabel->text().toStdString(), ColourName(White) + ": Ann");
 }
 
 } // namespace
-} // namespace velmor
+} // namespace velmor::testing

@@ -100,7 +100,7 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     TStatusPanel& status = form->Status();
     EXPECT_EQ(form->ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
     EXPECT_EQ(form->ClocksHeight(), 56);
-    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->ClocksTop(), 232, 56));
+    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->ClocksTop() - 2, 232, 56));
     EXPECT_EQ(status.MovesPanel->y(), form->ClocksTop() + 56);
     TGameClocks& clocks = form->Clocks();
     EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 2, 52, 52));

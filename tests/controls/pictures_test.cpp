@@ -1,7 +1,7 @@
 // The pictures drawn at build time: piece sheets in the board's layout on a clean blue,
 // tileable textures, and the cursors with their hot spots.
+#include "board/piecesets.h"
 #include "controls/cursorfile.h"
-#include "tools/pictures/piecesets.h"
 
 #include <QDir>
 #include <QImage>

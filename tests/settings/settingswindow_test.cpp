@@ -2,7 +2,6 @@
 // sane board, falls back to the default pictures, leaves a settings file it could not read as
 // it was, and says so when its save at exit fails.
 #include "board/chessboard.h"
-#include "board/spriteboardview.h"
 #include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/files.h"
@@ -52,13 +51,12 @@ protected:
         TFormStart start;
         start.Arguments = std::move(arguments);
         start.RandomSeed = 7;
-        start.BoardFactory = TSpriteBoardView::Factory();
         form = std::make_unique<TChessForm>(start);
         form->ModalDialogRunner = [](QDialog&) { return int(QDialog::Rejected); };
         form->show();
         QCoreApplication::processEvents();
     }
-    TChessBoard& Board() { return dynamic_cast<TSpriteBoardView&>(form->BoardView()).Board(); }
+    TChessBoard& Board() { return dynamic_cast<TChessBoard&>(form->BoardView()); }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const auto& box : Boxes.Shown) texts.push_back(box.Text);

@@ -2,7 +2,7 @@
 // one, and the drag cursor. Each is a 32 × 32 picture with its hot spot.
 #pragma once
 
-#include "tools/pictures/piecedrawing.h"
+#include "board/piecedrawing.h"
 
 #include <QImage>
 #include <QPoint>

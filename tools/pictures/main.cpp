@@ -1,8 +1,8 @@
 // velmor-pictures: writes the piece sheets, board textures and cursors into a folder.
 //   velmor-pictures OUTPUT_FOLDER
+#include "board/piecedrawing.h"
+#include "board/piecesets.h"
 #include "tools/pictures/cursorpictures.h"
-#include "tools/pictures/piecedrawing.h"
-#include "tools/pictures/piecesets.h"
 #include "tools/pictures/textures.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-// Piece pictures from font outlines, drawn at four times the size and reduced so that the
+// Piece pictures from font outlines, drawn at several times the size and reduced so that the
 // inside of a piece is smooth while its edge against the blue stays hard.
-#include "tools/pictures/piecedrawing.h"
+#include "board/piecedrawing.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -13,8 +13,6 @@
 namespace velmor {
 
 namespace {
-
-constexpr int Oversample = 4;
 
 struct Palette {
     QColor LightFill, LightLine, DarkFill, DarkRim;
@@ -191,9 +189,10 @@ std::optional<PieceGlyphs> LoadPieceGlyphs(const QString& fontFile, QString& err
 }
 
 QImage DrawPiece(const PieceGlyphs& glyphs, int column, int colour, int size, PieceLook look,
-                 int palette) {
+                 int palette, int oversample) {
+    const int samples = std::max(oversample, 1);
     const Palette& pal = Palettes[size_t(std::clamp(palette, 0, int(Palettes.size()) - 1))];
-    int side = size * Oversample;
+    int side = size * samples;
     bool token = IsToken(look);
 
     // 1. One scale for the whole set, so that a king stays taller than a pawn.
@@ -275,9 +274,9 @@ QImage DrawPiece(const PieceGlyphs& glyphs, int column, int colour, int size, Pi
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
             int count = 0, r = 0, g = 0, b = 0;
-            for (int sy = 0; sy < Oversample; ++sy) {
-                for (int sx = 0; sx < Oversample; ++sx) {
-                    size_t i = size_t(py * Oversample + sy) * side + px * Oversample + sx;
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    size_t i = size_t(py * samples + sy) * side + px * samples + sx;
                     if (!inside[i]) continue;
                     ++count;
                     r += colours[i].red();
@@ -286,7 +285,7 @@ QImage DrawPiece(const PieceGlyphs& glyphs, int column, int colour, int size, Pi
                 }
             }
             QRgb pixel = qRgb(SheetBlueR, SheetBlueG, SheetBlueB);
-            if (count * 2 >= Oversample * Oversample) {
+            if (count * 2 >= samples * samples) {
                 pixel = qRgb(r / count, g / count, b / count);
                 if (pixel == qRgb(SheetBlueR, SheetBlueG, SheetBlueB)) pixel = qRgb(0, 0, 254);
             }

@@ -3,7 +3,7 @@
 // blue. Every pixel is either wholly piece or pure blue, so a colour-key mask is clean.
 #pragma once
 
-#include "tools/pictures/piecesets.h"
+#include "board/piecesets.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -23,9 +23,10 @@ struct PieceGlyphs {
 // one of them.
 std::optional<PieceGlyphs> LoadPieceGlyphs(const QString& fontFile, QString& error);
 
-// One piece of frame column 0..5 and colour 0 (white) or 1 (black), size × size pixels.
+// One piece of frame column 0..5 and colour 0 (white) or 1 (black), size × size pixels,
+// drawn at oversample times the size and reduced (fewer samples draw large pieces faster).
 QImage DrawPiece(const PieceGlyphs& glyphs, int column, int colour, int size, PieceLook look,
-                 int palette);
+                 int palette, int oversample = 4);
 
 // The whole sheet of a set.
 QImage DrawPieceSheet(const PieceGlyphs& glyphs, const PieceSetInfo& set);
