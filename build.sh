@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
+    polyglot
 )
 
 install_missing() {

@@ -181,6 +181,22 @@ TEST(UciLoopTest, QuitWhileThinkingEndsTheLoop) {
     while (peer.Next(line)) EXPECT_FALSE(line.starts_with("bestmove")) << line;
 }
 
+TEST(UciLoopTest, SeedMakesTheBookChoiceRepeatable) {
+    // The book picks among its replies at random; a seed fixes the pick, game after game.
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        std::string moves[2];
+        for (std::string& move : moves) {
+            UciPeer peer;
+            peer.Send(std::string("setoption name Seed value ") + seed);
+            peer.Send("ucinewgame");
+            peer.Send("position startpos moves e2e4");
+            peer.Send("go depth 1");
+            ASSERT_TRUE(peer.NextAnswer(move));
+        }
+        EXPECT_EQ(moves[0], moves[1]) << "seed " << seed;
+    }
+}
+
 TEST(UciLoopTest, ScoresInProtocolUnits) {
     struct Case {
         int Value;
