@@ -21,10 +21,15 @@ int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly)
     int64_t budget = go.MovesToGo > 0 ? left / go.MovesToGo : left * (plies + 80) / 3200;
     // 4. The increment is given back after the move, so it can be spent now.
     budget += increment;
-    // 5. The reserve: a twentieth of the time left, at least two moves' overhead, but never
-    //    more than half of what is left, so that short clocks still get a move out in time.
-    const int64_t reserve = std::min(left / 2, std::max(left / 20, 2 * MoveOverheadMs));
-    return std::max<int64_t>(1, std::min(budget, left - reserve));
+    // 5. The reserve: a twentieth of the time left, and never less than a floor that rides
+    //    out a busy machine. Above it the budget may spend down to it; below it less than
+    //    the increment is spent, so that a short clock grows back instead of running out.
+    const int64_t reserve = std::max(left / 20, ReserveFloorMs);
+    if (left > reserve)
+        budget = std::min(budget, left - reserve);
+    else
+        budget = std::min(increment / 2, left / 2);
+    return std::max<int64_t>(1, budget);
 }
 
 } // namespace velmor
