@@ -15,7 +15,7 @@ namespace velmor {
 namespace {
 
 // The longest slice between two looks at the input.
-constexpr int SliceMs = 2;
+constexpr int SliceMs = 1;
 // A line longer than this (some 40000 moves) is dropped whole instead of growing the buffer.
 constexpr std::size_t MaxLineBytes = 256 * 1024;
 
