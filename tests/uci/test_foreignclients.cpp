@@ -110,6 +110,21 @@ TEST(ForeignClientTest, BulletMatchWithoutForfeits) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ForeignClientTest, MatchCommandWithTheBuiltinEngine) {
+    // builtin starts the command's own program on the protocol.
+    const char* bin = std::getenv("VELMOR_BIN");
+    ChildProcess cli;
+    ASSERT_TRUE(cli.Start({std::string(bin ? bin : ".") + "/velmor-cli", "match", "--engine1",
+                           "builtin", "--engine2", VelmorUci(), "--games", "1", "--tc", "1+0.01"}));
+    std::vector<std::string> lines;
+    std::string line;
+    while (cli.ReadLine(line, 30000)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("game 1 Velmor - Velmor ")) << lines[0];
+    EXPECT_TRUE(lines[1] == "score 1-0-0" || lines[1] == "score 0-1-0" || lines[1] == "score 0-0-1")
+        << lines[1];
+}
+
 TEST(ForeignClientTest, EnginesThatDoNotStartOrAnswerEndTheMatch) {
     struct Case {
         std::vector<std::string> Command;
