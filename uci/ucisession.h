@@ -1,0 +1,82 @@
+// The UCI protocol on the built-in engine: options, the position, and one search at a time
+// driven in slices. The session never reads input itself: the loop hands it each command and
+// calls Slice while it is thinking, so commands are answered between slices.
+#pragma once
+
+#include "uci/ucicommand.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor {
+
+class UciSession {
+public:
+    // write receives each output line without its line end.
+    explicit UciSession(std::function<void(std::string_view)> write);
+    ~UciSession();
+    UciSession(const UciSession&) = delete;
+    UciSession& operator=(const UciSession&) = delete;
+
+    // False once the command was quit.
+    bool Handle(const UciCommand& command);
+    // True while a search runs and needs slices.
+    bool Thinking() const { return Phase == spThinking; }
+    // One slice of the search of at most sliceMs, then the info and, when the search is
+    // over and may report, the bestmove line.
+    void Slice(int sliceMs);
+
+    // Sets the engine on the position last given (false, engine on the start position, when
+    // the FEN is not a playable position); the moves are played as game moves up to the
+    // first that is not legal, and AppliedMoves tells how many were.
+    bool ApplyPosition();
+    std::size_t AppliedMoves() const { return Applied; }
+
+private:
+    enum SearchPhase : uint8_t {
+        spIdle,     // no search
+        spThinking, // the engine searches
+        spHolding,  // the search is over, but infinite or ponder wait for stop or ponderhit
+    };
+
+    void Write(const std::string& line);
+    void Identify();
+    void SetOption(const std::string& name, const std::string& value);
+    void Go(const UciGoLimits& limits);
+    void EndSearch();
+    void ReportInfo();
+    void ReportBestMove();
+
+    std::function<void(std::string_view)> Output;
+    // Options.
+    bool OwnBook = true;
+    int DepthCap = 23;
+    uint64_t Seed = 0;
+    // The position: the start, the moves after it, and what applying them gave.
+    bool StartPos = true;
+    std::string Fen;
+    std::vector<std::string> Moves;
+    std::size_t Applied = 0;
+    int Ply = 0;
+    uint8_t SideToMove = 0;
+    // The search.
+    SearchPhase Phase = spIdle;
+    bool Hold = false;
+    int64_t StartMs = 0;
+    int64_t BudgetMs = -1;
+    int64_t DeadlineMs = -1;
+    bool Forced = false;
+    int ReportedDepth = -1;
+    std::string ReportedLine;
+    int ReportedValue = 0;
+};
+
+// The score of an engine value (1/256 pawn, the mover's view) as UCI writes it:
+// "cp N" or "mate N" with N in moves, negative when the mover is mated.
+std::string UciScore(int value);
+
+} // namespace velmor
