@@ -4,6 +4,7 @@
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
 #include "platform/text.h"
+#include "uci/coordinatemove.h"
 
 #include <climits>
 #include <cstdio>
@@ -35,35 +36,6 @@ bool IsStandardStart(const PositionText& text) {
     PositionText standard = StandardPosition();
     return BoardsEqual(text.Board, standard.Board) &&
            PositionInfosEqual(text.Info, standard.Info) && text.FirstPly % 2 == 0;
-}
-
-// Plays one coordinate move (e2e4, e7e8q) as a game move; false when it is not legal.
-bool PlayCoordinate(std::string_view word) {
-    if (word.size() != 4 && word.size() != 5) return false;
-    auto file = [](char c) { return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0; };
-    auto rank = [](char c) { return c >= '1' && c <= '8' ? c - '0' : 0; };
-    TMoveInfo pattern;
-    pattern.FromFile = static_cast<uint8_t>(file(word[0]));
-    pattern.FromRank = static_cast<uint8_t>(rank(word[1]));
-    pattern.ToFile = static_cast<uint8_t>(file(word[2]));
-    pattern.ToRank = static_cast<uint8_t>(rank(word[3]));
-    if (!pattern.FromFile || !pattern.FromRank || !pattern.ToFile || !pattern.ToRank) return false;
-    uint8_t promotion = 0;
-    if (word.size() == 5) {
-        std::string_view letters = "qrbn";
-        std::size_t at = letters.find(word[4]);
-        if (at == std::string_view::npos) return false;
-        promotion = static_cast<uint8_t>(Queen + at);
-    }
-    // The legal moves between the two squares (four when promoting): pick the one asked for.
-    TMoveInfo moves[8];
-    ListMoves(pattern, moves, 7);
-    for (int i = 0; moves[i].Piece != 0; ++i) {
-        bool promotes = moves[i].Special == SpecialPromotion;
-        if (promotes != (promotion != 0) || (promotes && moves[i].Piece != promotion)) continue;
-        return EnterGameMove(moves[i]);
-    }
-    return false;
 }
 
 int ThinkCommand(const std::vector<std::string>& args) {
@@ -117,7 +89,7 @@ int ThinkCommand(const std::vector<std::string>& args) {
         std::size_t end = moves.find(' ', at);
         if (end == std::string::npos) end = moves.size();
         std::string_view word(moves.data() + at, end - at);
-        if (!word.empty() && !PlayCoordinate(word))
+        if (!word.empty() && !PlayCoordinateMove(word))
             return CliBadInput("not a legal move: " + std::string(word));
         at = end + 1;
     }
