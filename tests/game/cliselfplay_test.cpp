@@ -80,7 +80,9 @@ TEST(CliSelfPlay, PlaysLegalGamesToTheirEnd) {
         plies += static_cast<int>(moves.size()) - 1;
         // A mate decides the game for the side that gave it.
         const std::string& last = moves.back();
-        if (last.back() == '#') EXPECT_EQ(result, moves.size() % 2 == 0 ? "1-0" : "0-1");
+        if (last.back() == '#') {
+            EXPECT_EQ(result, moves.size() % 2 == 0 ? "1-0" : "0-1");
+        }
 
         // Replayed, every move is read and played again exactly as printed.
         const std::vector<std::string> replay = [&] {

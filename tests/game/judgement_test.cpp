@@ -71,7 +71,9 @@ TEST(Judge, EveryStateItsMessageWinnerAndEnd) {
         EXPECT_EQ(v.Message, c.message) << name;
         EXPECT_EQ(v.Colours, c.colours) << name;
         EXPECT_EQ(v.Decided, c.decided) << name;
-        if (c.decided) EXPECT_EQ(v.Winner, c.winner) << name;
+        if (c.decided) {
+            EXPECT_EQ(v.Winner, c.winner) << name;
+        }
         EXPECT_EQ(v.EndsGame, c.ends) << name;
         EXPECT_EQ(v.Sounds, c.sounds) << name;
     }
