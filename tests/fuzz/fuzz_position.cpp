@@ -15,10 +15,11 @@ using namespace velmor;
 namespace {
 
 void PlayAndTakeBack(Position& pos, const MoveList& before) {
-    ++pos.Ply;
     int legal = 0;
-    while (legal < before.Count && LeavesKingInCheck(pos, before.Moves[legal])) ++legal;
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        while (legal < before.Count && LeavesKingInCheck(pos, before.Moves[legal])) ++legal;
+    }
     if (legal == before.Count) return;
     const TEngineMove move = before.Moves[legal];
     PlayRecordedGameMove(pos, move);
@@ -28,10 +29,11 @@ void PlayAndTakeBack(Position& pos, const MoveList& before) {
     TakeBackGameMove(pos, move);
     RenumberHistory(pos);
     if (!PositionIsConsistent(pos)) std::abort();
-    ++pos.Ply;
     MoveList after;
-    GenerateAll(pos, after);
-    --pos.Ply;
+    {
+        RaisedPly raised(pos);
+        GenerateAll(pos, after);
+    }
     if (after.Count != before.Count) std::abort();
 }
 
@@ -41,9 +43,9 @@ void Exercise(const PositionText& text) {
     if (!PositionIsConsistent(pos)) std::abort();
     bool valid = IsPositionValid(pos);
     // Every generated move is made and taken back, valid position or not.
+    MoveList list;
     {
         RaisedPly raised(pos);
-        MoveList list;
         GenerateAll(pos, list);
         for (int i = 0; i < list.Count; ++i) {
             LeavesKingInCheck(pos, list.Moves[i]);
