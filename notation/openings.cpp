@@ -13,10 +13,26 @@ namespace velmor {
 
 namespace {
 
+// Case-blind comparison: negative, zero or positive as a sorts before, with or after b.
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
+        const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // Case-blind order, ties broken byte-wise so that the order is total.
 bool LessNoCase(std::string_view a, std::string_view b) {
-    const std::string la = LowerCaseAscii(a), lb = LowerCaseAscii(b);
-    return la != lb ? la < lb : a < b;
+    const int order = CompareNoCase(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+// The moves field of a line without taking the line apart.
+std::string_view MovesField(std::string_view line) {
+    return TrimLeadingBlanks(line.substr(0, line.find(',')));
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -62,7 +78,7 @@ bool IsPrintable(char32_t c) {
 OpeningFields SplitOpeningLine(std::string_view line) {
     OpeningFields fields;
     const size_t first = line.find(',');
-    fields.Moves = TrimLeadingBlanks(line.substr(0, first));
+    fields.Moves = MovesField(line);
     if (first == std::string_view::npos) return fields;
     const std::string_view rest = line.substr(first + 1);
     const size_t second = rest.find(',');
@@ -109,12 +125,12 @@ std::string OpeningGameText(const GameRecord& record) {
 
 std::optional<OpeningMatch> ClassifyOpening(const std::vector<std::string>& sortedLines,
                                             std::string_view gameText) {
-    const std::string gameStart = LowerCaseAscii(gameText.substr(0, 4));
+    const std::string_view gameStart = gameText.substr(0, 4);
     const std::string* best = nullptr;
     size_t bestLength = 0;
     // 1. Scan the lines in order for the longest moves field that begins the game text.
     for (const std::string& line : sortedLines) {
-        const std::string moves = SplitOpeningLine(line).Moves;
+        const std::string_view moves = MovesField(line);
         const size_t length = StartsWithNoCase(gameText, moves) ? moves.size() : 0;
         if (length > bestLength) {
             best = &line;
@@ -123,7 +139,7 @@ std::optional<OpeningMatch> ClassifyOpening(const std::vector<std::string>& sort
         }
         // 2. The lines are sorted, so once they start after the game's first move no later
         //    line can match.
-        if (gameStart < LowerCaseAscii(std::string_view(line).substr(0, 4))) break;
+        if (CompareNoCase(gameStart, std::string_view(line).substr(0, 4)) < 0) break;
     }
     // 3. The code and name of the best line.
     if (best == nullptr) return std::nullopt;
