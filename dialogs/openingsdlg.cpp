@@ -78,6 +78,7 @@ TOpeningsDlg::TOpeningsDlg(int rowHeight, QWidget* parent)
     ColumnHeader->setModel(sections);
     ColumnHeader->setSectionsClickable(true);
     ColumnHeader->setHighlightSections(false);
+    ColumnHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ColumnHeader->setStretchLastSection(false);
     ColumnHeader->setMinimumSectionSize(0);
     ColumnHeader->setSectionResizeMode(QHeaderView::Interactive);
@@ -105,7 +106,7 @@ TOpeningsDlg::TOpeningsDlg(int rowHeight, QWidget* parent)
     const int frame = DrawGrid->frameWidth();
     const int gridWidth = InitialSections[0] + InitialSections[1] + InitialSections[2];
     DrawGrid->setFixedSize(gridWidth + 2 * frame, VisibleRows * std::max(rowHeight, 1) + 2 * frame);
-    ColumnHeader->setFixedWidth(gridWidth);
+    ColumnHeader->setFixedSize(gridWidth, ColumnHeader->sizeHint().height());
     if (Index.Count() > 0) DrawGrid->setCurrentIndex(model->index(0, 0));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
