@@ -3,9 +3,9 @@
 #   ./build.sh run    install what is missing, build in Release, start the program
 #   ./build.sh test   the same set-up, then the whole test suite: the Release tests (among them
 #                     the end-to-end scenarios, each on a private Xvfb display), then one
-#                     clang build of the core under AddressSanitizer and
-#                     UndefinedBehaviorSanitizer that runs the core tests again and each fuzz
-#                     target briefly on its corpus
+#                     clang build of everything under AddressSanitizer and
+#                     UndefinedBehaviorSanitizer that runs every test again, window and
+#                     end-to-end tests included, and each fuzz target briefly on its corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
