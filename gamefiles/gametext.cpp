@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace velmor {
@@ -72,10 +73,14 @@ void GameText::SetText(std::string text, const std::string& fileName) {
     // Lines end at a line feed, a carriage return or both; a last line without an end
     // counts, an empty tail after the last end does not.
     const std::string_view all = Buffer;
+    const char* base = all.data();
     size_t start = 0;
     while (start < all.size()) {
-        size_t end = start;
-        while (end < all.size() && all[end] != '\n' && all[end] != '\r') ++end;
+        // The next line feed, then a carriage return before it, each found by memchr.
+        const void* feed = std::memchr(base + start, '\n', all.size() - start);
+        const size_t feedAt = feed ? static_cast<const char*>(feed) - base : all.size();
+        const void* ret = std::memchr(base + start, '\r', feedAt - start);
+        size_t end = ret ? static_cast<const char*>(ret) - base : feedAt;
         Lines.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
         if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
             ++end;

@@ -3,26 +3,6 @@
 
 namespace velmor {
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsAsciiLetter(char c) {
-    return AsciiUpper(c) >= 'A' && AsciiUpper(c) <= 'Z';
-}
-
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsAsciiAlnum(char c) {
-    return IsAsciiLetter(c) || IsAsciiDigit(c);
-}
-
 std::string UpperCaseAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = AsciiUpper(c);
@@ -35,13 +15,6 @@ std::string LowerCaseAscii(std::string_view text) {
     return out;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-    return true;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
@@ -49,10 +22,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {

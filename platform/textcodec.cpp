@@ -2,6 +2,7 @@
 #include "platform/textcodec.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velmor {
 
@@ -32,6 +33,15 @@ bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;
     const size_t n = bytes.size();
     while (i < n) {
+        // Plain ASCII, by far the most common, is passed over eight bytes at a time.
+        uint64_t word;
+        if (i + sizeof word <= n) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
             ++i;
