@@ -16,6 +16,7 @@
 #include "tests/platform/tempfolder.h"
 #include "tests/print/pdfreader.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPrinter>
@@ -35,6 +36,9 @@ protected:
     static constexpr int Dpi = 300;
 
     void SetUp() override {
+        ASSERT_TRUE(QFileInfo(PDFTOTEXT_PROGRAM).isExecutable() &&
+                    QFileInfo(PDFTOPPM_PROGRAM).isExecutable())
+            << "the tests read the printed files back with poppler-utils";
         UseProgramFolder(BinFolder());
         ResetSettings(SettingsRecord);
         SettingsRecord.Notation = nmStandard;
