@@ -15,7 +15,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
-    python3 xvfb openbox xdotool x11-utils
+    python3 xvfb openbox xdotool x11-utils poppler-utils
     polyglot
 )
 
