@@ -149,14 +149,14 @@ void TOptionsDlg::TextureGroupClick() {
         if (!path.empty()) image.load(QString::fromStdString(path));
     }
     if (!image.isNull()) {
-        QPixmap tiled(Background->size());
-        tiled.fill(Qt::white);
+        // Wide enough for any width the page gets; the label shows what fits.
+        QPixmap tiled(1024, 64);
         QPainter(&tiled).drawTiledPixmap(tiled.rect(), QPixmap::fromImage(image));
         Background->setPixmap(tiled);
     }
     Background->setVisible(!image.isNull());
     for (TShapeSample* shape : {WhiteSquareShape, BlackSquareShape, AttackShape, JeopardyShape})
-        shape->SetTexture(image, shape->pos());
+        shape->SetTexture(image, Background);
 }
 
 QString TOptionsDlg::ScreenFontName() const {

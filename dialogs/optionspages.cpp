@@ -328,32 +328,31 @@ QWidget* TOptionsDlg::CreateBoardPage() {
                                            QStringLiteral("Tiles"), QStringLiteral("Timber")},
                                           page, 2);
 
-    // The samples stand on the texture picture; hiding it leaves them on the page.
+    // The samples stand on the texture picture, each above its button; hiding the picture
+    // leaves them on the page.
     auto* colours = Group("ColoursGroup", "Colours", page);
-    auto* samples = new QWidget(colours);
-    samples->setObjectName(QStringLiteral("SamplePanel"));
-    samples->setFixedSize(5 * 48 + 8, 48);
-    Background = new QLabel(samples);
+    auto* coloursLayout = new QGridLayout(colours);
+    Background = new QLabel(colours);
     Background->setObjectName(QStringLiteral("Background"));
-    Background->setGeometry(samples->rect());
-    WhiteSquareShape = new TShapeSample("WhiteSquareShape", samples);
-    BlackSquareShape = new TShapeSample("BlackSquareShape", samples);
-    AttackShape = new TShapeSample("AttackShape", samples);
-    JeopardyShape = new TShapeSample("JeopardyShape", samples);
-    MarkerLine = new TArrowSample("MarkerLine", samples);
+    Background->setMinimumHeight(48);
+    Background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    coloursLayout->addWidget(Background, 0, 0, 1, 5);
+    WhiteSquareShape = new TShapeSample("WhiteSquareShape", colours);
+    BlackSquareShape = new TShapeSample("BlackSquareShape", colours);
+    AttackShape = new TShapeSample("AttackShape", colours);
+    JeopardyShape = new TShapeSample("JeopardyShape", colours);
+    MarkerLine = new TArrowSample("MarkerLine", colours);
     WhiteSquareBtn = Button("WhiteSquareBtn", "&White", colours);
     BlackSquareBtn = Button("BlackSquareBtn", "B&lack", colours);
     AttackBtn = Button("AttackBtn", "A&ttacks", colours);
     JeopardyBtn = Button("JeopardyBtn", "&Jeopardies", colours);
     MoveMarkerBtn = Button("MoveMarkerBtn", "&Marker", colours);
-    auto* coloursLayout = new QGridLayout(colours);
-    coloursLayout->addWidget(samples, 0, 0, 1, 5);
     QWidget* shapes[] = {WhiteSquareShape, BlackSquareShape, AttackShape, JeopardyShape,
                          MarkerLine};
     QPushButton* buttons[] = {WhiteSquareBtn, BlackSquareBtn, AttackBtn, JeopardyBtn,
                               MoveMarkerBtn};
     for (int i = 0; i < 5; ++i) {
-        shapes[i]->move(8 + 48 * i, 4);
+        coloursLayout->addWidget(shapes[i], 0, i, Qt::AlignCenter);
         coloursLayout->addWidget(buttons[i], 1, i);
     }
     StoreBoardBox = StoreBox("StoreBoardBox", page);
@@ -395,6 +394,7 @@ QWidget* TOptionsDlg::CreateTextPage() {
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
     auto* languageLayout = new QVBoxLayout(language);
     languageLayout->addWidget(LanguageBox);
+    languageLayout->addStretch();
 
     TextTypeGroup = new TOptionsRadioGroup(
         "TextTypeGroup", QStringLiteral("&Piece Letters"),
@@ -432,7 +432,7 @@ QWidget* TOptionsDlg::CreateTextPage() {
 
     grid->addWidget(fonts, 0, 0);
     grid->addWidget(NotationGroup, 0, 1);
-    grid->addWidget(language, 1, 0);
+    grid->addWidget(language, 1, 0, Qt::AlignTop);
     grid->addLayout(lettersColumn, 1, 1);
     grid->addWidget(StoreTextBox, 2, 1);
     grid->setRowStretch(3, 1);
@@ -454,7 +454,7 @@ QWidget* TOptionsDlg::CreateAudioPage() {
     BlackVoiceGroup =
         new TOptionsRadioGroup("BlackVoiceGroup", QStringLiteral("&Black Voice"), voices, page);
     StoreAudioBox = StoreBox("StoreAudioBox", page);
-    grid->addWidget(AudioGroup, 0, 0, 2, 1);
+    grid->addWidget(AudioGroup, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(WhiteVoiceGroup, 0, 1);
     grid->addWidget(BlackVoiceGroup, 1, 1);
     grid->addWidget(StoreAudioBox, 2, 1);

@@ -26,9 +26,9 @@ void TShapeSample::SetPenWidth(int width) {
     update();
 }
 
-void TShapeSample::SetTexture(const QImage& texture, QPoint origin) {
+void TShapeSample::SetTexture(const QImage& texture, const QWidget* under) {
     Texture = texture;
-    Origin = origin;
+    Under = under;
     update();
 }
 
@@ -39,7 +39,10 @@ void TShapeSample::paintEvent(QPaintEvent*) {
     image.fill(Qt::white);
     QPainter painter(&image);
     if (Tinted()) {
-        painter.drawTiledPixmap(image.rect(), QPixmap::fromImage(Texture), Origin);
+        const QPoint origin = Under != nullptr
+                                  ? mapTo(window(), QPoint()) - Under->mapTo(window(), QPoint())
+                                  : QPoint();
+        painter.drawTiledPixmap(image.rect(), QPixmap::fromImage(Texture), origin);
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     }
     const int inset = Width / 2;

@@ -21,8 +21,8 @@ public:
     void SetPen(const QColor& color);
     void SetPenWidth(int width);
     // With a texture the colours are ANDed onto it, as the board tints its texture; a null
-    // image draws them plainly. `origin` is where the shape sits on the texture.
-    void SetTexture(const QImage& texture, QPoint origin);
+    // image draws them plainly. The texture is laid from the top left of `under`.
+    void SetTexture(const QImage& texture, const QWidget* under);
     bool Tinted() const { return !Texture.isNull(); }
 
 protected:
@@ -33,7 +33,7 @@ private:
     QColor PenColor = Qt::black;
     int Width = 3;
     QImage Texture;
-    QPoint Origin;
+    const QWidget* Under = nullptr;
 };
 
 class TArrowSample : public QWidget {
