@@ -23,6 +23,7 @@
 #include <QTabWidget>
 
 #include <exception>
+#include <utility>
 
 namespace velmor {
 
@@ -132,7 +133,9 @@ void TOptionsDlg::ConnectHandlers() {
             AutoPreviewClick();
         });
 
-    // Bars: the value label follows every move; the preview waits for the end of a drag.
+    // Bars: the value label follows every move. The preview waits for the end of the user's
+    // scroll: at once for a step, a page or a key, at the release for a drag; values the
+    // dialog sets itself preview with the control that set them.
     const std::pair<QScrollBar*, void (TOptionsDlg::*)()> bars[] = {
         {SearchBar, &TOptionsDlg::SearchBarChange},
         {EdgeSizeBar, &TOptionsDlg::EdgeSizeBarChange},
@@ -143,9 +146,12 @@ void TOptionsDlg::ConnectHandlers() {
         {BorderSizeBar, &TOptionsDlg::BorderSizeBarChange},
     };
     for (const auto& [bar, handler] : bars) {
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar = bar, handler = handler] {
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar = bar](int action) {
+            ScrollAction = action != QAbstractSlider::SliderMove || !bar->isSliderDown();
+        });
+        connect(bar, &QScrollBar::valueChanged, this, [this, handler = handler] {
             (this->*handler)();
-            if (!bar->isSliderDown()) EndScroll();
+            if (std::exchange(ScrollAction, false)) EndScroll();
         });
         connect(bar, &QScrollBar::sliderReleased, this, &TOptionsDlg::EndScroll);
     }

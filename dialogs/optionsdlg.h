@@ -280,6 +280,8 @@ private:
     bool Previewed = false;
     // Set while LoadOptionsDlg fills the controls: no previews and no language notes then.
     bool Loading = false;
+    // Set by a scroll action of the user until the value it changes arrives.
+    bool ScrollAction = false;
     // The names loaded last; they stand for a font or language the boxes cannot show.
     QString LoadedScreenFont;
     QString LoadedPrintFont;

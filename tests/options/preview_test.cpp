@@ -81,6 +81,31 @@ TEST_F(OptionsPreview, AutoPreviewShowsEveryChangeAtOnce) {
     EXPECT_TRUE(SettingsRecord.AutoPress);
 }
 
+TEST_F(OptionsPreview, ABarPreviewsAtTheEndOfItsScroll) {
+    SettingsRecord.AutoPreview = true;
+    Open([this](TOptionsDlg& dialog) {
+        // A drag previews once, when the bar is let go.
+        dialog.SpeedBar->setSliderDown(true);
+        for (int position = 7; position <= 10; ++position)
+            dialog.SpeedBar->setSliderPosition(position);
+        EXPECT_TRUE(Shown.empty());
+        dialog.SpeedBar->setSliderDown(false);
+        EXPECT_EQ(Shown.size(), 1u);
+        // A step previews at once; a value the dialog sets itself comes with its control.
+        dialog.DelayBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(Shown.size(), 2u);
+        dialog.ShowLabelsBox->setChecked(false);
+        dialog.EdgeSizeBar->setValue(4);
+        dialog.ShowLabelsBox->setChecked(true);
+        EXPECT_EQ(Shown.size(), 4u);
+        return int(QDialog::Rejected);
+    });
+    ASSERT_EQ(Shown.size(), 4u);
+    EXPECT_EQ(Shown[0].MoveSpeed, 10);
+    EXPECT_EQ(Shown[1].MoveDelay, 2);
+    EXPECT_EQ(Shown[3].EdgeSize, 8);
+}
+
 TEST_F(OptionsPreview, AFailingWindowStillGetsTheLiveSettingsBack) {
     const TSettingsRecord live = SettingsRecord;
     TOptionsHost host;
