@@ -1,5 +1,6 @@
-// The English language file shipped with the program: every numbered message is there and
-// its placeholders are the arguments the program passes.
+// The language files shipped with the program: every numbered message is there and its
+// placeholders are the arguments the program passes; every caption and tip English has is
+// there too, and the piece names begin with the language's own piece letters.
 #include "settings/ini.h"
 
 #include "platform/files.h"
@@ -64,20 +65,31 @@ std::map<int, const char*> ExpectedMessages() {
     return expected;
 }
 
-class EnglishFile : public ::testing::Test {
+struct ShippedLanguage {
+    const char* Name;
+    // The initials of the names of king, queen, rook, bishop, knight and pawn: in German and
+    // French they are the piece letters of the language.
+    const char* PieceLetters;
+    // The caption of the message box's Append button.
+    const char* AppendCaption;
+};
+
+IniDocument ReadLanguageFile(const std::string& name) {
+    const char* bin = std::getenv("VELMOR_BIN");
+    const std::string path = std::string(bin != nullptr ? bin : ".") + "/" + name + ".lng";
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+    EXPECT_TRUE(IsValidUtf8(bytes)) << path;
+    return IniDocument(DecodeText(bytes));
+}
+
+class LanguageFile : public ::testing::TestWithParam<ShippedLanguage> {
 protected:
-    void SetUp() override {
-        const char* bin = std::getenv("VELMOR_BIN");
-        const std::string path = std::string(bin != nullptr ? bin : ".") + "/English.lng";
-        std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(path, bytes)) << path;
-        ASSERT_TRUE(IsValidUtf8(bytes));
-        File = IniDocument(DecodeText(bytes));
-    }
+    void SetUp() override { File = ReadLanguageFile(GetParam().Name); }
     IniDocument File;
 };
 
-TEST_F(EnglishFile, EveryMessageHasTheArgumentsItIsGiven) {
+TEST_P(LanguageFile, EveryMessageHasTheArgumentsItIsGiven) {
     for (const auto& [number, kinds] : ExpectedMessages()) {
         const auto text = File.Get("Messages", std::to_string(number));
         ASSERT_TRUE(text) << number;
@@ -87,7 +99,7 @@ TEST_F(EnglishFile, EveryMessageHasTheArgumentsItIsGiven) {
     }
 }
 
-TEST_F(EnglishFile, TipsAndTheIntroduction) {
+TEST_P(LanguageFile, TipsAndTheIntroduction) {
     const std::pair<const char*, int> sections[] = {
         {"Program Tips", 15}, {"Game Tips", 14}, {"Chess Trivia", 27}};
     for (const auto& [section, count] : sections) {
@@ -105,8 +117,32 @@ TEST_F(EnglishFile, TipsAndTheIntroduction) {
         EXPECT_EQ(texts.size(), static_cast<size_t>(count)) << section;
     }
     EXPECT_FALSE(File.Get("Introduction", "Status").value_or("").empty());
-    EXPECT_EQ(File.Get("Objects", "OptionsDlg.AppendBtn"), "&Append");
+    EXPECT_EQ(File.Get("Objects", "OptionsDlg.AppendBtn"), GetParam().AppendCaption);
 }
+
+TEST_P(LanguageFile, CaptionsOfEveryWindowEnglishCovers) {
+    const auto english = ReadLanguageFile("English").SectionLines("Objects");
+    ASSERT_TRUE(english);
+    for (const std::string& line : *english) {
+        const std::string key = line.substr(0, line.find('='));
+        EXPECT_FALSE(File.Get("Objects", key).value_or("").empty()) << key;
+    }
+}
+
+TEST_P(LanguageFile, PieceNamesBeginWithTheLanguagesLetters) {
+    const std::string letters = GetParam().PieceLetters;
+    for (int piece = 0; piece < 6; ++piece) {
+        const std::string name = File.Get("Messages", std::to_string(2004 + piece)).value_or("");
+        ASSERT_FALSE(name.empty()) << 2004 + piece;
+        EXPECT_EQ(name[0], letters[piece]) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFile,
+                         ::testing::Values(ShippedLanguage{"English", "KQRBKP", "&Append"},
+                                           ShippedLanguage{"German", "KDTLSB", "&Anfügen"},
+                                           ShippedLanguage{"French", "RDTFCP", "A&jouter"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace velmor
