@@ -11,6 +11,7 @@
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/statuspanel.h"
+#include "dialogs/optionsdlg.h"
 #include "game/gamemodel.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
@@ -207,6 +208,11 @@ public:
     // file's captions); the window itself keeps them as members.
     QAction* Action(const char* name) const;
 
+    // --- Options (options.cpp) -----------------------------------------------------------
+    void Options1Click();
+    // Puts changed settings into effect: after OK, after a preview, after a cancelled one.
+    void EffectOptions();
+
     // --- What the board asks of the window (boardhost.cpp) -------------------------------
     TBoardArray& BoardPosition() override;
     const TPositionInfo& BoardPositionInfo() const override;
@@ -297,6 +303,8 @@ private:
 
     // The window.
     std::unique_ptr<TBoardView> boardView;
+    // The options dialog, kept between openings; a cancelled preview replaces it.
+    std::unique_ptr<TOptionsDlg> optionsDialog;
     TStatusPanel* status = nullptr;
     QWidget* boardArea = nullptr;
     QLabel* freezePanel = nullptr;
@@ -319,6 +327,7 @@ private:
         QAction* Stop1 = nullptr;
         QAction* Resign1 = nullptr;
         QAction* OfferDraw1 = nullptr;
+        QAction* Options1 = nullptr;
     } actions;
     QTimer idleTimer;
     QTimer finishTimer;

@@ -27,6 +27,7 @@ const char* ButtonGlyph(const char* buttonName) {
         {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
         {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
         {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
+        {"OptionsButton", "\u2630"},
     };
     for (const auto& [name, glyph] : glyphs)
         if (std::string_view(name) == buttonName) return glyph;
@@ -42,7 +43,7 @@ constexpr std::pair<const char*, int> HelpContexts[] = {
     {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
     {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
     {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-    {"OfferDraw1", 1385},
+    {"OfferDraw1", 1385},    {"Options1", 1290},
 };
 
 int HelpContext(const char* name) {
@@ -144,6 +145,8 @@ void TChessForm::CreateMenus() {
                                  &TChessForm::Rotate1Click, "RotateButton", "Rotate board");
     actions.Freeze1 = AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z",
                                  &TChessForm::Freeze1Click, "FreezeButton", "Freeze game");
+    actions.Options1 = AddCommand(play, "Options1", "&Options...", "Alt+O",
+                                  &TChessForm::Options1Click, "OptionsButton", "Options");
     buttonPanel->addSeparator();
 
     QMenu* moves = addMenu("MoveMenu1", "&Move");
@@ -164,7 +167,7 @@ void TChessForm::CreateMenus() {
 
     for (QAction* action :
          {actions.BoardSetup1, actions.AutoPlay1, actions.PlayWhite1, actions.PlayBlack1,
-          actions.TwoPlayer1, actions.Analyse1, actions.Rotate1, actions.Freeze1})
+          actions.TwoPlayer1, actions.Analyse1, actions.Rotate1, actions.Freeze1, actions.Options1})
         action->setCheckable(true);
 
     // Disabled until something makes them useful.

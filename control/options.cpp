@@ -1,0 +1,58 @@
+// The options command: the options dialog on the live settings, its preview on this window,
+// and EffectOptions, the one road by which changed settings take effect here.
+#include "control/chessform.h"
+
+#include "dialogs/optionsopen.h"
+#include "settings/language.h"
+#include "settings/settingsrecord.h"
+#include "settings/widgets/languageobjects.h"
+
+#include <QAction>
+
+namespace velmor {
+
+void TChessForm::Options1Click() {
+    // Not under the busy guard: the settings the dialog previews and applies must be able to
+    // lay the window out again, which the guard would hold back. Another command's pause is
+    // no time to open it, though.
+    if (busyCount > 0) return;
+    // The clocks pause while the dialog is open, and its tool button stays down.
+    DoAutoFreeze();
+    actions.Options1->setChecked(true);
+    TOptionsWindow window;
+    window.Dialog.ShowSettings = [this] {
+        UndoAutoFreeze();
+        EffectOptions();
+        DoAutoFreeze();
+    };
+    window.EffectOptions = [this] { EffectOptions(); };
+    window.TimeRunOut = [this] { return model.TimeExpired(); };
+    window.LiftTimeForfeit = [this] {
+        model.SetGameOver(false);
+        ReportGameState(rlRetract);
+    };
+    window.SaveOnOk = useSettingsFile && runMode == rmNormal;
+    window.Parent = this;
+    window.Execute = [this](TOptionsDlg& dialog) { return ModalDialogRunner(dialog); };
+    OpenOptionsDialog(optionsDialog, window);
+    actions.Options1->setChecked(false);
+    UndoAutoFreeze();
+}
+
+void TChessForm::EffectOptions() {
+    // 1. A two-click move in progress is forgotten.
+    boardView->CancelClickMove();
+    // 2. The language file again, with its window captions.
+    CloseLanguageFile();
+    OpenLanguageFile();
+    ApplyLanguageObjects();
+    // 3. The board's labels, the whole layout and the playing strength.
+    CaptionPlayerLabels();
+    ResizeForm();
+    model.SetStrength();
+    // 4. The game state reported again and the moves list repainted.
+    ReportGameState(rlRetract);
+    status->DrawGrid->Refresh();
+}
+
+} // namespace velmor
