@@ -12,6 +12,8 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "speech/qtsoundbackend.h"
+#include "speech/speech.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,9 +118,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    tells the window what changes.
     OpenLanguageFile();
     if (useSettingsFile) ReportUnreadableSettings();
+    speech = std::make_unique<TSpeech>(start.SoundBackend ? start.SoundBackend()
+                                                          : std::make_unique<TQtSoundBackend>());
     CreateLayout();
     CreateMenus();
     ConnectEvents();
+    RedrawText();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);
@@ -210,6 +215,7 @@ void TChessForm::closeEvent(QCloseEvent* event) {
     busyCount = 1 << 20;
     closing = true;
     idleTimer.stop();
+    speech->Shutdown();
     event->accept();
 }
 
@@ -242,6 +248,7 @@ void TChessForm::FormDestroy() {
         });
     }
     model.SetListener(nullptr);
+    speech->Shutdown();
     CloseEngine();
     CloseLanguageFile();
 }

@@ -57,9 +57,10 @@ TCommandRule CommandRule(TCommand command, const TCommandState& s) {
         return Enabled(moveMade && (s.GameOver || playing) && !autoPlay && !s.TimeExpired);
     case TCommand::Redo:
     case TCommand::RedoAll: return Enabled(s.CurrentPly < s.EndPly - 1 && playing && !autoPlay);
+    // A decided game takes no more moves, so nothing that would make one is offered.
     case TCommand::EnterMove:
     case TCommand::ComputerMove:
-    case TCommand::Hint: return Enabled(userTurn);
+    case TCommand::Hint:
     case TCommand::Resign:
     case TCommand::OfferDraw: return Enabled(!s.GameOver && userTurn);
     case TCommand::BoardSetup: return Enabled(ChoosingMode(s.GameMode), s.GameMode == gmSetup);

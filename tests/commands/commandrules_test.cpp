@@ -69,6 +69,7 @@ const RuleCase RuleCases[] = {
     {"EnterMoveInSetup", With([](auto& s) { s.GameMode = gmSetup; }), TCommand::EnterMove, Off},
     {"ComputerMoveStopped", With([](auto& s) { s.GameMode = gmStopped; }), TCommand::ComputerMove,
      On},
+    {"ComputerMoveGameOver", With([](auto& s) { s.GameOver = true; }), TCommand::ComputerMove, Off},
     {"ResignGameOver", With([](auto& s) { s.GameOver = true; }), TCommand::Resign, Off},
     {"OfferDrawComputersTurn", With([](auto& s) { s.ComputersTurn = true; }), TCommand::OfferDraw,
      Off},
