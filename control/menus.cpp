@@ -29,7 +29,7 @@ constexpr int ButtonSize = 24;
 enum TRowKind : uint8_t { rkItem, rkSeparator, rkSubmenu };
 
 // One line of the table. Items of a submenu name the submenu as their menu; a separator draws
-// a line in its menu and one on the tool bar.
+// a line in its menu and a gap on the tool bar.
 struct TMenuRow {
     const char* Menu;
     const char* Name;
@@ -115,7 +115,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
 
-    {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2753"},
+    {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
     {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = &F::HelpUsing1Click},
     {.Menu = "HelpMenu1", .Name = "HelpIndex1", .Caption = "Help &Index", .Help = 1, .Handler = &F::HelpIndex1Click},
     {.Menu = "HelpMenu1", .Name = "SearchHelpfor1", .Caption = "&Search Help for...", .Handler = &F::SearchHelpfor1Click},
@@ -169,6 +169,7 @@ void TChessForm::AddButton(QAction* action, const char* buttonName, const char* 
     }
 }
 
+// An item outside the table, for the commands whose rows are still to come.
 QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
                                 const char* shortcut, void (TChessForm::*handler)(),
                                 const char* buttonName, const char* hint) {
@@ -199,13 +200,18 @@ void TChessForm::CreateMenus() {
     }
 
     // 2. The rows in order: items, separators and submenus; buttons of a group share one.
+    //    The tool bar gets a gap where a menu starts or a menu's line is drawn, never two.
     std::map<int, QActionGroup*> groups;
+    std::string_view lastMenu;
+    bool buttonGap = false;
     for (const TMenuRow& row : MenuRows) {
         QMenu* menu = menus.at(row.Menu);
+        if (row.Menu != lastMenu) buttonGap = true;
+        lastMenu = row.Menu;
         if (row.Kind == rkSeparator) {
             QAction* line = menu->addSeparator();
             line->setObjectName(QString::fromLatin1(row.Name));
-            buttonPanel->addSeparator();
+            buttonGap = true;
             continue;
         }
         if (row.Kind == rkSubmenu) {
@@ -219,8 +225,13 @@ void TChessForm::CreateMenus() {
         }
         QAction* action = NewCommand(menu, row.Name, row.Caption, row.Shortcut, row.Help);
         if (row.Handler) {
+            // A checkable item toggles itself when clicked; its rule has the last word, also
+            // when the command changed nothing or was turned away.
             connect(action, &QAction::triggered, this,
-                    [this, handler = row.Handler] { (this->*handler)(); });
+                    [this, handler = row.Handler, ruled = row.Rule.has_value()] {
+                        (this->*handler)();
+                        if (ruled) ApplyCommandRules();
+                    });
         } else if (row.TagHandler) {
             action->setProperty("Tag", row.Tag);
             connect(action, &QAction::triggered, this,
@@ -235,7 +246,11 @@ void TChessForm::CreateMenus() {
             }
             group->addAction(action);
         }
-        if (row.Button) AddButton(action, row.Button, row.Hint, row.Glyph);
+        if (row.Button) {
+            if (buttonGap && !buttonPanel->actions().isEmpty()) buttonPanel->addSeparator();
+            buttonGap = false;
+            AddButton(action, row.Button, row.Hint, row.Glyph);
+        }
         if (row.DisabledAtStart) action->setEnabled(false);
         if (row.Rule) ruledCommands.push_back({action, static_cast<uint8_t>(*row.Rule)});
     }

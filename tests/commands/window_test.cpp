@@ -72,6 +72,11 @@ TEST_F(CommandsTest, MenusHoldTheirItemsSeparatorsAndSpeakSubmenu) {
     for (const char* name : {"Freeze1", "Stop1"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     EXPECT_FALSE(form->Action("SpeakMove1")->isEnabled()) << "no move to speak yet";
+    // A click turned away while another command runs leaves no button down.
+    ++form->BusyCount();
+    form->Action("PlayWhite1")->trigger();
+    --form->BusyCount();
+    EXPECT_FALSE(form->Action("PlayWhite1")->isChecked());
     EXPECT_EQ(form->findChild<QWidget*>("HelpButton")->toolTip(), QStringLiteral("Help"));
 }
 
