@@ -34,6 +34,7 @@ namespace velmor {
 
 class TSoundBackend;
 class TSpeech;
+class TSpokenLog;
 
 enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSaverSetup = 3 };
 
@@ -226,6 +227,8 @@ public:
     // The narration follows the turn status; the narration's owner connects it here.
     std::function<void()> OnRefreshNarration;
     TSpeech& Speech() { return *speech; }
+    // The files of the last sentence spoken (for the state dump).
+    const std::vector<std::string>& LastSpoken() const;
     void SpeakMove1Click();
     // Tags 1..8: rank 1..8, file a..h.
     void SpeakRankClick(int tag);
@@ -351,6 +354,7 @@ private:
     // The items that follow an enabling rule, with the rule (a TCommand).
     std::vector<std::pair<QAction*, uint8_t>> ruledCommands;
     std::unique_ptr<TSpeech> speech;
+    TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     QTimer finishTimer;
     QDateTime finishTime;

@@ -1,12 +1,17 @@
 // The Speak menu: the last move with its state once more, one rank or file of the board, and
-// whose turn it is.
+// whose turn it is; and what was said last.
 #include "control/chessform.h"
 
+#include "control/spokenlog.h"
 #include "speech/speech.h"
 
 #include <span>
 
 namespace velmor {
+
+const std::vector<std::string>& TChessForm::LastSpoken() const {
+    return spokenLog->LastSpoken();
+}
 
 void TChessForm::SpeakMove1Click() {
     Guarded([this] { speech->SpeakMove1Click(); });

@@ -4,6 +4,7 @@
 #include "control/chessform.h"
 
 #include "board/chessboard.h"
+#include "control/spokenlog.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -118,8 +119,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    tells the window what changes.
     OpenLanguageFile();
     if (useSettingsFile) ReportUnreadableSettings();
-    speech = std::make_unique<TSpeech>(start.SoundBackend ? start.SoundBackend()
-                                                          : std::make_unique<TQtSoundBackend>());
+    auto spoken = std::make_unique<TSpokenLog>(
+        start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
+    spokenLog = spoken.get();
+    speech = std::make_unique<TSpeech>(std::move(spoken));
     CreateLayout();
     CreateMenus();
     ConnectEvents();

@@ -9,6 +9,7 @@
 //   a1 X Y, h8 X Y       the centres of those squares in the window's coordinates
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
+//   spoken FILE...       the sound files of the last sentence spoken
 #include "control/statedump.h"
 
 #include "board/geometry.h"
@@ -53,6 +54,9 @@ std::string StateText(const TChessForm& form) {
             if (action->isVisible()) out << ' ' << action->objectName().toStdString();
         out << '\n';
     }
+    out << "spoken";
+    for (const std::string& file : form.LastSpoken()) out << ' ' << file;
+    out << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
     return out.str();

@@ -11,7 +11,7 @@ import argparse
 import os
 import sys
 
-from scenarios import SETTINGS, expect
+from scenarios import SETTINGS, expect, type_into_dialog
 from xsession import Failure, Program, Skip, XSession, wait_until
 
 # What each menu must hold, in order, as its Alt key opens it.
@@ -54,7 +54,18 @@ def help_on_f1(program, out):
     expect(topic > 0, f"F1 showed no help page (topic {topic})")
 
 
-SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1)}
+def spoken_move(program, out):
+    # With every sound on, a move typed on the window is said in the male voice.
+    type_into_dialog(program, "Nf3", "the Enter Move dialog")
+    words = ["White", "Knight", "On", "g", "1", "To", "f", "3"]
+    wanted = [f"M{word}.wav" for word in words]
+    state = program.wait_state("the move to be spoken", lambda s: s.words("spoken"))
+    expect(state.words("spoken") == wanted, f"Nf3 was spoken as {state.words('spoken')}")
+
+
+SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1, spoken_move)}
+# The scenarios that need more than the shared settings.
+AUDIO = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0)}
 
 
 def main():
@@ -65,7 +76,8 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     try:
-        with XSession() as session, Program(session, args.program, SETTINGS) as program:
+        settings = dict(SETTINGS, **AUDIO) if args.scenario == "spoken_move" else SETTINGS
+        with XSession() as session, Program(session, args.program, settings) as program:
             try:
                 SCENARIOS[args.scenario](program, args.out)
             except Failure:
