@@ -4,7 +4,7 @@
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
-// entermove.cpp and status.cpp.
+// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp and helpcommands.cpp.
 #pragma once
 
 #include "board/boardhost.h"
@@ -212,7 +212,7 @@ public:
     void UpdateRotateMenu();
 
     // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
-    //     speech.cpp, helpcommands.cpp) --------------------------------------------------
+    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
     // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
     void ShowMenus();
     // A key pressed anywhere in the window, before its controls; true when it is consumed.
@@ -248,7 +248,7 @@ public:
     std::function<void(const QUrl&)> OpenUrl;
 
     // The menu items and tool buttons, by their component names (for tests and the language
-    // file's captions); the window itself keeps them as members.
+    // file's captions).
     QAction* Action(const char* name) const;
 
     // --- What the board asks of the window (boardhost.cpp) -------------------------------
