@@ -3,6 +3,7 @@
 #include "control/chessform.h"
 
 #include "engine/interface.h"
+#include "speech/speech.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -105,7 +106,7 @@ void TChessForm::BoardRotated() {
 }
 
 void TChessForm::BoardPlaceSound() {
-    // The event sounds come with the speech library; until it is linked a landing is silent.
+    speech->PlacePiece();
 }
 
 int TChessForm::BoardRunDialog(QDialog& dialog) {

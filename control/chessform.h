@@ -4,7 +4,7 @@
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
-// entermove.cpp and status.cpp.
+// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp and helpcommands.cpp.
 #pragma once
 
 #include "board/boardhost.h"
@@ -29,8 +29,13 @@ class QAction;
 class QDialog;
 class QMenu;
 class QToolBar;
+class QUrl;
 
 namespace velmor {
+
+class TSoundBackend;
+class TSpeech;
+class TSpokenLog;
 
 enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSaverSetup = 3 };
 
@@ -43,6 +48,9 @@ struct TFormStart {
     // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
     // file replaces either.
     std::optional<int32_t> RandomSeed;
+    // Makes the sound backend the window speaks through; empty gives the Qt one. Tests put a
+    // recording backend here.
+    std::function<std::unique_ptr<TSoundBackend>()> SoundBackend;
 };
 
 // Recognises a command-line switch: the upper-case letter, or 0 for a file name. The
@@ -168,8 +176,6 @@ public:
     // error. In set-up the piece just moves.
     bool EnterMove(const std::string& text);
     void StartupAndEnterMove(const std::string& text);
-    // A character typed on the window; true when it was taken.
-    bool FormKeyPress(QChar key);
 
     // --- Status --------------------------------------------------------------------------
     void UpdateTurnStatus();
@@ -179,6 +185,8 @@ public:
     QString BuildCaption() const;
     void UpdateTurnMenus();
     void UpdateModeMenus();
+    void ResetWorkingPanel();
+    void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------
     void New1Click();
@@ -204,8 +212,44 @@ public:
     void RotateBoard();
     void UpdateRotateMenu();
 
+    // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
+    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
+    // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
+    void ShowMenus();
+    // A key pressed anywhere in the window, before its controls; true when it is consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A character typed on the window; true when it was taken.
+    bool FormKeyPress(QChar key);
+    // What the arrow keys, Home and End do to the record while the board's move cursor is
+    // hidden. The history commands are connected here; unset ones do nothing.
+    struct THistoryKeys {
+        std::function<void()> Undo1, Redo1, Undo2, Redo2, UndoAll1, RedoAll1;
+    } HistoryKeys;
+    // The narration follows the turn status; the narration's owner connects it here.
+    std::function<void()> OnRefreshNarration;
+    TSpeech& Speech() { return *speech; }
+    // The files of the last sentence spoken (for the state dump).
+    const std::vector<std::string>& LastSpoken() const;
+    void SpeakMove1Click();
+    // Tags 1..8: rank 1..8, file a..h.
+    void SpeakRankClick(int tag);
+    void SpeakFileClick(int tag);
+    void SpeakStatus1Click();
+    void HelpHelp1Click();
+    void HelpUsing1Click();
+    void HelpIndex1Click();
+    void SearchHelpfor1Click();
+    void BeginnersInfo1Click();
+    void Rules1Click();
+    void VelmorWebSite1Click();
+    void About1Click();
+    // Context help: the topic of the focused widget or its nearest parent that has one.
+    void ShowContextHelp();
+    // Opens a web address in the browser; tests put a recorder here (empty: the desktop's).
+    std::function<void(const QUrl&)> OpenUrl;
+
     // The menu items and tool buttons, by their component names (for tests and the language
-    // file's captions); the window itself keeps them as members.
+    // file's captions).
     QAction* Action(const char* name) const;
 
     // --- Options (options.cpp) -----------------------------------------------------------
@@ -251,6 +295,11 @@ private:
     void CreateMenus();
     void CreateLayout();
     void ConnectEvents();
+    QAction* NewCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                        int help);
+    void AddButton(QAction* action, const char* buttonName, const char* hint, const char* glyph);
+    void ApplyCommandRules();
+    void AnnounceReport(const TGameReport& report);
     QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
                         void (TChessForm::*handler)(), const char* buttonName = nullptr,
                         const char* hint = nullptr);
@@ -310,25 +359,10 @@ private:
     QLabel* freezePanel = nullptr;
     QToolBar* buttonPanel = nullptr;
     std::vector<QMenu*> topMenus;
-    // The commands whose state follows the game.
-    struct TCommandActions {
-        QAction* AutoPlay1 = nullptr;
-        QAction* PlayWhite1 = nullptr;
-        QAction* PlayBlack1 = nullptr;
-        QAction* TwoPlayer1 = nullptr;
-        QAction* Analyse1 = nullptr;
-        QAction* BoardSetup1 = nullptr;
-        QAction* SetBoardState1 = nullptr;
-        QAction* Rotate1 = nullptr;
-        QAction* Freeze1 = nullptr;
-        QAction* Hint1 = nullptr;
-        QAction* EnterMove1 = nullptr;
-        QAction* ComputerMove1 = nullptr;
-        QAction* Stop1 = nullptr;
-        QAction* Resign1 = nullptr;
-        QAction* OfferDraw1 = nullptr;
-        QAction* Options1 = nullptr;
-    } actions;
+    // The items that follow an enabling rule, with the rule (a TCommand).
+    std::vector<std::pair<QAction*, uint8_t>> ruledCommands;
+    std::unique_ptr<TSpeech> speech;
+    TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     QTimer finishTimer;
     QDateTime finishTime;

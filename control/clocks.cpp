@@ -1,10 +1,11 @@
-// The window's side of the chess clocks: the press by a click, the faces' layout, the
+// The window's side of the chess clocks: the press by a click and its sound, the faces' layout, the
 // freeze controls that follow the active clock, and the run-time limit of the program.
 #include "control/chessform.h"
 
 #include "control/busyguard.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
 #include <QAction>
 
@@ -12,12 +13,15 @@ namespace velmor {
 
 void TChessForm::ClockClick() {
     Guarded([this] {
-        if (model.PressClock()) UpdateTurnStatus();
+        if (!model.PressClock()) return;
+        // The press is heard, unless the clock presses itself.
+        speech->ClockClick();
+        UpdateTurnStatus();
     });
 }
 
 void TChessForm::ClocksChanged() {
-    actions.Freeze1->setEnabled(model.FreezeEnabled());
+    if (QAction* freeze = Action("Freeze1")) freeze->setEnabled(model.FreezeEnabled());
 }
 
 void TChessForm::RedrawClocks() {

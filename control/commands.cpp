@@ -73,7 +73,7 @@ void TChessForm::OfferDraw1Click() {
 }
 
 void TChessForm::EnableStop(bool enabled) {
-    actions.Stop1->setEnabled(enabled);
+    if (QAction* stop = Action("Stop1")) stop->setEnabled(enabled);
 }
 
 } // namespace velmor

@@ -10,7 +10,7 @@
 namespace velmor {
 
 void TChessForm::FreezeChanged(bool isFrozen) {
-    actions.Freeze1->setChecked(isFrozen);
+    if (QAction* freeze = Action("Freeze1")) freeze->setChecked(isFrozen);
     if (isFrozen && SettingsRecord.FreezeCoversBoard) {
         freezePanel->setGeometry(FreezePanelRect(SettingsRecord));
         freezePanel->show();

@@ -1,10 +1,13 @@
-// The menus and tool buttons of the main window, their enabling rules, and the wiring of
-// clicks on the status column and the clocks.
+// The main window's menus and tool buttons as one table (captions, shortcuts, help contexts,
+// handlers, buttons with their hints and radio groups), the items' enabling from the rules of
+// game/commandrules.h, and the clicks on the status column that stand for commands.
 #include "control/chessform.h"
 
+#include "game/commandrules.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +15,8 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
+#include <optional>
 #include <string_view>
 
 namespace velmor {
@@ -21,36 +26,107 @@ namespace {
 // The tool buttons are small squares with a symbol; the hint says what they do.
 constexpr int ButtonSize = 24;
 
-const char* ButtonGlyph(const char* buttonName) {
-    static const std::pair<const char*, const char*> glyphs[] = {
-        {"NewButton", "\u271A"},       {"SetupButton", "\u265C"},     {"AutoplayButton", "\u221E"},
-        {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
-        {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
-        {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
-        {"OptionsButton", "\u2630"},
-    };
-    for (const auto& [name, glyph] : glyphs)
-        if (std::string_view(name) == buttonName) return glyph;
-    return "";
-}
+enum TRowKind : uint8_t { rkItem, rkSeparator, rkSubmenu };
 
-// The help topic of each item and menu, for context help.
-constexpr std::pair<const char*, int> HelpContexts[] = {
-    {"FileMenu1", 1100},     {"PlayMenu1", 1200},      {"MoveMenu1", 1300},
-    {"FileNew1", 1110},      {"FileExit1", 1190},      {"BoardSetup1", 1210},
-    {"Clear1", 1215},        {"EnterPosition1", 1345}, {"SetBoardState1", 1220},
-    {"AutoPlay1", 1230},     {"PlayWhite1", 1232},     {"PlayBlack1", 1234},
-    {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
-    {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
-    {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-    {"OfferDraw1", 1385},    {"Options1", 1290},
+// One line of the table. Items of a submenu name the submenu as their menu; a separator draws
+// a line in its menu and a gap on the tool bar.
+struct TMenuRow {
+    const char* Menu;
+    const char* Name;
+    const char* Caption = "";
+    // Qt's key text; several keys are separated by "; ".
+    const char* Shortcut = "";
+    int Help = 0;
+    void (TChessForm::*Handler)() = nullptr;
+    const char* Button = nullptr;
+    const char* Hint = nullptr;
+    const char* Glyph = "";
+    // Buttons of one group above 0 hold down one at most; a group of one is a toggle.
+    int Group = 0;
+    TRowKind Kind = rkItem;
+    bool DisabledAtStart = false;
+    // The rule the item follows, when one does.
+    std::optional<TCommand> Rule;
+    // Items that share a handler tell it their tag.
+    void (TChessForm::*TagHandler)(int) = nullptr;
+    int Tag = 0;
 };
 
-int HelpContext(const char* name) {
-    for (const auto& [item, topic] : HelpContexts)
-        if (std::string_view(item) == name) return topic;
-    return 0;
-}
+struct TTopMenu {
+    const char* Name;
+    const char* Caption;
+    int Help;
+};
+
+constexpr TTopMenu TopMenus[] = {
+    {"FileMenu1", "&File", 1100},
+    {"PlayMenu1", "&Play", 1200},
+    {"MoveMenu1", "&Move", 1300},
+    {"HelpMenu1", "&Help", 1500},
+};
+
+using F = TChessForm;
+using C = TCommand;
+
+// clang-format off
+const TMenuRow MenuRows[] = {
+    {.Menu = "FileMenu1", .Name = "FileNew1", .Caption = "&New", .Shortcut = "Ctrl+N", .Help = 1110, .Handler = &F::New1Click, .Button = "NewButton", .Hint = "New game", .Glyph = "\u271A"},
+    {.Menu = "FileMenu1", .Name = "N1", .Kind = rkSeparator},
+    {.Menu = "FileMenu1", .Name = "FileExit1", .Caption = "E&xit", .Help = 1190, .Handler = &F::Exit1Click},
+
+    {.Menu = "PlayMenu1", .Name = "BoardSetup1", .Caption = "Board &Setup Mode", .Help = 1210, .Handler = &F::BoardSetup1Click, .Button = "SetupButton", .Hint = "Board Setup", .Glyph = "\u265C", .Group = 10, .Rule = C::BoardSetup},
+    {.Menu = "PlayMenu1", .Name = "Clear1", .Caption = "C&lear Board", .Help = 1215, .Handler = &F::Clear1Click},
+    {.Menu = "PlayMenu1", .Name = "EnterPosition1", .Caption = "Enter &Position...", .Help = 1345, .Handler = &F::EnterPosition1Click},
+    {.Menu = "PlayMenu1", .Name = "SetBoardState1", .Caption = "Board S&ettings...", .Help = 1220, .Handler = &F::SetBoardState1Click, .Rule = C::SetBoardState},
+    {.Menu = "PlayMenu1", .Name = "N2", .Kind = rkSeparator},
+    {.Menu = "PlayMenu1", .Name = "AutoPlay1", .Caption = "&Auto Play", .Shortcut = "Alt+A", .Help = 1230, .Handler = &F::AutoPlay1Click, .Button = "AutoplayButton", .Hint = "Auto Play", .Glyph = "\u221E", .Group = 10, .Rule = C::AutoPlay},
+    {.Menu = "PlayMenu1", .Name = "PlayWhite1", .Caption = "Play &White", .Shortcut = "Alt+W", .Help = 1232, .Handler = &F::PlayWhite1Click, .Button = "PlayWhiteButton", .Hint = "Play White", .Glyph = "\u2654", .Group = 10, .Rule = C::PlayWhite},
+    {.Menu = "PlayMenu1", .Name = "PlayBlack1", .Caption = "Play &Black", .Shortcut = "Alt+B", .Help = 1234, .Handler = &F::PlayBlack1Click, .Button = "PlayBlackButton", .Hint = "Play Black", .Glyph = "\u265A", .Group = 10, .Rule = C::PlayBlack},
+    {.Menu = "PlayMenu1", .Name = "TwoPlayer1", .Caption = "&Two Player", .Shortcut = "Alt+T", .Help = 1236, .Handler = &F::TwoPlayer1Click, .Button = "TwoPlayerButton", .Hint = "Two Player", .Glyph = "\u21C4", .Group = 10, .Rule = C::TwoPlayer},
+    {.Menu = "PlayMenu1", .Name = "Analyse1", .Caption = "Analyse", .Help = 1238, .Handler = &F::Analyse1Click, .Button = "AnalyseButton", .Hint = "Analyse", .Glyph = "?", .Group = 10, .Rule = C::Analyse},
+    {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
+    {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},
+    {.Menu = "PlayMenu1", .Name = "Speak1", .Caption = "Spea&k", .Help = 1245, .Kind = rkSubmenu},
+    {.Menu = "Speak1", .Name = "SpeakMove1", .Caption = "&Move", .Shortcut = "Alt+0", .Help = 1245, .Handler = &F::SpeakMove1Click, .Rule = C::SpeakMove},
+    {.Menu = "Speak1", .Name = "SpeakRank11", .Caption = "Rank &1", .Shortcut = "Alt+1", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 1},
+    {.Menu = "Speak1", .Name = "SpeakRank21", .Caption = "Rank &2", .Shortcut = "Alt+2", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 2},
+    {.Menu = "Speak1", .Name = "SpeakRank31", .Caption = "Rank &3", .Shortcut = "Alt+3", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 3},
+    {.Menu = "Speak1", .Name = "SpeakRank41", .Caption = "Rank &4", .Shortcut = "Alt+4", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 4},
+    {.Menu = "Speak1", .Name = "SpeakRank51", .Caption = "Rank &5", .Shortcut = "Alt+5", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 5},
+    {.Menu = "Speak1", .Name = "SpeakRank61", .Caption = "Rank &6", .Shortcut = "Alt+6", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 6},
+    {.Menu = "Speak1", .Name = "SpeakRank71", .Caption = "Rank &7", .Shortcut = "Alt+7", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 7},
+    {.Menu = "Speak1", .Name = "SpeakRank81", .Caption = "Rank &8", .Shortcut = "Alt+8", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 8},
+    {.Menu = "Speak1", .Name = "SpeakFilea1", .Caption = "File &a", .Shortcut = "Ctrl+1", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 1},
+    {.Menu = "Speak1", .Name = "SpeakFileb1", .Caption = "File &b", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 2},
+    {.Menu = "Speak1", .Name = "SpeakFilec1", .Caption = "File &c", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 3},
+    {.Menu = "Speak1", .Name = "SpeakFiled1", .Caption = "File &d", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 4},
+    {.Menu = "Speak1", .Name = "SpeakFilee1", .Caption = "File &e", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 5},
+    {.Menu = "Speak1", .Name = "SpeakFilef1", .Caption = "File &f", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 6},
+    {.Menu = "Speak1", .Name = "SpeakFileg1", .Caption = "File &g", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 7},
+    {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 8},
+    {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = &F::SpeakStatus1Click},
+    {.Menu = "PlayMenu1", .Name = "Freeze1", .Caption = "Free&ze Game", .Shortcut = "Alt+Z", .Help = 1270, .Handler = &F::Freeze1Click, .Button = "FreezeButton", .Hint = "Freeze game", .Glyph = "\u2744", .Group = 40, .DisabledAtStart = true},
+    {.Menu = "PlayMenu1", .Name = "Options1", .Caption = "&Options...", .Shortcut = "Alt+O", .Help = 1290, .Handler = &F::Options1Click, .Button = "OptionsButton", .Hint = "Options", .Glyph = "\u2630", .Group = 90},
+
+    {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},
+    {.Menu = "MoveMenu1", .Name = "Hint1", .Caption = "Quick H&int", .Shortcut = "Alt+I", .Help = 1330, .Handler = &F::Hint1Click, .Button = "HintButton", .Hint = "Quick Hint", .Glyph = "!", .Rule = C::Hint},
+    {.Menu = "MoveMenu1", .Name = "EnterMove1", .Caption = "&Enter Move...", .Shortcut = "Return; Enter", .Help = 1340, .Handler = &F::EnterMove1Click, .Rule = C::EnterMove},
+    {.Menu = "MoveMenu1", .Name = "ComputerMove1", .Caption = "&Computer Move", .Shortcut = "Alt+C", .Help = 1350, .Handler = &F::ComputerMove1Click, .Button = "ComputerButton", .Hint = "Computer move", .Glyph = "\u2699", .Rule = C::ComputerMove},
+    {.Menu = "MoveMenu1", .Name = "Stop1", .Caption = "&Stop thinking", .Shortcut = "Alt+S", .Help = 1360, .Handler = &F::Stop1Click, .Button = "StopButton", .Hint = "Stop thinking", .Glyph = "\u25A0", .DisabledAtStart = true},
+    {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
+    {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
+
+    {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
+    {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = &F::HelpUsing1Click},
+    {.Menu = "HelpMenu1", .Name = "HelpIndex1", .Caption = "Help &Index", .Help = 1, .Handler = &F::HelpIndex1Click},
+    {.Menu = "HelpMenu1", .Name = "SearchHelpfor1", .Caption = "&Search Help for...", .Handler = &F::SearchHelpfor1Click},
+    {.Menu = "HelpMenu1", .Name = "N3", .Kind = rkSeparator},
+    {.Menu = "HelpMenu1", .Name = "BeginnersInfo1", .Caption = "&Beginners Info", .Help = 200, .Handler = &F::BeginnersInfo1Click},
+    {.Menu = "HelpMenu1", .Name = "Rules1", .Caption = "Ru&les of Chess", .Help = 300, .Handler = &F::Rules1Click},
+    {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor web site", .Help = 7000, .Handler = &F::VelmorWebSite1Click},
+    {.Menu = "HelpMenu1", .Name = "HelpAbout1", .Caption = "&About...", .Help = 5900, .Handler = &F::About1Click},
+};
+// clang-format on
 
 QIcon GlyphIcon(const char* glyph) {
     QPixmap pixmap(ButtonSize, ButtonSize);
@@ -66,28 +142,41 @@ QIcon GlyphIcon(const char* glyph) {
 
 } // namespace
 
+QAction* TChessForm::NewCommand(QMenu* menu, const char* name, const char* caption,
+                                const char* shortcut, int help) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (shortcut && *shortcut)
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcut)));
+    // Added to the window too, so the keys work while the menu bar is hidden.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (help) action->setProperty("HelpContext", help);
+    menu->addAction(action);
+    addAction(action);
+    return action;
+}
+
+void TChessForm::AddButton(QAction* action, const char* buttonName, const char* hint,
+                           const char* glyph) {
+    action->setToolTip(QString::fromUtf8(hint));
+    action->setIconText(QString::fromUtf8(hint));
+    action->setIcon(GlyphIcon(glyph));
+    action->setIconVisibleInMenu(false);
+    buttonPanel->addAction(action);
+    if (QWidget* button = buttonPanel->widgetForAction(action)) {
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setProperty("HelpContext", action->property("HelpContext"));
+    }
+}
+
+// An item outside the table, for the commands whose rows are still to come.
 QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
                                 const char* shortcut, void (TChessForm::*handler)(),
                                 const char* buttonName, const char* hint) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
-    action->setObjectName(QString::fromLatin1(name));
-    if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-    action->setShortcutContext(Qt::WindowShortcut);
-    if (const int topic = HelpContext(name)) action->setProperty("HelpContext", topic);
+    QAction* action = NewCommand(menu, name, caption, shortcut, 0);
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    menu->addAction(action);
-    addAction(action);
-    if (buttonName) {
-        action->setToolTip(QString::fromUtf8(hint));
-        action->setIconText(QString::fromUtf8(hint));
-        action->setIcon(GlyphIcon(ButtonGlyph(buttonName)));
-        action->setIconVisibleInMenu(false);
-        buttonPanel->addAction(action);
-        if (QWidget* button = buttonPanel->widgetForAction(action)) {
-            button->setObjectName(QString::fromLatin1(buttonName));
-            button->setToolTip(QString::fromUtf8(hint));
-        }
-    }
+    if (buttonName) AddButton(action, buttonName, hint, "");
     return action;
 }
 
@@ -100,80 +189,81 @@ void TChessForm::CreateMenus() {
     buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
     addToolBar(buttonPanel);
 
-    auto addMenu = [this](const char* name, const char* caption) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-        menu->setProperty("HelpContext", HelpContext(name));
+    // 1. The top-level menus.
+    std::map<std::string_view, QMenu*> menus;
+    for (const TTopMenu& top : TopMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.Caption));
+        menu->setObjectName(QString::fromLatin1(top.Name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(top.Name) + QStringLiteral("Item"));
+        menu->setProperty("HelpContext", top.Help);
         topMenus.push_back(menu);
-        return menu;
-    };
-    auto separator = [this](QMenu* menu, const char* name) {
-        QAction* line = menu->addSeparator();
-        line->setObjectName(QString::fromLatin1(name));
-        line->setParent(this);
-        menu->addAction(line);
-    };
+        menus[top.Name] = menu;
+    }
 
-    QMenu* file = addMenu("FileMenu1", "&File");
-    AddCommand(file, "FileNew1", "&New", "Ctrl+N", &TChessForm::New1Click, "NewButton", "New game");
-    separator(file, "N1");
-    AddCommand(file, "FileExit1", "E&xit", "", &TChessForm::Exit1Click);
-    buttonPanel->addSeparator();
+    // 2. The rows in order: items, separators and submenus; buttons of a group share one.
+    //    The tool bar gets a gap where a menu starts or a menu's line is drawn, never two.
+    std::map<int, QActionGroup*> groups;
+    std::string_view lastMenu;
+    bool buttonGap = false;
+    for (const TMenuRow& row : MenuRows) {
+        QMenu* menu = menus.at(row.Menu);
+        if (row.Menu != lastMenu) buttonGap = true;
+        lastMenu = row.Menu;
+        if (row.Kind == rkSeparator) {
+            QAction* line = menu->addSeparator();
+            line->setObjectName(QString::fromLatin1(row.Name));
+            buttonGap = true;
+            continue;
+        }
+        if (row.Kind == rkSubmenu) {
+            QMenu* submenu = menu->addMenu(QString::fromUtf8(row.Caption));
+            submenu->setObjectName(QString::fromLatin1(row.Name));
+            submenu->menuAction()->setObjectName(QString::fromLatin1(row.Name));
+            submenu->menuAction()->setProperty("HelpContext", row.Help);
+            submenu->setProperty("HelpContext", row.Help);
+            menus[row.Name] = submenu;
+            continue;
+        }
+        QAction* action = NewCommand(menu, row.Name, row.Caption, row.Shortcut, row.Help);
+        if (row.Handler) {
+            // A checkable item toggles itself when clicked; its rule has the last word, also
+            // when the command changed nothing or was turned away.
+            connect(action, &QAction::triggered, this,
+                    [this, handler = row.Handler, ruled = row.Rule.has_value()] {
+                        (this->*handler)();
+                        if (ruled) ApplyCommandRules();
+                    });
+        } else if (row.TagHandler) {
+            action->setProperty("Tag", row.Tag);
+            connect(action, &QAction::triggered, this,
+                    [this, handler = row.TagHandler, tag = row.Tag] { (this->*handler)(tag); });
+        }
+        if (row.Group > 0) {
+            action->setCheckable(true);
+            QActionGroup*& group = groups[row.Group];
+            if (!group) {
+                group = new QActionGroup(this);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            group->addAction(action);
+        }
+        if (row.Button) {
+            if (buttonGap && !buttonPanel->actions().isEmpty()) buttonPanel->addSeparator();
+            buttonGap = false;
+            AddButton(action, row.Button, row.Hint, row.Glyph);
+        }
+        if (row.DisabledAtStart) action->setEnabled(false);
+        if (row.Rule) ruledCommands.push_back({action, static_cast<uint8_t>(*row.Rule)});
+    }
+    // A group of one button is a toggle, not a radio group.
+    for (auto& [index, group] : groups)
+        if (group->actions().size() == 1)
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 
-    QMenu* play = addMenu("PlayMenu1", "&Play");
-    actions.BoardSetup1 = AddCommand(play, "BoardSetup1", "Board &Setup Mode", "",
-                                     &TChessForm::BoardSetup1Click, "SetupButton", "Board Setup");
-    AddCommand(play, "Clear1", "C&lear Board", "", &TChessForm::Clear1Click);
-    AddCommand(play, "EnterPosition1", "Enter &Position...", "", &TChessForm::EnterPosition1Click);
-    actions.SetBoardState1 = AddCommand(play, "SetBoardState1", "Board S&ettings...", "",
-                                        &TChessForm::SetBoardState1Click);
-    separator(play, "N2");
-    actions.AutoPlay1 = AddCommand(play, "AutoPlay1", "&Auto Play", "Alt+A",
-                                   &TChessForm::AutoPlay1Click, "AutoplayButton", "Auto Play");
-    actions.PlayWhite1 = AddCommand(play, "PlayWhite1", "Play &White", "Alt+W",
-                                    &TChessForm::PlayWhite1Click, "PlayWhiteButton", "Play White");
-    actions.PlayBlack1 = AddCommand(play, "PlayBlack1", "Play &Black", "Alt+B",
-                                    &TChessForm::PlayBlack1Click, "PlayBlackButton", "Play Black");
-    actions.TwoPlayer1 = AddCommand(play, "TwoPlayer1", "&Two Player", "Alt+T",
-                                    &TChessForm::TwoPlayer1Click, "TwoPlayerButton", "Two Player");
-    actions.Analyse1 = AddCommand(play, "Analyse1", "Analyse", "", &TChessForm::Analyse1Click,
-                                  "AnalyseButton", "Analyse");
-    buttonPanel->addSeparator();
-    separator(play, "N5");
-    actions.Rotate1 = AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q",
-                                 &TChessForm::Rotate1Click, "RotateButton", "Rotate board");
-    actions.Freeze1 = AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z",
-                                 &TChessForm::Freeze1Click, "FreezeButton", "Freeze game");
-    actions.Options1 = AddCommand(play, "Options1", "&Options...", "Alt+O",
-                                  &TChessForm::Options1Click, "OptionsButton", "Options");
-    buttonPanel->addSeparator();
+    ShowMenus();
+}
 
-    QMenu* moves = addMenu("MoveMenu1", "&Move");
-    separator(moves, "N4");
-    actions.Hint1 = AddCommand(moves, "Hint1", "Quick H&int", "Alt+I", &TChessForm::Hint1Click,
-                               "HintButton", "Quick Hint");
-    actions.EnterMove1 =
-        AddCommand(moves, "EnterMove1", "&Enter Move...", "", &TChessForm::EnterMove1Click);
-    actions.EnterMove1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    actions.ComputerMove1 =
-        AddCommand(moves, "ComputerMove1", "&Computer Move", "Alt+C",
-                   &TChessForm::ComputerMove1Click, "ComputerButton", "Computer move");
-    actions.Stop1 = AddCommand(moves, "Stop1", "&Stop thinking", "Alt+S", &TChessForm::Stop1Click,
-                               "StopButton", "Stop thinking");
-    actions.Resign1 = AddCommand(moves, "Resign1", "Resig&n", "Alt+N", &TChessForm::Resign1Click);
-    actions.OfferDraw1 =
-        AddCommand(moves, "OfferDraw1", "Offer Dra&w", "", &TChessForm::OfferDraw1Click);
-
-    for (QAction* action :
-         {actions.BoardSetup1, actions.AutoPlay1, actions.PlayWhite1, actions.PlayBlack1,
-          actions.TwoPlayer1, actions.Analyse1, actions.Rotate1, actions.Freeze1, actions.Options1})
-        action->setCheckable(true);
-
-    // Disabled until something makes them useful.
-    actions.Freeze1->setEnabled(false);
-    actions.Stop1->setEnabled(false);
-
+void TChessForm::ShowMenus() {
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
 }
 
@@ -194,37 +284,22 @@ void TChessForm::ConnectEvents() {
     clocks.GameClockFace->OnDblClick = [this](QObject*) { TwoPlayer1Click(); };
 }
 
+void TChessForm::ApplyCommandRules() {
+    const TCommandState state = CommandStateOf(model);
+    for (const auto& [action, command] : ruledCommands) {
+        const TCommandRule rule = CommandRule(static_cast<TCommand>(command), state);
+        action->setEnabled(rule.Enabled);
+        if (action->isCheckable()) action->setChecked(rule.Checked);
+    }
+}
+
 void TChessForm::UpdateTurnMenus() {
-    // A decided game is not played on: no moves, hints or computer moves.
-    const bool userMay = model.UserMayMove();
-    actions.EnterMove1->setEnabled(userMay);
-    actions.ComputerMove1->setEnabled(userMay);
-    actions.Hint1->setEnabled(userMay);
-    actions.Resign1->setEnabled(userMay);
-    actions.OfferDraw1->setEnabled(userMay);
+    ApplyCommandRules();
 }
 
 void TChessForm::UpdateModeMenus() {
-    const TGameMode mode = model.GameMode();
-    const TPlayers players = model.Players();
-    const bool canPlay = mode >= gmSetup && mode <= gmPlay && !model.GameOver();
-    const std::pair<QAction*, TPlayers> arrangements[] = {{actions.AutoPlay1, plAutoPlay},
-                                                          {actions.PlayWhite1, plPlayWhite},
-                                                          {actions.PlayBlack1, plPlayBlack},
-                                                          {actions.TwoPlayer1, plTwoPlayer}};
-    for (const auto& [action, arrangement] : arrangements) {
-        action->setEnabled(canPlay);
-        action->setChecked(mode == gmPlay && players == arrangement);
-    }
-    actions.Analyse1->setEnabled(canPlay);
-    actions.Analyse1->setChecked(mode == gmAnalyse);
-    actions.Freeze1->setChecked(model.Frozen());
-    // Set-up is entered from any mode in which a game stands still or runs, and shows as
-    // pressed while it lasts; the board settings only suit a game without moves.
-    actions.BoardSetup1->setEnabled(mode >= gmSetup && mode <= gmPlay);
-    actions.BoardSetup1->setChecked(mode == gmSetup);
-    actions.SetBoardState1->setEnabled(mode >= gmSetup && mode <= gmAnalyse &&
-                                       game.EndPly == game.FirstPly);
+    ApplyCommandRules();
+    if (QAction* freeze = Action("Freeze1")) freeze->setChecked(model.Frozen());
     UpdateRotateMenu();
 }
 

@@ -18,7 +18,7 @@ void TChessForm::Options1Click() {
     if (busyCount > 0) return;
     // The clocks pause while the dialog is open, and its tool button stays down.
     DoAutoFreeze();
-    actions.Options1->setChecked(true);
+    Action("Options1")->setChecked(true);
     TOptionsWindow window;
     window.Dialog.ShowSettings = [this] {
         UndoAutoFreeze();
@@ -35,7 +35,7 @@ void TChessForm::Options1Click() {
     window.Parent = this;
     window.Execute = [this](TOptionsDlg& dialog) { return ModalDialogRunner(dialog); };
     OpenOptionsDialog(optionsDialog, window);
-    actions.Options1->setChecked(false);
+    Action("Options1")->setChecked(false);
     UndoAutoFreeze();
 }
 
@@ -46,8 +46,10 @@ void TChessForm::EffectOptions() {
     CloseLanguageFile();
     OpenLanguageFile();
     ApplyLanguageObjects();
-    // 3. The board's labels, the whole layout and the playing strength.
+    // 3. The board's labels, the menus, the fonts, the whole layout and the playing strength.
     CaptionPlayerLabels();
+    ShowMenus();
+    RedrawText();
     ResizeForm();
     model.SetStrength();
     // 4. The game state reported again and the moves list repainted.

@@ -1,11 +1,11 @@
 // The window's side of a report on the game state: the message memo, the caption, the
-// sound, and the information box that ends a decided game.
+// announcement (spoken move, spoken state or beep), and the information box that ends a
+// decided game.
 #include "control/chessform.h"
 
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
-
-#include <QApplication>
+#include "speech/speech.h"
 
 namespace velmor {
 
@@ -15,14 +15,28 @@ void TChessForm::Reported(const TGameReport& report) {
     status->MessageMemo->setPlainText(
         QString::fromStdString(report.MoveLine + report.StateMessage));
     SetFormCaption();
-    // 2. The sound of a state worth one.
-    if (report.Level > rlRetract && SettingsRecord.AudioType == 1 && report.Verdict.Sounds)
-        QApplication::beep();
+    // 2. The announcement, heard before the box of a decided game appears.
+    AnnounceReport(report);
     // 3. A game that ended says so in a box.
     if (report.GameEnded) status->DrawGrid->Refresh();
     UpdateGameOver();
     if (report.GameEnded && runMode != rmScreenSaver)
         LanguageMessageBox(report.StateMessage, mtInformation, ButtonBit(mbOK));
+}
+
+void TChessForm::AnnounceReport(const TGameReport& report) {
+    TAnnouncement announcement;
+    if (const TGameEntry* entry = game.EntryOfPly(game.CurrentPly)) {
+        announcement.HasMove = true;
+        announcement.Move = entry->Move;
+    }
+    announcement.SideThatMoved = model.SideThatMoved();
+    announcement.Winner = model.Winner();
+    announcement.State = report.Verdict.State;
+    announcement.GameOver = model.GameOver();
+    // Walking through the record quietly says nothing.
+    const int level = model.GameMode() == gmQuiet ? 0 : report.Level;
+    speech->Announce(announcement, level);
 }
 
 void TChessForm::TimesRefreshed() {

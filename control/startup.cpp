@@ -4,6 +4,7 @@
 #include "control/chessform.h"
 
 #include "board/chessboard.h"
+#include "control/spokenlog.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -12,6 +13,8 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "speech/qtsoundbackend.h"
+#include "speech/speech.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,9 +119,14 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    tells the window what changes.
     OpenLanguageFile();
     if (useSettingsFile) ReportUnreadableSettings();
+    auto spoken = std::make_unique<TSpokenLog>(
+        start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
+    spokenLog = spoken.get();
+    speech = std::make_unique<TSpeech>(std::move(spoken));
     CreateLayout();
     CreateMenus();
     ConnectEvents();
+    RedrawText();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);
@@ -210,6 +218,7 @@ void TChessForm::closeEvent(QCloseEvent* event) {
     busyCount = 1 << 20;
     closing = true;
     idleTimer.stop();
+    speech->Shutdown();
     event->accept();
 }
 
@@ -242,6 +251,7 @@ void TChessForm::FormDestroy() {
         });
     }
     model.SetListener(nullptr);
+    speech->Shutdown();
     CloseEngine();
     CloseLanguageFile();
 }

@@ -7,14 +7,21 @@
 //   board W H            the board panel's size
 //   square S             the square size in pixels
 //   a1 X Y, h8 X Y       the centres of those squares in the window's coordinates
+//   menu NAME ITEM...    the open menu and its items (separators too), by component name
+//   help TOPIC           the topic shown in the help window while it is open
+//   spoken FILE...       the sound files of the last sentence spoken
 #include "control/statedump.h"
 
 #include "board/geometry.h"
 #include "control/chessform.h"
+#include "help/helpwindow.h"
 #include "platform/files.h"
 #include "settings/settingsrecord.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +48,17 @@ std::string StateText(const TChessForm& form) {
                                        SquareTop(s, square.Rank) + s.SquareSize / 2));
         out << SquareName(square) << ' ' << centre.x() << ' ' << centre.y() << '\n';
     }
+    if (const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget())) {
+        out << "menu " << menu->objectName().toStdString();
+        for (const QAction* action : menu->actions())
+            if (action->isVisible()) out << ' ' << action->objectName().toStdString();
+        out << '\n';
+    }
+    out << "spoken";
+    for (const std::string& file : form.LastSpoken()) out << ' ' << file;
+    out << '\n';
+    for (const THelpWindow* help : form.findChildren<THelpWindow*>())
+        if (help->isVisible()) out << "help " << help->Topic() << '\n';
     return out.str();
 }
 
@@ -66,9 +84,15 @@ public:
     void Schedule() { timer.start(0); }
 
 protected:
-    // Resizing the board does not pass through the status displays; this brings those changes.
+    // Resizing the board does not pass through the status displays, nor do menus and the help
+    // window opening and closing; this brings those changes.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Schedule();
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize && (watched == &form || watched == form.BoardPanel()))
+            Schedule();
+        if ((type == QEvent::Show || type == QEvent::Hide) &&
+            (qobject_cast<QMenu*>(watched) || qobject_cast<THelpWindow*>(watched)))
+            Schedule();
         return QObject::eventFilter(watched, event);
     }
 
@@ -94,8 +118,7 @@ private:
 
 void StartStateDump(TChessForm& form, const std::string& path) {
     auto* writer = new TStateWriter(form, path);
-    form.BoardPanel()->installEventFilter(writer);
-    form.installEventFilter(writer);
+    qApp->installEventFilter(writer);
     writer->Schedule();
 }
 

@@ -1,5 +1,6 @@
 // The status displays: the turn panel, the mode label, the clocks and the engine's working
-// display, the window caption, and the moves list's focus and comment.
+// display, the window caption, the fonts of the board and the moves list, and the moves
+// list's focus and comment.
 #include "control/chessform.h"
 
 #include "control/statedump.h"
@@ -8,6 +9,9 @@
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
+
+#include <QFontDatabase>
+#include <initializer_list>
 
 namespace velmor {
 
@@ -28,6 +32,7 @@ void TChessForm::UpdateTurnStatus() {
     std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
     if (!model.GameOver()) caption += " - " + MessageTextFormatted(2077, ColourName(side));
     status->TurnPanel->setText(Text(caption));
+    if (OnRefreshNarration) OnRefreshNarration();
     UpdateModeStatus();
 }
 
@@ -97,6 +102,37 @@ QString TChessForm::BuildCaption() const {
 
 void TChessForm::SetFormCaption() {
     setWindowTitle(BuildCaption());
+}
+
+void TChessForm::ResetWorkingPanel() {
+    status->ResetWorkingPanel();
+}
+
+void TChessForm::RedrawText() {
+    const QString boardFont = Text(SettingsRecord.BoardFont);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{boardArea, status->TurnPanel, Clocks().WhiteClockFace,
+                                         Clocks().BlackClockFace, Clocks().GameClockFace}) {
+        QFont font = widget->font();
+        font.setFamily(boardFont);
+        widget->setFont(font);
+    }
+    // The moves list lines its columns up with a fixed-pitch font when asked to; a system
+    // without Courier New gets its own fixed font.
+    QFont gridFont = status->DrawGrid->font();
+    if (SettingsRecord.BoardFixed) {
+        const int size = gridFont.pointSize();
+        gridFont = QFontDatabase::hasFamily(QStringLiteral("Courier New"))
+                       ? QFont(QStringLiteral("Courier New"))
+                       : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (size > 0) gridFont.setPointSize(size);
+        gridFont.setFixedPitch(true);
+    } else {
+        gridFont.setFamily(boardFont);
+        gridFont.setFixedPitch(false);
+        gridFont.setStyleHint(QFont::AnyStyle);
+    }
+    status->DrawGrid->setFont(gridFont);
 }
 
 void TChessForm::FocusGrid() {

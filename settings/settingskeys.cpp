@@ -75,6 +75,7 @@ std::vector<TSettingKey> BuildTable() {
         Bool(s, "MainMenu", sgSettings, &R::MainMenu),
         Bool(s, "Debug", sgSettings, &R::Debug),
         Bool(s, "AutoPreview", sgSettings, &R::AutoPreview),
+        Text(s, "WebSite", sgSettings, &R::WebSite),
         Int(o, "TimeLimitType", sgStrength, &R::TimeLimitType, 0, 5),
         Int(o, "MinsPerGame", sgStrength, &R::MinsPerGame, 1, MaxGameMinutes),
         Int(o, "SecsPerTurn", sgStrength, &R::SecsPerTurn, 1, MaxLimitSeconds),

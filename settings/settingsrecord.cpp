@@ -253,6 +253,7 @@ void ResetSettings(TSettingsRecord& record) {
     record.MainMenu = true;
     record.Debug = false;
     record.AutoPreview = false;
+    record.WebSite = "https://velmor.org/";
 }
 
 void CopySettings(const TSettingsRecord& source, TSettingsRecord& target) {
@@ -289,6 +290,7 @@ void LoadSettings(const std::string& fileName) {
     r.MainMenu = ReadIniBool("Settings", "MainMenu", r.MainMenu);
     r.Debug = ReadIniBool("Settings", "Debug", r.Debug);
     r.AutoPreview = ReadIniBool("Settings", "AutoPreview", r.AutoPreview);
+    r.WebSite = ReadIniString("Settings", "WebSite", r.WebSite);
     // 4. Everything else in table order, each with its default as default; integers are
     //    brought into their ranges, since the layout and the timers compute with them.
     for (const TSettingKey& key : SettingKeys()) {

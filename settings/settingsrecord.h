@@ -33,6 +33,8 @@ struct TSettingsRecord {
     bool MainMenu = false;
     bool Debug = false;
     bool AutoPreview = false;
+    // The project's web page, opened by the Help menu; only http and https addresses open.
+    std::string WebSite;
     // Options: strength
     int32_t TimeLimitType = 0;
     int32_t MinsPerGame = 0;

@@ -1,0 +1,37 @@
+// A sound backend in front of the window's own that remembers the last sentence asked for, so
+// the state dump can tell what the program said even where no sound device plays it.
+#pragma once
+
+#include "speech/soundbackend.h"
+
+#include <memory>
+
+namespace velmor {
+
+class TSpokenLog : public TSoundBackend {
+public:
+    explicit TSpokenLog(std::unique_ptr<TSoundBackend> inner) : inner(std::move(inner)) {}
+
+    // The files of the last sentence or single file played by name.
+    const TSentence& LastSpoken() const { return last; }
+
+    bool PlayWait(const TSentence& files) override {
+        last = files;
+        return inner->PlayWait(files);
+    }
+    bool PlayAsync(const std::string& file) override {
+        last = {file};
+        return inner->PlayAsync(file);
+    }
+    bool PlayIfFree(const TWavSound& sound) override { return inner->PlayIfFree(sound); }
+    void WaitForFreeChannel() override { inner->WaitForFreeChannel(); }
+    void ProcessPendingEvents() override { inner->ProcessPendingEvents(); }
+    void Beep(TBeep kind) override { inner->Beep(kind); }
+    void Stop() override { inner->Stop(); }
+
+private:
+    std::unique_ptr<TSoundBackend> inner;
+    TSentence last;
+};
+
+} // namespace velmor

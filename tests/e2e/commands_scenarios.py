@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of the window's commands: the menus opened by keyboard hold their
+items, and F1 brings up the help window.
+
+    commands_scenarios.py NAME --program build/bin/velmor [--out FOLDER]
+
+Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server can run here.
+"""
+
+import argparse
+import os
+import sys
+
+from scenarios import SETTINGS, expect, type_into_dialog
+from xsession import Failure, Program, Skip, XSession, wait_until
+
+# What each menu must hold, in order, as its Alt key opens it.
+MENUS = {
+    "f": ("FileMenu1", ["FileNew1", "N1", "FileExit1"]),
+    "p": ("PlayMenu1", ["BoardSetup1", "Clear1", "EnterPosition1", "SetBoardState1", "N2",
+                        "AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1", "Analyse1", "N5",
+                        "Rotate1", "Speak1", "Freeze1"]),
+    "m": ("MoveMenu1", ["N4", "Hint1", "EnterMove1", "ComputerMove1", "Stop1", "Resign1",
+                        "OfferDraw1"]),
+    "h": ("HelpMenu1", ["HelpHelp1", "HelpUsing1", "HelpIndex1", "SearchHelpfor1", "N3",
+                        "BeginnersInfo1", "Rules1", "VelmorWebSite1", "HelpAbout1"]),
+}
+
+
+def contains_in_order(items, wanted):
+    """Whether every wanted item is there, in the wanted order (others may come between)."""
+    position = 0
+    for item in items:
+        if position < len(wanted) and item == wanted[position]:
+            position += 1
+    return position == len(wanted)
+
+
+def menus_by_keyboard(program, out):
+    for letter, (name, items) in MENUS.items():
+        program.key("alt+" + letter)
+        state = program.wait_state(f"{name} to open",
+                                   lambda s, name=name: s.words("menu")[:1] == [name])
+        shown = state.words("menu")[1:]
+        expect(contains_in_order(shown, items), f"{name} holds {shown}, not {items}")
+        program.key("Escape")
+        program.wait_state(f"{name} to close", lambda s: not s.words("menu"))
+
+
+def help_on_f1(program, out):
+    program.key("F1")
+    state = program.wait_state("the help window", lambda s: s.words("help"))
+    topic = int(state.words("help")[0])
+    expect(topic > 0, f"F1 showed no help page (topic {topic})")
+
+
+def spoken_move(program, out):
+    # With every sound on, a move typed on the window is said in the male voice.
+    type_into_dialog(program, "Nf3", "the Enter Move dialog")
+    words = ["White", "Knight", "On", "g", "1", "To", "f", "3"]
+    wanted = [f"M{word}.wav" for word in words]
+    state = program.wait_state("the move to be spoken", lambda s: s.words("spoken"))
+    expect(state.words("spoken") == wanted, f"Nf3 was spoken as {state.words('spoken')}")
+
+
+SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1, spoken_move)}
+# The scenarios that need more than the shared settings.
+AUDIO = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", default=".")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    try:
+        settings = dict(SETTINGS, **AUDIO) if args.scenario == "spoken_move" else SETTINGS
+        with XSession() as session, Program(session, args.program, settings) as program:
+            try:
+                SCENARIOS[args.scenario](program, args.out)
+            except Failure:
+                print("program output:\n" + program.log_text())
+                raise
+    except Skip as skip:
+        print(f"SKIP: no X display for the end-to-end test ({skip})")
+        return 77
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    print(f"PASS: {args.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
