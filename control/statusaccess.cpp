@@ -9,9 +9,22 @@ namespace velmor {
 
 namespace {
 
+// One announcement, shown once.
+class TNotification : public QWidget {
+    Q_OBJECT
+
+public:
+    TNotification(const QString& text, QWidget* parent) : QWidget(parent) {
+        setAccessibleName(text);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+};
+
 QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
-    if (auto* announcer = qobject_cast<TStatusAnnouncer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* notification = qobject_cast<TNotification*>(object))
+        return new QAccessibleWidget(notification, QAccessible::Notification);
     return nullptr;
 }
 
@@ -24,6 +37,7 @@ TStatusAnnouncer::TStatusAnnouncer(QWidget* parent) : QWidget(parent) {
     }();
     (void)installed;
     setObjectName(QStringLiteral("Announcer"));
+    setAccessibleName(TStatusPanel::tr("Announcements"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // Shown, or the screen reader takes it for gone, but too small to be seen.
@@ -33,10 +47,17 @@ TStatusAnnouncer::TStatusAnnouncer(QWidget* parent) : QWidget(parent) {
 void TStatusAnnouncer::Announce(const QString& text) {
     const QString spoken = text.simplified();
     if (spoken.isEmpty()) return;
-    setAccessibleName(spoken);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // Showing it tells the screen reader (Qt sends the show); the oldest makes way.
+    (new TNotification(spoken, this))->show();
+    const QList<QWidget*> kept = Notifications();
+    for (qsizetype i = 0; i + Kept < kept.size(); ++i) delete kept[i];
+}
+
+QList<QWidget*> TStatusAnnouncer::Notifications() const {
+    QList<QWidget*> found;
+    for (QObject* child : children())
+        if (auto* notification = qobject_cast<TNotification*>(child)) found.append(notification);
+    return found;
 }
 
 TStatusAnnouncer* ExposeStatusTexts(TStatusPanel& panel) {
@@ -53,3 +74,5 @@ TStatusAnnouncer* ExposeStatusTexts(TStatusPanel& panel) {
 }
 
 } // namespace velmor
+
+#include "statusaccess.moc"
