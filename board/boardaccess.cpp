@@ -209,14 +209,14 @@ void TChessBoard::PressSquare(SquarePair square) {
     PressCursorSquare();
 }
 
-void TChessBoard::ShowMoveCursor() {
+void TChessBoard::ShowMoveCursor(bool tellFocus) {
     MoveCursor->show();
     MoveCursor->raise();
     UpdateAccessibleTexts();
     // The keys now work the board, so it takes the keyboard focus, and the screen reader's
     // focus moves on from the board to the cell.
     if (!hasFocus()) setFocus(Qt::OtherFocusReason);
-    NotifyCursorFocus();
+    if (tellFocus) NotifyCursorFocus();
 }
 
 void TChessBoard::NotifyCursorFocus() {

@@ -251,7 +251,9 @@ void TChessBoard::PressCursorSquare() {
         if (TSquareShape* shape = SquareShapeAt(square)) {
             PieceDropIfOk(shape, clickedPiece, shape->width() / 2, shape->height() / 2);
             // After a move or set-up change the cursor stays where it was, ready for the next.
-            if (!MoveCursorVisible()) ShowMoveCursor();
+            // The focus never left its cell: telling it again would cut the move's
+            // announcement short.
+            if (!MoveCursorVisible()) ShowMoveCursor(false);
         }
         return;
     }

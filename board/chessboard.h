@@ -153,8 +153,9 @@ private:
     void PlaceMarkerLine();
     void SetPieceCursor(TTransparentImage* sprite, int code);
     void UpdateAccessibleTexts();
-    // The move cursor shown (or moved) with the keyboard and the screen reader's focus on it.
-    void ShowMoveCursor();
+    // The move cursor shown (or moved) with the keyboard, and the screen reader's focus told
+    // to be on it.
+    void ShowMoveCursor(bool tellFocus = true);
     void NotifyCursorFocus();
     // The blank key with the cursor shown: pick up the piece under it, drop the picked one.
     void PressCursorSquare();
