@@ -242,7 +242,14 @@ def play_by_keys_and_actions(program, reader, out):
     expect(reply[2:4] in shown, f"the memo {shown!r} does not show the reply {reply}")
     reader.wait(f"the cell of {reply[2:4]} to tell the reply's piece",
                 lambda: "empty" not in cell(table, reply[2:4]).name)
-    # 5. The cells' press action does what the blank key does: Ng1-f3.
+    # 5. Nothing on the board took the focus again once the move was announced: a screen
+    #    reader would cut the announcement short for it.
+    told = next(i for i, (kind, detail, role, name) in enumerate(reader.events)
+                if role == pyatspi.ROLE_NOTIFICATION and "e4" in name)
+    refocused = [name for kind, detail, role, name in reader.events[told:]
+                 if kind == "focus:" and role == pyatspi.ROLE_TABLE_CELL and ", " in name]
+    expect(not refocused, f"after announcing e2-e4 the board took the focus on {refocused}")
+    # 6. The cells' press action does what the blank key does: Ng1-f3.
     heard = len(reader.focused())
     for square in ("g1", "f3"):
         actions = cell(table, square).queryAction()
