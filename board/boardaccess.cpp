@@ -194,19 +194,16 @@ QPoint TChessBoard::ViewCell(SquarePair square) const {
             (SquareTop(s, square.Rank) - BoardTop(s)) / s.SquareSize};
 }
 
-void TChessBoard::FocusSquare(SquarePair square) {
+bool TChessBoard::FocusSquare(SquarePair square) {
     TSquareShape* shape = SquareShapeAt(square);
-    if (!shape || !SettingsRecord.MoveCursor || Frozen() || host.BoardBusy()) return;
+    if (!shape || !SettingsRecord.MoveCursor || Frozen() || host.BoardBusy()) return false;
     MoveCursor->move(shape->pos());
     ShowMoveCursor();
+    return true;
 }
 
 void TChessBoard::PressSquare(SquarePair square) {
-    TSquareShape* shape = SquareShapeAt(square);
-    if (!shape || !SettingsRecord.MoveCursor || Frozen() || host.BoardBusy()) return;
-    MoveCursor->move(shape->pos());
-    ShowMoveCursor();
-    PressCursorSquare();
+    if (FocusSquare(square)) PressCursorSquare();
 }
 
 void TChessBoard::ShowMoveCursor(bool tellFocus) {

@@ -133,9 +133,9 @@ public:
     // the user sees it (0..7 from the top left), and the column (x) and row (y) of a square.
     SquarePair ViewSquare(int row, int column) const;
     QPoint ViewCell(SquarePair square) const;
-    // A cell's actions: the move cursor goes to the square, and there also picks up or drops
-    // as the blank key does.
-    void FocusSquare(SquarePair square);
+    // A cell's actions: the move cursor goes to the square (false when the keys could not
+    // move it now), and there also picks up or drops as the blank key does.
+    bool FocusSquare(SquarePair square);
     void PressSquare(SquarePair square);
 
 protected:
