@@ -17,7 +17,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from xsession import Failure, Program, Skip, XSession, wait_until
 
@@ -108,7 +107,11 @@ class AccessibilityBus:
                 self.launcher.wait()
         if self.daemon and self.daemon.poll() is None:
             self.daemon.terminate()
-            self.daemon.wait(timeout=5)
+            try:
+                self.daemon.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.daemon.kill()
+                self.daemon.wait()
         if self.daemon:
             self.daemon.stdout.close()
         if self.runtime:
