@@ -211,8 +211,7 @@ void TChessBoard::StepMoveCursor(int dx, int dy) {
     if (dx) offset.setX(WrappedCursorOffset(offset.x(), dx, S));
     if (dy) offset.setY(WrappedCursorOffset(offset.y(), dy, S));
     MoveCursor->move(offset + QPoint(BoardLeft(s), BoardTop(s)));
-    MoveCursor->raise();
-    UpdateAccessibleTexts();
+    ShowMoveCursor();
 }
 
 } // namespace velmor

@@ -2,6 +2,7 @@
 // and the marker arrow.
 #include "board/chessboard.h"
 
+#include "board/boardaccess.h"
 #include "board/movelists.h"
 #include "board/tags.h"
 #include "settings/language.h"
@@ -51,21 +52,22 @@ void TChessBoard::RedrawSquares() {
 }
 
 void TChessBoard::UpdateAccessibleTexts() {
-    // Each square reads as its name and what stands on it ("e4 empty", "g1 White Knight").
+    // Each square reads as its name and what stands on it ("e4, empty", "g1, White Knight");
+    // only a changed name is set, since each change is told to the screen reader.
     for (TSquareShape* shape : squares) {
         SquarePair square = SquareOfControl(shape);
         if (!IsBoardSquare(square)) continue;
         TTransparentImage* sprite = PieceAt(square);
-        std::string what = sprite ? ColouredPieceName(sprite->Tag & 15) : MessageText(2003);
-        QString text = QString::fromStdString(SquareName(square) + " " + what);
-        shape->setAccessibleName(text);
-        shape->setAccessibleDescription(sprite ? sprite->toolTip() : text);
+        QString text = SquareAccessibleName(square, sprite ? sprite->Tag & 15 : 0);
+        if (shape->accessibleName() != text) shape->setAccessibleName(text);
+        QString hint = sprite ? sprite->accessibleDescription() : text;
+        if (shape->accessibleDescription() != hint) shape->setAccessibleDescription(hint);
     }
     if (MoveCursorVisible()) {
         TSquareShape* under = SquareShapeAt(MoveCursorSquare());
         QString text = under ? under->accessibleName() : QString();
-        MoveCursor->setAccessibleName(text);
-        setAccessibleDescription(text);
+        if (MoveCursor->accessibleName() != text) MoveCursor->setAccessibleName(text);
+        if (accessibleDescription() != text) setAccessibleDescription(text);
     }
 }
 

@@ -2,6 +2,7 @@
 // square, the keyboard cursor, the hint highlights and the acceptance test.
 #include "board/chessboard.h"
 
+#include "board/boardaccess.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
 
@@ -108,17 +109,23 @@ void TChessBoard::ShapeDragDrop(QObject* source, int x, int y) {
 }
 
 void TChessBoard::StartClickMove() {
-    if (flashSquare) ResetSquare(flashSquare);
+    TSquareShape* old = flashSquare;
+    if (old) ResetSquare(old);
     setCursor(dragCursor);
     flashSquare = clickedPiece ? SquareShapeAt(SquareOfControl(clickedPiece)) : nullptr;
     FlashTimerTimer();
     FlashTimer.start(320);
+    // The picked piece's square reads as selected.
+    if (old != flashSquare) NotifyAccessibleSelection(old);
+    NotifyAccessibleSelection(flashSquare);
 }
 
 void TChessBoard::CancelClickMove() {
     FlashTimer.stop();
-    if (flashSquare) ResetSquare(flashSquare);
+    TSquareShape* old = flashSquare;
+    if (old) ResetSquare(old);
     flashSquare = nullptr;
+    NotifyAccessibleSelection(old);
     clickedPiece = nullptr;
     MoveCursor->hide();
     unsetCursor();
@@ -232,21 +239,21 @@ void TChessBoard::PieceDropIfOk(QObject* target, QObject* piece, int x, int y) {
 
 void TChessBoard::MoveCursorPress() {
     if (!SettingsRecord.MoveCursor || Frozen()) return;
-    if (!MoveCursorVisible()) {
-        MoveCursor->show();
-        MoveCursor->raise();
-        UpdateAccessibleTexts();
-        return;
-    }
+    if (MoveCursorVisible())
+        PressCursorSquare();
+    else
+        ShowMoveCursor();
+}
+
+void TChessBoard::PressCursorSquare() {
     SquarePair square = MoveCursorSquare();
     if (clickedPiece) {
         if (TSquareShape* shape = SquareShapeAt(square)) {
             PieceDropIfOk(shape, clickedPiece, shape->width() / 2, shape->height() / 2);
             // After a move or set-up change the cursor stays where it was, ready for the next.
-            if (!MoveCursorVisible()) {
-                MoveCursor->show();
-                MoveCursor->raise();
-            }
+            // The focus never left its cell: telling it again would cut the move's
+            // announcement short.
+            if (!MoveCursorVisible()) ShowMoveCursor(false);
         }
         return;
     }

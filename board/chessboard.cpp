@@ -1,6 +1,7 @@
 // TChessBoard: the controls of the board panel and how they are created.
 #include "board/chessboard.h"
 
+#include "board/boardaccess.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
 #include "controls/cursorfile.h"
@@ -32,6 +33,7 @@ TChessBoard::TChessBoard(TBoardHost& host, QWidget* parent) : QWidget(parent), h
     setObjectName("BoardPanel");
     SetTag(this, TagBoardPanel);
     setFocusPolicy(Qt::StrongFocus);
+    InstallBoardAccessibility();
     setAccessibleName(tr("Chess board"));
     drag = new TDragDrop(this);
     drag->IsIgnored = [this](const QWidget* w) { return w == DragPiece; };

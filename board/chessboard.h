@@ -129,10 +129,20 @@ public:
 
     const QCursor& DragCursor() const { return dragCursor; }
 
+    // Screen readers (boardaccess.cpp). The square shown in a row and column of the board as
+    // the user sees it (0..7 from the top left), and the column (x) and row (y) of a square.
+    SquarePair ViewSquare(int row, int column) const;
+    QPoint ViewCell(SquarePair square) const;
+    // A cell's actions: the move cursor goes to the square (false when the keys could not
+    // move it now), and there also picks up or drops as the blank key does.
+    bool FocusSquare(SquarePair square);
+    void PressSquare(SquarePair square);
+
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void CreateControls();
@@ -143,6 +153,12 @@ private:
     void PlaceMarkerLine();
     void SetPieceCursor(TTransparentImage* sprite, int code);
     void UpdateAccessibleTexts();
+    // The move cursor shown (or moved) with the keyboard, and the screen reader's focus told
+    // to be on it.
+    void ShowMoveCursor(bool tellFocus = true);
+    void NotifyCursorFocus();
+    // The blank key with the cursor shown: pick up the piece under it, drop the picked one.
+    void PressCursorSquare();
     void HighlightSquares(const std::vector<SquarePair>& squares);
     void PieceHints(TTransparentImage* sprite);
     void SquareHints(SquarePair square);

@@ -1,6 +1,7 @@
 // The status column's widgets and their layout.
 #include "control/statuspanel.h"
 
+#include "control/statusaccess.h"
 #include "settings/settingsrecord.h"
 
 #include <QHeaderView>
@@ -121,6 +122,7 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
 
     resize(TurnWidth + 16, 400);
     Arrange();
+    ExposeStatusTexts(*this);
 }
 
 void TStatusPanel::Arrange() {

@@ -162,7 +162,7 @@ TEST_F(BoardMouse, KeyboardCursorPicksAndDrops) {
     QTest::keyClick(&board, Qt::Key_Up);
     QTest::keyClick(&board, Qt::Key_Up);
     EXPECT_EQ(board.MoveCursorSquare(), Sq("e4"));
-    EXPECT_EQ(board.MoveCursor->accessibleName(), "e4 empty");
+    EXPECT_EQ(board.MoveCursor->accessibleName(), "e4, empty");
     QTest::keyClick(&board, Qt::Key_Space); // drops it
     ASSERT_EQ(Moves(), 1);
     EXPECT_EQ(SpriteAt("e4"), PieceCode(White, Pawn));

@@ -236,8 +236,8 @@ TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
 TEST_F(BoardSprites, SquaresAndPiecesCarryNamesForScreenReaders) {
     TChessBoard& board = MakeBoard();
     EXPECT_EQ(board.PieceAt(Sq("g1"))->accessibleName(), "White Knight on g1");
-    EXPECT_EQ(board.SquareShapeAt(Sq("e4"))->accessibleName(), "e4 empty");
-    EXPECT_EQ(board.SquareShapeAt(Sq("g1"))->accessibleName(), "g1 White Knight");
+    EXPECT_EQ(board.SquareShapeAt(Sq("e4"))->accessibleName(), "e4, empty");
+    EXPECT_EQ(board.SquareShapeAt(Sq("g1"))->accessibleName(), "g1, White Knight");
     SettingsRecord.ShowCaptions = false;
     board.UpdatePieces();
     EXPECT_TRUE(board.PieceAt(Sq("g1"))->toolTip().isEmpty());
