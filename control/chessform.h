@@ -11,6 +11,7 @@
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/statuspanel.h"
+#include "game/gamelibrary.h"
 #include "game/gamemodel.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
@@ -26,6 +27,7 @@
 
 class QAction;
 class QDialog;
+class QFileDialog;
 class QMenu;
 class QToolBar;
 
@@ -203,6 +205,28 @@ public:
     void RotateBoard();
     void UpdateRotateMenu();
 
+    // --- Files (filecommands.cpp) ---
+    // Opens a game file (or a settings file) into the game, picking from a library.
+    void LoadGame(const std::string& fileName);
+    // Saves the game with the writer of the file's extension; false when nothing was saved.
+    bool SaveGame(const std::string& fileName);
+    // Asks before an existing single-game file other than the game's own is replaced.
+    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
+    // Asks whether an existing file is appended to or replaced; the text then holds the lines
+    // to keep. A replaced library game may keep the other games of its file (the game's
+    // lines are then written in place: replacedGame).
+    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void CopyGame1Click();
+    void PasteGame1Click();
+    void GameInfo1Click();
+    // The upper-cased extension of the last game file named, with its full stop.
+    const std::string& GameExt() const { return gameExt; }
+    // The library the last game was opened from, while it is kept in memory.
+    const TGameLibrary& Library() const { return library; }
+
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions); the window itself keeps them as members.
     QAction* Action(const char* name) const;
@@ -281,6 +305,27 @@ private:
     void Error(int number, const std::string& text) override;
     void CheckBoard() override;
     void Activated() override;
+
+    // --- Files (filecommands.cpp) ---
+    friend class TFormLoadHost;
+    // Reads game `index` of the open library into the game and finishes the load.
+    void LoadLibraryGame(size_t index);
+    // The game to open out of the library: the only one, or the user's pick; false when the
+    // pick was cancelled.
+    bool PickLibraryGame(size_t& index);
+    // The open or save dialog prepared for the game's file; the chosen file, empty when
+    // cancelled.
+    std::string RunFileDialog(bool save);
+    // Writes the game over the lines of a library game, the rest of its file unchanged.
+    bool SaveInPlace(const std::string& fileName);
+    std::string gameExt = ".VMR";
+    TGameLibrary library;
+    // The game opened last from a library of several games: its file and its index there.
+    std::string libraryGameFile;
+    size_t libraryGameIndex = 0;
+    bool replaceInPlace = false;
+    // The select dialog's "Keep library in memory", as the user left it.
+    bool keepLibrary = false;
 
     // The game, and its record under the name the window's files use.
     TGameModel model;

@@ -27,6 +27,10 @@ const char* ButtonGlyph(const char* buttonName) {
         {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
         {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
         {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
+        {"OpenButton", "\u2191"},
+        {"SaveButton", "\u2193"},
+        {"CopyButton", "\u2398"},
+        {"PasteButton", "\u2397"},
     };
     for (const auto& [name, glyph] : glyphs)
         if (std::string_view(name) == buttonName) return glyph;
@@ -43,6 +47,12 @@ constexpr std::pair<const char*, int> HelpContexts[] = {
     {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
     {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
     {"OfferDraw1", 1385},
+    {"FileOpen1", 1120},
+    {"FileSave1", 1130},
+    {"FileSaveAs1", 1140},
+    {"CopyGame1", 1250},
+    {"PasteGame1", 1255},
+    {"GameInfo1", 1280},
 };
 
 int HelpContext(const char* name) {
@@ -116,6 +126,11 @@ void TChessForm::CreateMenus() {
 
     QMenu* file = addMenu("FileMenu1", "&File");
     AddCommand(file, "FileNew1", "&New", "Ctrl+N", &TChessForm::New1Click, "NewButton", "New game");
+    AddCommand(file, "FileOpen1", "&Open...", "Ctrl+O", &TChessForm::Open1Click, "OpenButton",
+               "Open game");
+    AddCommand(file, "FileSave1", "&Save", "Ctrl+S", &TChessForm::Save1Click, "SaveButton",
+               "Save game");
+    AddCommand(file, "FileSaveAs1", "Save &As...", "Ctrl+A", &TChessForm::SaveAs1Click);
     separator(file, "N1");
     AddCommand(file, "FileExit1", "E&xit", "", &TChessForm::Exit1Click);
     buttonPanel->addSeparator();
@@ -142,8 +157,13 @@ void TChessForm::CreateMenus() {
     separator(play, "N5");
     actions.Rotate1 = AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q",
                                  &TChessForm::Rotate1Click, "RotateButton", "Rotate board");
+    AddCommand(play, "CopyGame1", "&Copy Game", "Ctrl+C", &TChessForm::CopyGame1Click, "CopyButton",
+               "Copy game");
+    AddCommand(play, "PasteGame1", "&Paste Game", "Ctrl+V", &TChessForm::PasteGame1Click,
+               "PasteButton", "Paste game");
     actions.Freeze1 = AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z",
                                  &TChessForm::Freeze1Click, "FreezeButton", "Freeze game");
+    AddCommand(play, "GameInfo1", "&Game Info...", "Alt+G", &TChessForm::GameInfo1Click);
     buttonPanel->addSeparator();
 
     QMenu* moves = addMenu("MoveMenu1", "&Move");
