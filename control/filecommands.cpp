@@ -209,6 +209,11 @@ void TChessForm::LoadLibraryGame(size_t index) {
         loader.FinishLoad();
     }
     if (!keepLibrary || library.FileName().empty()) library.Close();
+    // Settings the file brought may change the window's layout.
+    if (loader.SettingsRead()) {
+        ResizeForm();
+        ProcessMessages();
+    }
     // 2. The window shows the game as loaded: at its start when it was opened silently.
     boardView->UpdatePieces();
     boardView->RedrawTaken(true);

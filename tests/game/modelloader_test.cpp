@@ -208,6 +208,9 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
     Enter("Kf7");
     model.Info()[giEvent] = "Study";
     model.Info()[giWhiteELO] = "2100";
+    // The strength settings travel with the game.
+    SettingsRecord.StoreStrength = true;
+    SettingsRecord.SearchDepth = 5;
     const std::string path = TempFile("game.vmr");
     GameText text;
     text.BeginWrite(path);
@@ -216,7 +219,12 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
 
     model.Restart(0);
     model.InitGame(nullptr, nullptr);
+    SettingsRecord.SearchDepth = 1;
+    GameSettingsActive = false;
     ASSERT_TRUE(LoadFile(path));
+    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    EXPECT_TRUE(GameSettingsActive);
+    GameSettingsActive = false;
     EXPECT_EQ(Moves(), "Kf8 Kd7 Kf7");
     EXPECT_EQ(model.Record().FirstPly, 59);
     EXPECT_FALSE(model.StartIsStandard());
