@@ -54,6 +54,9 @@ protected:
         if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
             fileFilters.push_back(files->selectedNameFilter().toStdString());
             fileSuffixes.push_back(files->defaultSuffix().toStdString());
+            // The save asks about an existing file itself; the dialog must not ask first.
+            if (files->acceptMode() == QFileDialog::AcceptSave)
+                EXPECT_TRUE(files->testOption(QFileDialog::DontConfirmOverwrite));
             if (fileAnswer.empty()) return QDialog::Rejected;
             files->selectFile(QString::fromStdString(fileAnswer));
             return QDialog::Accepted;
