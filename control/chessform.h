@@ -222,6 +222,9 @@ public:
     void CopyGame1Click();
     void PasteGame1Click();
     void GameInfo1Click();
+    // The defaults of the game information when a stopped game comes into play; the player
+    // labels follow.
+    void InitGameInfo();
     // The upper-cased extension of the last game file named, with its full stop.
     const std::string& GameExt() const { return gameExt; }
     // The library the last game was opened from, while it is kept in memory.

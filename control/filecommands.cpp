@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <ctime>
 
 namespace velmor {
 
@@ -399,6 +400,14 @@ void TChessForm::PasteGame1Click() {
         LoadLibraryGame(index);
         libraryGameFile.clear();
     });
+}
+
+void TChessForm::InitGameInfo() {
+    const TPlayers players = model.Players();
+    velmor::InitGameInfo(model.Info(), players == plAutoPlay || players == plPlayBlack,
+                         players == plAutoPlay || players == plPlayWhite, ApplicationTitle(),
+                         std::time(nullptr));
+    SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
 }
 
 void TChessForm::GameInfo1Click() {

@@ -253,7 +253,7 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     infoEdits = {{giWhite, "Nobody"}};
     infoAccepted = false;
     form->GameInfo1Click();
-    EXPECT_EQ(form->Model().Info()[giWhite], "");
+    EXPECT_EQ(form->Model().Info()[giWhite], "?");
     infoAccepted = true;
     infoEdits = {{giEvent, "Open"},         {giWhite, "Carla"},    {giBlack, "Dora"},
                  {giDate, "2025.01.02"},    {giWhiteELO, "21000"}, {giTime, ""},
@@ -274,6 +274,25 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     // A new game forgets the information.
     form->New1Click();
     EXPECT_EQ(form->Model().Info()[giEvent], "");
+}
+
+TEST_F(FileWindowTest, PlayFromAStoppedGameFillsTheInformationDefaults) {
+    // The information of a loaded game stays; only the empty texts take defaults.
+    form->Model().Info()[giSite] = "Home";
+    form->PlayWhite1Click();
+    const TGameInfo& info = form->Model().Info();
+    EXPECT_EQ(info[giEvent], "Casual Game");
+    EXPECT_EQ(info[giSite], "Home");
+    EXPECT_EQ(info[giRound], "-");
+    EXPECT_EQ(info[giWhite], "?");
+    EXPECT_EQ(info[giBlack], ApplicationTitle());
+    ASSERT_EQ(info[giDate].size(), 10u);
+    EXPECT_EQ(info[giDate][4], '.');
+    EXPECT_EQ(form->PlayerName(Black), ApplicationTitle());
+    // Later moves of the game in play leave the information alone.
+    form->Model().Info()[giEvent] = "";
+    Type("e4");
+    EXPECT_EQ(info[giEvent], "");
 }
 
 TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
