@@ -27,7 +27,6 @@
 
 class QAction;
 class QDialog;
-class QFileDialog;
 class QMenu;
 class QToolBar;
 
@@ -213,8 +212,8 @@ public:
     // Asks before an existing single-game file other than the game's own is replaced.
     bool FileReplaceOrNew(GameText& text, const std::string& fileName);
     // Asks whether an existing file is appended to or replaced; the text then holds the lines
-    // to keep. A replaced library game may keep the other games of its file (the game's
-    // lines are then written in place: replacedGame).
+    // to keep. A replaced library game may keep the other games of its file (its lines are
+    // then written in place).
     bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
     void Open1Click();
     void Save1Click();
@@ -227,8 +226,6 @@ public:
     void InitGameInfo();
     // The upper-cased extension of the last game file named, with its full stop.
     const std::string& GameExt() const { return gameExt; }
-    // The library the last game was opened from, while it is kept in memory.
-    const TGameLibrary& Library() const { return library; }
 
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions); the window itself keeps them as members.
