@@ -204,9 +204,11 @@ void TChessForm::LoadLibraryGame(size_t index) {
     // pointer, other loads show the busy one.
     TFormLoadHost host(*this);
     TModelLoader loader(model, &host);
+    bool replayed = false;
     {
         TBusyPointer busy(LoadingMode() != gmReplay);
         library.Load(index, loader);
+        replayed = model.GameMode() == gmReplay;
         loader.FinishLoad();
     }
     if (!keepLibrary || library.FileName().empty()) library.Close();
@@ -223,6 +225,10 @@ void TChessForm::LoadLibraryGame(size_t index) {
     FocusGrid();
     SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
     SetFormCaption();
+    // 3. The last word of a decided or replayed game is worth a box of its own.
+    const std::string& comment = model.CurrentComment();
+    if (!comment.empty() && (model.GameOver() || replayed))
+        LanguageMessageBox(comment, mtInformation, ButtonBit(mbOK));
 }
 
 bool TChessForm::SaveGame(const std::string& fileName) {

@@ -175,6 +175,24 @@ TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     EXPECT_EQ(Moves(), "d4");
 }
 
+TEST_F(FileWindowTest, TheCommentOfADecidedGameIsShownInABox) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    const std::string mate = Path("mate.pgn");
+    std::ofstream(mate) << "[Event \"Mate\"]\n[Site \"?\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 "
+                           "4. Qxf7# {Scholar's mate.} 1-0\n";
+    form->LoadGame(mate);
+    EXPECT_TRUE(form->GameOver());
+    EXPECT_EQ(LastBox(), "Scholar's mate.");
+    EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Scholar's mate.");
+    // A game that goes on keeps its comment to the comment box.
+    boxes.Shown.clear();
+    std::ofstream(mate) << "[Event \"Open\"]\n[Site \"?\"]\n\n1. e4 {Open.} *\n";
+    form->LoadGame(mate);
+    EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
+    EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Open.");
+}
+
 TEST_F(FileWindowTest, CopyGameThenPasteGameRoundTrips) {
     form->TwoPlayer1Click();
     Comment("Before any move.");
