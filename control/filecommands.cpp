@@ -315,6 +315,12 @@ bool TChessForm::SaveInPlace(const std::string& fileName) {
     WriteGame(game, model, gwPGN, {});
     game.FlushLine();
     std::string written = game.JoinedText();
+    // The game takes the line ends the file has.
+    if (bytes.find("\r\n") != std::string::npos) {
+        std::string crlf;
+        for (const char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        written = std::move(crlf);
+    }
     std::string result;
     if (libraryGameIndex < events.size()) {
         const size_t first = events[libraryGameIndex];

@@ -223,21 +223,26 @@ TEST_F(FileWindowTest, CopyGameThenPasteGameRoundTrips) {
 TEST_F(FileWindowTest, ReplacingALibraryGameKeepsTheOtherGamesWhenAsked) {
     SettingsRecord.OpenToEnd = true;
     SettingsRecord.FastOpen = true;
-    const std::string original = ReadAll(Fixture("library.pgn"));
-    const size_t second = original.find("[Event \"Endgame study\"]");
-    const size_t third = original.find("[Event \"Blitz\"]");
+    // The library as written on Linux, and as written elsewhere: a byte-order mark and
+    // carriage returns before the line feeds.
+    const std::string plain = ReadAll(Fixture("library.pgn"));
+    std::string windows = "\xEF\xBB\xBF";
+    for (const char c : plain) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
     struct Case {
+        const std::string& Original;
         bool Keep;
         size_t GamesAfter;
     };
-    for (const Case c : {Case{true, 3}, Case{false, 1}}) {
-        SCOPED_TRACE(c.Keep);
+    for (const Case c : {Case{plain, true, 3}, Case{windows, true, 3}, Case{plain, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.Keep << " " << c.Original.size());
+        const std::string& original = c.Original;
         const std::string library = Path("replace.pgn");
-        std::filesystem::remove(library);
-        std::filesystem::copy_file(Fixture("library.pgn"), library);
+        std::ofstream(library, std::ios::binary | std::ios::trunc) << original;
         pick = 1;
+        form->New1Click();
         form->LoadGame(library);
         ASSERT_EQ(form->Game().FirstPly, 59);
+        ASSERT_EQ(form->GameFileName(), library);
         infoEdits = {{giSite, "Changed"}};
         form->GameInfo1Click();
         boxes.QueueAnswer(mrRetry); // Replace
@@ -250,10 +255,16 @@ TEST_F(FileWindowTest, ReplacingALibraryGameKeepsTheOtherGamesWhenAsked) {
         EXPECT_NE(after.find("[Site \"Changed\"]"), std::string::npos);
         if (c.Keep) {
             // Everything around the game is as it was, byte for byte.
+            const size_t second = original.find("[Event \"Endgame study\"]");
+            const std::string tail = original.substr(original.find("[Event \"Blitz\"]"));
             EXPECT_EQ(after.substr(0, second), original.substr(0, second));
-            const std::string tail = original.substr(third);
             ASSERT_GE(after.size(), tail.size());
             EXPECT_EQ(after.substr(after.size() - tail.size()), tail);
+            // The new game has the file's line ends.
+            const std::string game = after.substr(second, after.size() - tail.size() - second);
+            const bool crlf = original.find("\r\n") != std::string::npos;
+            EXPECT_EQ(std::count(game.begin(), game.end(), '\r') > 0, crlf);
+            EXPECT_EQ(game.find(crlf ? "\r\n\r\n" : "\n\n") != std::string::npos, true);
         }
         size_t games = 0;
         for (size_t at = after.find("[Event "); at != std::string::npos;
