@@ -27,9 +27,7 @@ const char* ButtonGlyph(const char* buttonName) {
         {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
         {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
         {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
-        {"OpenButton", "\u2191"},
-        {"SaveButton", "\u2193"},
-        {"CopyButton", "\u2398"},
+        {"OpenButton", "\u2191"},      {"SaveButton", "\u2193"},      {"CopyButton", "\u2398"},
         {"PasteButton", "\u2397"},
     };
     for (const auto& [name, glyph] : glyphs)
@@ -46,12 +44,8 @@ constexpr std::pair<const char*, int> HelpContexts[] = {
     {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
     {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
     {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-    {"OfferDraw1", 1385},
-    {"FileOpen1", 1120},
-    {"FileSave1", 1130},
-    {"FileSaveAs1", 1140},
-    {"CopyGame1", 1250},
-    {"PasteGame1", 1255},
+    {"OfferDraw1", 1385},    {"FileOpen1", 1120},      {"FileSave1", 1130},
+    {"FileSaveAs1", 1140},   {"CopyGame1", 1250},      {"PasteGame1", 1255},
     {"GameInfo1", 1280},
 };
 
