@@ -193,6 +193,21 @@ TEST_F(FileWindowTest, TheCommentOfADecidedGameIsShownInABox) {
     EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Open.");
 }
 
+TEST_F(FileWindowTest, TheSelectDialogTakesThousandsOfItemsAndADoubleClick) {
+    std::vector<std::string> items;
+    for (int i = 1; i <= 5000; ++i)
+        items.push_back(std::to_string(i) + ". Game " + std::to_string(i));
+    TSelectDlg dialog(form.get());
+    dialog.SetItems(items);
+    EXPECT_EQ(dialog.ListBox1->model()->rowCount(), 5000);
+    EXPECT_EQ(dialog.Selected(), 0);
+    dialog.open();
+    dialog.Select(4321);
+    emit dialog.ListBox1->doubleClicked(dialog.ListBox1->currentIndex());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Selected(), 4321);
+}
+
 TEST_F(FileWindowTest, CopyGameThenPasteGameRoundTrips) {
     form->TwoPlayer1Click();
     Comment("Before any move.");
