@@ -12,6 +12,7 @@
 #include "board/geometry.h"
 #include "control/statuspanel.h"
 #include "dialogs/optionsdlg.h"
+#include "game/gamelibrary.h"
 #include "game/gamemodel.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
@@ -248,6 +249,29 @@ public:
     // Opens a web address in the browser; tests put a recorder here (empty: the desktop's).
     std::function<void(const QUrl&)> OpenUrl;
 
+    // --- Files (filecommands.cpp) ---
+    // Opens a game file (or a settings file) into the game, picking from a library.
+    void LoadGame(const std::string& fileName);
+    // Saves the game with the writer of the file's extension; false when nothing was saved.
+    bool SaveGame(const std::string& fileName);
+    // Asks before an existing single-game file other than the game's own is replaced.
+    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
+    // Asks whether an existing file is appended to or replaced; the text then holds the lines
+    // to keep. A replaced library game may keep the other games of its file (its lines are
+    // then written in place).
+    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void CopyGame1Click();
+    void PasteGame1Click();
+    void GameInfo1Click();
+    // The defaults of the game information when a stopped game comes into play; the player
+    // labels follow.
+    void InitGameInfo();
+    // The upper-cased extension of the last game file named, with its full stop.
+    const std::string& GameExt() const { return gameExt; }
+
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions).
     QAction* Action(const char* name) const;
@@ -336,6 +360,27 @@ private:
     void Error(int number, const std::string& text) override;
     void CheckBoard() override;
     void Activated() override;
+
+    // --- Files (filecommands.cpp) ---
+    friend class TFormLoadHost;
+    // Reads game `index` of the open library into the game and finishes the load.
+    void LoadLibraryGame(size_t index);
+    // The game to open out of the library: the only one, or the user's pick; false when the
+    // pick was cancelled.
+    bool PickLibraryGame(size_t& index);
+    // The open or save dialog prepared for the game's file; the chosen file, empty when
+    // cancelled.
+    std::string RunFileDialog(bool save);
+    // Writes the game over the lines of a library game, the rest of its file unchanged.
+    bool SaveInPlace(const std::string& fileName);
+    std::string gameExt = ".VMR";
+    TGameLibrary library;
+    // The game opened last from a library of several games: its file and its index there.
+    std::string libraryGameFile;
+    size_t libraryGameIndex = 0;
+    bool replaceInPlace = false;
+    // The select dialog's "Keep library in memory", as the user left it.
+    bool keepLibrary = false;
 
     // The game, and its record under the name the window's files use.
     TGameModel model;

@@ -154,6 +154,8 @@ void TChessForm::CheckBoard() {
 
 void TChessForm::Activated() {
     boardView->CancelClickMove();
+    // A stopped game that comes into play gets the defaults of its information.
+    if (model.GameMode() == gmStopped && !model.GameOver()) InitGameInfo();
 }
 
 } // namespace velmor

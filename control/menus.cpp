@@ -71,6 +71,9 @@ using C = TCommand;
 // clang-format off
 const TMenuRow MenuRows[] = {
     {.Menu = "FileMenu1", .Name = "FileNew1", .Caption = "&New", .Shortcut = "Ctrl+N", .Help = 1110, .Handler = &F::New1Click, .Button = "NewButton", .Hint = "New game", .Glyph = "\u271A"},
+    {.Menu = "FileMenu1", .Name = "FileOpen1", .Caption = "&Open...", .Shortcut = "Ctrl+O", .Help = 1120, .Handler = &F::Open1Click, .Button = "OpenButton", .Hint = "Open game", .Glyph = "\u2191"},
+    {.Menu = "FileMenu1", .Name = "FileSave1", .Caption = "&Save", .Shortcut = "Ctrl+S", .Help = 1130, .Handler = &F::Save1Click, .Button = "SaveButton", .Hint = "Save game", .Glyph = "\u2193"},
+    {.Menu = "FileMenu1", .Name = "FileSaveAs1", .Caption = "Save &As...", .Shortcut = "Ctrl+A", .Help = 1140, .Handler = &F::SaveAs1Click},
     {.Menu = "FileMenu1", .Name = "N1", .Kind = rkSeparator},
     {.Menu = "FileMenu1", .Name = "FileExit1", .Caption = "E&xit", .Help = 1190, .Handler = &F::Exit1Click},
 
@@ -86,6 +89,8 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "Analyse1", .Caption = "Analyse", .Help = 1238, .Handler = &F::Analyse1Click, .Button = "AnalyseButton", .Hint = "Analyse", .Glyph = "?", .Group = 10, .Rule = C::Analyse},
     {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},
+    {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
+    {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
     {.Menu = "PlayMenu1", .Name = "Speak1", .Caption = "Spea&k", .Help = 1245, .Kind = rkSubmenu},
     {.Menu = "Speak1", .Name = "SpeakMove1", .Caption = "&Move", .Shortcut = "Alt+0", .Help = 1245, .Handler = &F::SpeakMove1Click, .Rule = C::SpeakMove},
     {.Menu = "Speak1", .Name = "SpeakRank11", .Caption = "Rank &1", .Shortcut = "Alt+1", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 1},
@@ -106,6 +111,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 8},
     {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = &F::SpeakStatus1Click},
     {.Menu = "PlayMenu1", .Name = "Freeze1", .Caption = "Free&ze Game", .Shortcut = "Alt+Z", .Help = 1270, .Handler = &F::Freeze1Click, .Button = "FreezeButton", .Hint = "Freeze game", .Glyph = "\u2744", .Group = 40, .DisabledAtStart = true},
+    {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "&Game Info...", .Shortcut = "Alt+G", .Help = 1280, .Handler = &F::GameInfo1Click},
     {.Menu = "PlayMenu1", .Name = "Options1", .Caption = "&Options...", .Shortcut = "Alt+O", .Help = 1290, .Handler = &F::Options1Click, .Button = "OptionsButton", .Hint = "Options", .Glyph = "\u2630", .Group = 90},
 
     {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},

@@ -138,6 +138,7 @@ void TGameModel::Restart(int firstPly) {
     StopActiveTimer();
     clocks->ResetPlayers();
     record.Clear(firstPly);
+    ClearGameInfo(gameInfo);
     gameOver = false;
     if (players == plAutoPlay) players = plTwoPlayer;
     SetGameMode(gmStopped);

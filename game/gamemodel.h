@@ -15,6 +15,7 @@
 #include "game/judgement.h"
 #include "game/playerclocks.h"
 #include "game/timecontrol.h"
+#include "gamefiles/gameinfo.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
@@ -59,6 +60,11 @@ public:
     bool GameOver() const { return gameOver; }
     TClockState ClockState() const { return clockState; }
     bool GameModified() const { return gameModified; }
+    // A game just loaded or saved has nothing unsaved.
+    void SetGameModified(bool value) { gameModified = value; }
+    // The game information (the tag texts); a restart empties it.
+    TGameInfo& Info() { return gameInfo; }
+    const TGameInfo& Info() const { return gameInfo; }
     bool StartIsStandard() const { return startIsStandard; }
     bool Frozen() const { return frozen; }
     // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
@@ -187,6 +193,7 @@ private:
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;
+    TGameInfo gameInfo;
     TBoardArray currentBoard{};
     TMoveInfo opponentMoves[MaxLegalMoves + 1]{};
     TBoardArray standardBoard{};

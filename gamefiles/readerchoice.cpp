@@ -39,7 +39,9 @@ TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName)
     firstBytes = firstBytes.substr(0, ReaderChoiceBytes);
     if (firstBytes.starts_with("Borland Pascal Chess saved game")) return grVelmor0;
     if (firstBytes.starts_with("Vel-Mor!")) return grVelmor1;
-    // 5. Text formats, after blanks, line ends and control characters (at most 63).
+    // 5. Text formats, after a byte-order mark (the text is read without it), then blanks,
+    // line ends and control characters (at most 63).
+    if (firstBytes.starts_with("\xEF\xBB\xBF")) firstBytes.remove_prefix(3);
     size_t skip = 0;
     while (skip < firstBytes.size() && skip < ReaderChoiceBytes - 1 &&
            static_cast<unsigned char>(firstBytes[skip]) < '!')

@@ -40,7 +40,8 @@ TEST_F(CommandsTest, MenusHoldTheirItemsSeparatorsAndSpeakSubmenu) {
     const QMenu* moves = form->findChild<QMenu*>("MoveMenu1");
     const QMenu* help = form->findChild<QMenu*>("HelpMenu1");
     ASSERT_TRUE(file && play && moves && help);
-    EXPECT_EQ(ItemNames(file), (std::vector<std::string>{"FileNew1", "N1", "FileExit1"}));
+    EXPECT_EQ(ItemNames(file), (std::vector<std::string>{"FileNew1", "FileOpen1", "FileSave1",
+                                                          "FileSaveAs1", "N1", "FileExit1"}));
     const std::vector<std::string> playItems = ItemNames(play);
     auto at = [&](const char* name) {
         return std::find(playItems.begin(), playItems.end(), name) - playItems.begin();

@@ -1,53 +1,17 @@
 // velmor-cli selfplay end to end: every game it prints is a legal game that ends by the
 // rules, and the totals add up. The games are replayed through velmor-cli play.
+#include "clirun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace velmor {
 namespace {
-
-struct CliRun {
-    std::string Output;
-    int Status = -1;
-};
-
-// Runs velmor-cli with an argument list and gives its standard output and exit status.
-CliRun RunCli(const std::vector<std::string>& arguments) {
-    const char* bin = std::getenv("VELMOR_BIN");
-    const std::string program = std::string(bin ? bin : ".") + "/velmor-cli";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    CliRun run;
-    if (pipe(pipeEnds) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        run.Output.append(buffer, static_cast<size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.Status = WEXITSTATUS(status);
-    return run;
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);

@@ -30,6 +30,8 @@ TEST(ReaderChoice, FirstBytesThenExtension) {
         {"[VEL-MOR GAME]", "a", grVelmor3},
         {"\tblack to play\n", "a.chs", grRapidChess},
         {"[event \"x\"]", "a.txt", grPGN},
+        {"\xEF\xBB\xBF[Event \"x\"]", "a.txt", grPGN},
+        {"\xEF\xBB\xBF\r\n[Velmor Game]", "a", grVelmor3},
         {"[Event\"x\"]", "a.pgn", grUnknown},
         {"[Site \"x\"]\n[Event \"y\"]", "a.pgn", grUnknown},
         {"[Site \"x\"]", "a.epd", grEPD},

@@ -1,0 +1,436 @@
+// The window's game files and clipboard: opening a file or a library (with the select
+// dialog), saving with the questions before a file is replaced or appended to, Copy Game and
+// Paste Game, and the game information dialog. The reading and writing itself is the game
+// model's (game/modelloader.h, game/modelsaving.h); the window shows it and asks the user.
+#include "control/chessform.h"
+
+#include "dialogs/infodlg.h"
+#include "dialogs/selectdlg.h"
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "settings/messages.h"
+#include "settings/settingsrecord.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <ctime>
+
+namespace velmor {
+
+namespace {
+
+// The clipboard of the game text, on the system's clipboard; the whole text, however long.
+class TQtClipboard : public ClipboardAccess {
+public:
+    bool GetText(std::string& text) override {
+        const QString held = QGuiApplication::clipboard()->text();
+        if (held.isEmpty()) return false;
+        text = held.toStdString();
+        return true;
+    }
+    void SetText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+};
+
+void InstallClipboard() {
+    static TQtClipboard clipboard;
+    GameText::SetClipboard(&clipboard);
+}
+
+// The busy pointer while a file is read, put back however the reading ends.
+class TBusyPointer {
+public:
+    explicit TBusyPointer(bool show = true) : shown(show) {
+        if (shown) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TBusyPointer() {
+        if (shown) QApplication::restoreOverrideCursor();
+    }
+    TBusyPointer(const TBusyPointer&) = delete;
+    TBusyPointer& operator=(const TBusyPointer&) = delete;
+
+private:
+    bool shown;
+};
+
+// The filters of the file dialogs: a description and its extension. The patterns name both
+// cases, since file names on Linux keep theirs.
+struct TFileFilter {
+    const char* Description;
+    const char* Extension;
+};
+constexpr TFileFilter OpenFilters[] = {
+    {"Rapid Chess files", ".CHS"}, {"EPD files", ".EPD"},           {"FEN files", ".FEN"},
+    {"Velmor files", ".VMR"},      {"Portable Game files", ".PGN"}, {"All files", ".*"},
+};
+constexpr TFileFilter SaveFilters[] = {
+    {"EPD files", ".EPD"},           {"FEN files", ".FEN"}, {"Velmor files", ".VMR"},
+    {"Portable Game files", ".PGN"}, {"All files", ".*"},
+};
+
+QString FilterText(const TFileFilter& filter) {
+    const QString extension = QString::fromLatin1(filter.Extension);
+    if (extension == QStringLiteral(".*"))
+        return QString::fromLatin1(filter.Description) + QStringLiteral(" (*.*)");
+    return QString::fromLatin1(filter.Description) + QStringLiteral(" (*") + extension +
+           QStringLiteral(" *") + extension.toLower() + QStringLiteral(")");
+}
+
+// The byte offset of every line of a file, split as the game text splits it (a line feed,
+// a carriage return or both end a line).
+std::vector<size_t> LineStarts(std::string_view bytes) {
+    std::vector<size_t> starts;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        starts.push_back(at);
+        while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
+        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') ++at;
+        ++at;
+    }
+    return starts;
+}
+
+} // namespace
+
+// What loading a file needs of the window: the window's restart and redraw, the comment
+// box, the replay's pauses (Stop cuts them short), the clocks and the board's orientation.
+class TFormLoadHost : public TLoadHost {
+public:
+    explicit TFormLoadHost(TChessForm& owner) : form(owner) {}
+
+    void RestartGame(TGameModel& /*model*/, int firstPly) override {
+        form.RestartGame(firstPly);
+        form.boardView->CancelClickMove();
+        // A native file's clocks and orientation are read before its game starts.
+        if (clocksRead) {
+            form.Clocks().WhiteClockFace->SetFullTime(whiteTime);
+            form.Clocks().BlackClockFace->SetFullTime(blackTime);
+        }
+        if (rotationRead && rotated != SettingsRecord.BoardRotated) form.RotateBoard();
+    }
+    bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info) override {
+        const bool playable = model.InitGame(board, info);
+        form.boardView->RedrawBoard();
+        form.boardView->RedrawTaken(true);
+        return playable;
+    }
+    void ShowComment(const std::string& text) override {
+        form.status->CommentMemo->setPlainText(QString::fromStdString(text));
+    }
+    void Pause(int ms) override {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms && form.model.GameMode() == gmReplay && !form.closing)
+            form.WaitAndRefresh(std::min<int>(20, ms - static_cast<int>(waited.elapsed())));
+    }
+    bool Closing() const override { return form.closing; }
+    void StopEnabled(bool enabled) override { form.EnableStop(enabled); }
+    void Clocks(double white, double black) override {
+        whiteTime = white;
+        blackTime = black;
+        clocksRead = true;
+    }
+    void Rotated(bool value) override {
+        rotated = value;
+        rotationRead = true;
+    }
+
+private:
+    TChessForm& form;
+    double whiteTime = 0;
+    double blackTime = 0;
+    bool clocksRead = false;
+    bool rotated = false;
+    bool rotationRead = false;
+};
+
+void TChessForm::LoadGame(const std::string& fileName) {
+    // 1. to 3. The file, its reader and, for a library, its select list.
+    TLoadOutcome outcome;
+    {
+        TBusyPointer busy;
+        outcome = library.Open(fileName);
+    }
+    if (outcome == loSettings) {
+        // A settings file: the current settings are kept in the file in use, these come
+        // into effect.
+        SaveSettings();
+        LoadSettings(fileName);
+        ResizeForm();
+        boardView->UpdatePieces();
+        return;
+    }
+    if (outcome != loLoaded) return;
+    size_t index = 0;
+    if (!PickLibraryGame(index)) return;
+    // 4. and 5. The chosen game.
+    SetGameName(fileName);
+    if (const std::string extension = UpperExtension(fileName); !extension.empty())
+        gameExt = extension;
+    // Only a PGN library can take one game back in its place.
+    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
+    LoadLibraryGame(index);
+    libraryGameFile = many ? fileName : std::string();
+    libraryGameIndex = index;
+}
+
+bool TChessForm::PickLibraryGame(size_t& index) {
+    index = 0;
+    if (library.Items().size() > 1) {
+        TSelectDlg dialog(this);
+        dialog.SetItems(library.Items());
+        dialog.KeepBox->setChecked(keepLibrary);
+        const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
+        keepLibrary = dialog.KeepBox->isChecked();
+        if (!chosen || dialog.Selected() < 0) {
+            if (!keepLibrary) library.Close();
+            return false;
+        }
+        index = static_cast<size_t>(dialog.Selected());
+    }
+    return true;
+}
+
+void TChessForm::LoadLibraryGame(size_t index) {
+    // 1. The moves come in through the model; a replay shows them and keeps the normal
+    // pointer, other loads show the busy one.
+    TFormLoadHost host(*this);
+    TModelLoader loader(model, &host);
+    bool replayed = false;
+    {
+        TBusyPointer busy(LoadingMode() != gmReplay);
+        library.Load(index, loader);
+        replayed = model.GameMode() == gmReplay;
+        loader.FinishLoad();
+    }
+    if (!keepLibrary || library.FileName().empty()) library.Close();
+    // Settings the file brought may change the window's layout.
+    if (loader.SettingsRead()) {
+        ResizeForm();
+        ProcessMessages();
+    }
+    // 2. The window shows the game as loaded: at its start when it was opened silently.
+    boardView->UpdatePieces();
+    boardView->RedrawTaken(true);
+    RecordChanged();
+    UpdateTurnStatus();
+    FocusGrid();
+    SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
+    SetFormCaption();
+    // 3. The last word of a decided or replayed game is worth a box of its own.
+    const std::string& comment = model.CurrentComment();
+    if (!comment.empty() && (model.GameOver() || replayed))
+        LanguageMessageBox(comment, mtInformation, ButtonBit(mbOK));
+}
+
+bool TChessForm::SaveGame(const std::string& fileName) {
+    // 1. The comment being typed goes with its move.
+    model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
+    // 2. The extension chooses the writer; the file may have to be asked about.
+    const std::string extension = UpperExtension(fileName);
+    const TGameWriter writer = WriterOfExtension(extension);
+    GameText text;
+    replaceInPlace = false;
+    const bool go = writer == gwVelmor3 ? FileReplaceOrNew(text, fileName)
+                                        : FileAppendReplaceOrNew(text, fileName);
+    if (!go) return false;
+    if (!extension.empty()) gameExt = extension;
+    // 3. The game is written; a kept library of this file is out of date now.
+    const TSaveExtras extras{Clocks().WhiteClockFace->FullTime(),
+                             Clocks().BlackClockFace->FullTime(), SettingsRecord.BoardRotated};
+    bool saved = false;
+    if (replaceInPlace) {
+        saved = SaveInPlace(fileName);
+    } else {
+        WriteGame(text, model, writer, extras);
+        saved = text.EndWrite();
+    }
+    if (library.FileName() == fileName) library.Close();
+    if (!saved) {
+        ShowError(1026, fileName);
+        return false;
+    }
+    model.SetGameModified(false);
+    return true;
+}
+
+bool TChessForm::FileReplaceOrNew(GameText& text, const std::string& fileName) {
+    if (!fileName.empty() && FileExists(fileName) && fileName != gameFileName &&
+        !AskOkCancel(1018, fileName))
+        return false;
+    SetGameName(fileName);
+    text.BeginWrite(fileName);
+    return true;
+}
+
+bool TChessForm::FileAppendReplaceOrNew(GameText& text, const std::string& fileName) {
+    if (!fileName.empty() && FileExists(fileName)) {
+        switch (AskAppendReplace(1019, fileName)) {
+        case arCancel: return false;
+        case arAppend:
+            SetGameName(fileName);
+            // A file that cannot be read (message 1025) leaves an empty text: the file is
+            // then written with this game alone.
+            if (!text.OpenRead(fileName)) text.BeginWrite(fileName);
+            return true;
+        case arReplace:
+            // The game opened from a library of this file may replace just itself.
+            if (!libraryGameFile.empty() && fileName == libraryGameFile &&
+                fileName == gameFileName && AskYesNo(1030, fileName))
+                replaceInPlace = true;
+            break;
+        }
+    }
+    SetGameName(fileName);
+    text.BeginWrite(fileName);
+    return true;
+}
+
+bool TChessForm::SaveInPlace(const std::string& fileName) {
+    // 1. The file as it is now, split into lines at the same ends the reader sees.
+    std::string bytes;
+    if (!ReadFileBytes(fileName, bytes)) return false;
+    const std::vector<size_t> starts = LineStarts(bytes);
+    // 2. The games start at their "Event" tag lines (a byte-order mark before the first
+    // line is not part of it).
+    std::vector<size_t> events;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        size_t from = starts[i];
+        const size_t to = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
+        if (from == 0 && std::string_view(bytes).starts_with("\xEF\xBB\xBF")) from = 3;
+        std::string_view line = std::string_view(bytes).substr(from, to - from);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        if (IsTagLine(TrimBlanks(line), "Event")) events.push_back(starts[i]);
+    }
+    // 3. The game's lines give way to the game as it stands; everything else stays.
+    GameText game;
+    WriteGame(game, model, gwPGN, {});
+    game.FlushLine();
+    std::string written = game.JoinedText();
+    // The game takes the line ends the file has.
+    if (bytes.find("\r\n") != std::string::npos) {
+        std::string crlf;
+        for (const char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        written = std::move(crlf);
+    }
+    std::string result;
+    if (libraryGameIndex < events.size()) {
+        const size_t first = events[libraryGameIndex];
+        const size_t end =
+            libraryGameIndex + 1 < events.size() ? events[libraryGameIndex + 1] : bytes.size();
+        result = bytes.substr(0, first) + written + bytes.substr(end);
+    } else {
+        // The file lost the game since it was opened: the game goes to the end.
+        result = bytes + (bytes.empty() || bytes.back() == '\n' ? "" : "\n") + written;
+    }
+    return WriteFileAtomically(fileName, result);
+}
+
+std::string TChessForm::RunFileDialog(bool save) {
+    QFileDialog dialog(this);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Replacing and appending are asked about by the save itself, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setProperty("HelpContext", save ? 4100 : 4000);
+    // The filters; the one of the game's extension is chosen, else all files.
+    QStringList filters;
+    int chosen = -1;
+    const auto addFilters = [&](const auto& table) {
+        for (const TFileFilter& filter : table) {
+            const std::string extension = filter.Extension;
+            if (chosen < 0 && (extension == ".*" || EqualsNoCase(extension, gameExt)))
+                chosen = static_cast<int>(filters.size());
+            filters.push_back(FilterText(filter));
+        }
+    };
+    if (save)
+        addFilters(SaveFilters);
+    else
+        addFilters(OpenFilters);
+    dialog.setNameFilters(filters);
+    if (chosen >= 0) dialog.selectNameFilter(filters[chosen]);
+    dialog.setDefaultSuffix(QString::fromStdString(gameExt.size() > 1 ? gameExt.substr(1) : "VMR"));
+    if (!gameFileName.empty()) dialog.selectFile(QString::fromStdString(gameFileName));
+    if (ModalDialogRunner(dialog) != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? std::string() : files.front().toStdString();
+}
+
+void TChessForm::Open1Click() {
+    Guarded([this] {
+        if (!OkToCloseForm()) return;
+        const std::string fileName = RunFileDialog(false);
+        if (fileName.empty()) return;
+        ProcessMessages();
+        LoadGame(fileName);
+    });
+}
+
+void TChessForm::Save1Click() {
+    if (gameFileName.empty()) {
+        SaveAs1Click();
+        return;
+    }
+    Guarded([this] { SaveGame(gameFileName); });
+}
+
+void TChessForm::SaveAs1Click() {
+    Guarded([this] {
+        const std::string fileName = RunFileDialog(true);
+        if (!fileName.empty()) SaveGame(fileName);
+    });
+}
+
+void TChessForm::CopyGame1Click() {
+    model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
+    InstallClipboard();
+    GameText text;
+    text.BeginWrite("");
+    WriteGame(text, model, gwPGN, {});
+    text.EndWrite();
+}
+
+void TChessForm::PasteGame1Click() {
+    Guarded([this] {
+        if (QGuiApplication::clipboard()->text().isEmpty() || !OkToCloseForm()) return;
+        InstallClipboard();
+        if (!library.OpenClipboard()) return;
+        size_t index = 0;
+        if (!PickLibraryGame(index)) return;
+        SetGameName("");
+        LoadLibraryGame(index);
+        libraryGameFile.clear();
+    });
+}
+
+void TChessForm::InitGameInfo() {
+    const TPlayers players = model.Players();
+    velmor::InitGameInfo(model.Info(), players == plAutoPlay || players == plPlayBlack,
+                         players == plAutoPlay || players == plPlayWhite, ApplicationTitle(),
+                         std::time(nullptr));
+    SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
+}
+
+void TChessForm::GameInfo1Click() {
+    Guarded([this] {
+        DoAutoFreeze();
+        TInfoDlg dialog(this);
+        dialog.FormShow(model.Info());
+        if (ModalDialogRunner(dialog) == QDialog::Accepted) dialog.FormHide(model.Info());
+        SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
+        UndoAutoFreeze();
+    });
+}
+
+} // namespace velmor

@@ -1,0 +1,81 @@
+// The Select Game dialog.
+#include "dialogs/selectdlg.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SelectDlg"));
+    setWindowTitle(QStringLiteral("Select Game"));
+    Heading = new QLabel(
+        QStringLiteral("This file is a library of games. Select the game you wish to open:"), this);
+    Heading->setObjectName(QStringLiteral("Heading"));
+    Heading->setWordWrap(true);
+    SelectList = new QStringListModel(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setModel(SelectList);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one height let the view lay out thousands of items without measuring each.
+    ListBox1->setUniformItemSizes(true);
+    KeepBox = new QCheckBox(QStringLiteral("Keep library in memory"), this);
+    KeepBox->setObjectName(QStringLiteral("KeepBox"));
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    HelpBtn->setAutoDefault(false);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListBox1, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) accept();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(KeepBox);
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addWidget(ListBox1, 1);
+    layout->addLayout(buttons);
+    resize(560, 360);
+}
+
+void TSelectDlg::SetItems(const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) texts.push_back(QString::fromStdString(item));
+    SelectList->setStringList(texts);
+    Select(0);
+}
+
+int TSelectDlg::Selected() const {
+    const QModelIndex current = ListBox1->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TSelectDlg::Select(int index) {
+    if (index < 0 || index >= SelectList->rowCount()) return;
+    ListBox1->setCurrentIndex(SelectList->index(index));
+}
+
+void TSelectDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ListBox1->setFocus();
+}
+
+} // namespace velmor

@@ -1,0 +1,117 @@
+// Opening game files and libraries and picking one game out of them.
+#include "game/gamelibrary.h"
+
+#include "gamefiles/native.h"
+#include "gamefiles/pgn.h"
+#include "gamefiles/positionfiles.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "settings/messages.h"
+
+namespace velmor {
+
+TLoadOutcome TGameLibrary::Open(const std::string& fileName) {
+    // 1. The file must exist.
+    if (!FileExists(fileName)) {
+        ShowError(1017, fileName);
+        return loNotFound;
+    }
+    // 2. A text held under this name stands for the file.
+    if (open && !fileName.empty() && fileName == text.FileName()) return loLoaded;
+    Close();
+    // 3. The first bytes and the extension choose the reader.
+    if (!ReadFileBytes(fileName, bytes)) {
+        bytes.clear();
+        ShowError(1025, fileName);
+        return loUnreadable;
+    }
+    reader = ChooseReader(bytes, fileName);
+    switch (reader) {
+    case grSettings: bytes.clear(); return loSettings;
+    case grUnknown:
+        bytes.clear();
+        ShowError(1005);
+        return loUnknown;
+    case grVelmor0:
+    case grVelmor1:
+        // The name goes with the bytes so that a second open finds them.
+        text.SetText({}, fileName);
+        break;
+    default:
+        bytes.clear();
+        if (!text.OpenRead(fileName)) return loUnreadable;
+        break;
+    }
+    ListItems();
+    open = true;
+    return loLoaded;
+}
+
+bool TGameLibrary::OpenClipboard() {
+    Close();
+    if (!text.OpenRead("")) return false;
+    reader = grPGN;
+    ListItems();
+    open = true;
+    return true;
+}
+
+void TGameLibrary::Close() {
+    text.CloseText();
+    bytes.clear();
+    items.clear();
+    gameStarts.clear();
+    reader = grUnknown;
+    open = false;
+}
+
+void TGameLibrary::ListItems() {
+    items.clear();
+    gameStarts.clear();
+    switch (reader) {
+    case grPGN:
+        items = PgnSelectList(text);
+        // A game begins at its "Event" tag, as the select list counts them.
+        for (size_t i = 0; i < text.LineCount(); ++i)
+            if (IsTagLine(TrimBlanks(text.Line(i)), "Event")) gameStarts.push_back(i);
+        break;
+    case grFEN:
+    case grEPD: items = PositionSelectList(text); break;
+    default: items.push_back("1. " + text.FileName()); break;
+    }
+}
+
+TGameLibrary::LineRange TGameLibrary::GameLines(size_t index) const {
+    if (reader != grPGN) return {0, text.LineCount()};
+    if (index >= gameStarts.size()) return {text.LineCount(), text.LineCount()};
+    const size_t end = index + 1 < gameStarts.size() ? gameStarts[index + 1] : text.LineCount();
+    return {gameStarts[index], end};
+}
+
+bool TGameLibrary::Load(size_t index, TGameLoader& loader) const {
+    if (!open || index >= items.size()) return false;
+    switch (reader) {
+    case grVelmor0:
+    case grVelmor1: LoadVelmor(bytes, reader == grVelmor0 ? 0 : 1, loader); return true;
+    case grVelmor3: LoadVelmor3(text, loader); return true;
+    case grRapidChess: LoadRapidChess(text, loader); return true;
+    case grFEN: return LoadFEN(text, index, loader);
+    case grEPD: return LoadEPD(text, index, loader);
+    case grPGN: {
+        // 1. The game's own lines only: the reader need not walk the games before it.
+        const LineRange range = GameLines(index);
+        std::string lines;
+        for (size_t i = range.First; i < range.End; ++i) {
+            lines += text.Line(i);
+            lines += '\n';
+        }
+        GameText game;
+        game.SetText(std::move(lines), text.FileName());
+        // 2. Its text starts with its own "Event" tag, so it is the first game there.
+        return LoadPGN(game, 0, loader);
+    }
+    default: return false;
+    }
+}
+
+} // namespace velmor

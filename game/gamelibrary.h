@@ -1,0 +1,56 @@
+// A game file opened for loading: the reader its first bytes and extension choose, its text
+// held (so a library kept in memory is not read again), the select list of its games, and
+// any one game handed to a loader without reading the games before it again.
+#pragma once
+
+#include "gamefiles/gameloader.h"
+#include "gamefiles/gametext.h"
+#include "gamefiles/readerchoice.h"
+
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+class TGameLibrary {
+public:
+    // Opens the file (messages 1017, 1025, 1005 as the window shows them). A text already
+    // held under this name is kept as it is, even when the file changed since. loLoaded means
+    // opened; loSettings is a settings file, not opened.
+    TLoadOutcome Open(const std::string& fileName);
+    // The clipboard's text, read as PGN; false when it holds no text.
+    bool OpenClipboard();
+    void Close();
+    bool IsOpen() const { return open; }
+
+    const std::string& FileName() const { return text.FileName(); }
+    TGameReader Reader() const { return reader; }
+    // One item a game (the select list); files of one game have one item.
+    const std::vector<std::string>& Items() const { return items; }
+    // Hands game `index` (0-based, as the select list) to the loader; false when there is
+    // no such game.
+    bool Load(size_t index, TGameLoader& loader) const;
+
+    // PGN: the lines of game `index`, from its "Event" tag line to the line before the next
+    // game's; the whole text for files of one game.
+    struct LineRange {
+        size_t First = 0;
+        size_t End = 0;
+    };
+    LineRange GameLines(size_t index) const;
+    const GameText& Text() const { return text; }
+
+private:
+    void ListItems();
+
+    GameText text;
+    // The byte-record formats are kept as bytes.
+    std::string bytes;
+    TGameReader reader = grUnknown;
+    std::vector<std::string> items;
+    // PGN: the line of each game's "Event" tag.
+    std::vector<size_t> gameStarts;
+    bool open = false;
+};
+
+} // namespace velmor

@@ -1,0 +1,180 @@
+// Loading a game file into the game model: the readers' findings turned into the model's
+// restart, start position, recorded moves and comments.
+#include "game/modelloader.h"
+
+#include "engine/interface.h"
+#include "gamefiles/pgn.h"
+#include "notation/movelist.h"
+#include "platform/text.h"
+#include "settings/messages.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsrecord.h"
+
+namespace velmor {
+
+namespace {
+
+bool PatternInRange(const MovePattern& p) {
+    return p.Piece <= Pawn && p.FromFile <= 8 && p.FromRank <= 8 && p.ToFile <= 8 && p.ToRank <= 8;
+}
+
+} // namespace
+
+TGameMode LoadingMode() {
+    if (!SettingsRecord.OpenToEnd) return gmSilent;
+    return SettingsRecord.FastOpen ? gmQuiet : gmReplay;
+}
+
+void RewindGame(TGameModel& model, const TLoadHost& host) {
+    const GameRecord& record = model.Record();
+    while (record.CurrentPly >= record.FirstPly && !host.Closing()) {
+        const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
+        if (entry == nullptr) break;
+        const TMoveInfo move = entry->Move;
+        // The engine refuses only when it has no such move behind it: stop rather than part.
+        if (TakeBackMove(move)) break;
+        model.RetractMove(move);
+    }
+}
+
+bool LoadPgnText(const GameText& text, TModelLoader& loader, const SelectGame& select) {
+    const std::vector<std::string> items = PgnSelectList(text);
+    if (items.empty()) return false;
+    int picked = 0;
+    if (items.size() > 1) {
+        picked = select ? select(items) : -1;
+        if (picked < 0 || static_cast<size_t>(picked) >= items.size()) return false;
+    }
+    return LoadPGN(text, static_cast<size_t>(picked), loader);
+}
+
+TModelLoader::TModelLoader(TGameModel& gameModel, TLoadHost* loadHost)
+    : model(gameModel), host(loadHost ? *loadHost : plainHost) {}
+
+bool TModelLoader::StartGame(const PositionText* setup) {
+    // 1. A new game takes the tags read so far; the settings a file brings count from here,
+    // after the restart has had its say about the settings of the game before.
+    const int firstPly = setup ? setup->FirstPly : 0;
+    host.RestartGame(model, firstPly);
+    model.Info() = std::move(pendingInfo);
+    pendingInfo = TGameInfo{};
+    for (const auto& [key, value] : pendingSettings)
+        if (ReadGameSetting(SettingsRecord, key, value)) settingsRead = true;
+    pendingSettings.clear();
+    if (settingsRead) {
+        GameSettingsActive = true;
+        UpgradeSettings(SettingsRecord);
+    }
+    // 2. The start position: the one read, or the standard one.
+    bool playable = true;
+    if (setup) {
+        TPositionInfo info = setup->Info;
+        info.State = gsNormal;
+        playable = host.InitGame(model, &setup->Board, &info);
+    } else {
+        playable = host.InitGame(model, nullptr, nullptr);
+    }
+    started = playable;
+    if (!playable) return false;
+    // 3. The moves follow in the loading mode; Stop may cut a replay short.
+    host.StopEnabled(true);
+    model.SetGameMode(LoadingMode());
+    return true;
+}
+
+void TModelLoader::Tag(std::string_view name, std::string_view value) {
+    TGameInfo& info = started ? model.Info() : pendingInfo;
+    const int field = GameInfoTagOf(name);
+    if (field >= 0)
+        info.Texts[static_cast<size_t>(field)] = std::string(value);
+    else if (EqualsNoCase(name, "Result"))
+        info.Result = std::string(value);
+    else
+        info.OtherTags.emplace_back(std::string(name), std::string(value));
+}
+
+void TModelLoader::StoreComment() {
+    if (commentBox.empty()) return;
+    // Both the model and the window's comment box take it: the box is what the recording
+    // path stores when the next move is made.
+    model.SetCurrentComment(commentBox);
+    host.ShowComment(commentBox);
+    commentBox.clear();
+}
+
+void TModelLoader::ReplayPause() {
+    if (model.GameMode() == gmReplay) host.Pause(SettingsRecord.MoveDelay * 500);
+}
+
+bool TModelLoader::EnterMove(std::string_view typed) {
+    const std::string_view text = TrimBlanks(typed);
+    if (text.empty()) return true;
+    if (!started || host.Closing()) return false;
+    StoreComment();
+    if (model.EnterMoveText(std::string(text)) != TEntryResult::erEntered) return false;
+    ReplayPause();
+    return !host.Closing();
+}
+
+bool TModelLoader::EnterPattern(const MovePattern& pattern) {
+    if (!started || host.Closing() || !PatternInRange(pattern)) return false;
+    StoreComment();
+    if (!model.PlayMove(PatternMove(pattern))) return false;
+    ReplayPause();
+    return true;
+}
+
+void TModelLoader::AddComment(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return;
+    if (!commentBox.empty()) commentBox += ' ';
+    commentBox += text;
+}
+
+bool TModelLoader::IsNextMoveNumber(std::string_view word) const {
+    return TurnIsPly(model.Record(), word);
+}
+
+bool TModelLoader::GameOver() const {
+    return model.GameOver() || host.Closing();
+}
+
+void TModelLoader::Clocks(double whiteTime, double blackTime) {
+    host.Clocks(whiteTime, blackTime);
+}
+
+void TModelLoader::Rotated(bool rotated) {
+    host.Rotated(rotated);
+}
+
+void TModelLoader::Setting(std::string_view key, std::string_view value) {
+    pendingSettings.emplace_back(std::string(key), std::string(value));
+}
+
+void TModelLoader::Demo() {
+    if (started) model.SetGameMode(gmReplay);
+}
+
+void TModelLoader::Error(int number, const std::string& argument) {
+    errors.emplace_back(number, argument);
+    if (argument.empty())
+        ShowError(number);
+    else
+        ShowError(number, argument);
+}
+
+void TModelLoader::EndGame() {
+    // The last comment read belongs to the last move; the box keeps showing it.
+    if (commentBox.empty()) return;
+    model.SetCurrentComment(commentBox);
+    host.ShowComment(commentBox);
+}
+
+void TModelLoader::FinishLoad() {
+    model.SetGameModified(false);
+    if (model.GameMode() == gmSilent) RewindGame(model, host);
+    model.SetGameMode(gmStopped);
+    host.StopEnabled(false);
+}
+
+} // namespace velmor
