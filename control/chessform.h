@@ -4,19 +4,26 @@
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
-// entermove.cpp and status.cpp.
+// entermove.cpp, status.cpp, history.cpp, comments.cpp, variation.cpp, recentgames.cpp and
+// screensaver.cpp.
 #pragma once
 
 #include "board/boardhost.h"
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/statuspanel.h"
+#include "game/commandline.h"
 #include "game/gamemodel.h"
+#include "game/recentgames.h"
+#include "gamefiles/fen.h"
+#include "gamefiles/recordloader.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -31,8 +38,6 @@ class QToolBar;
 
 namespace velmor {
 
-enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSaverSetup = 3 };
-
 // How a main window starts.
 struct TFormStart {
     // The command-line arguments after the program name.
@@ -43,10 +48,6 @@ struct TFormStart {
     // file replaces either.
     std::optional<int32_t> RandomSeed;
 };
-
-// Recognises a command-line switch: the upper-case letter, or 0 for a file name. The
-// argument is cut down to the switch's value.
-char ParamSwitch(std::string& argument);
 
 class TChessForm : public QMainWindow, public TBoardHost, private TGameListener {
     Q_OBJECT
@@ -203,6 +204,55 @@ public:
     void RotateBoard();
     void UpdateRotateMenu();
 
+    // --- History, comments, variations, recent games, the screen saver (history.cpp,
+    //     comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp) -----------------
+    // One ply back or forward through the record; false when nothing moved (an engine that
+    // refuses disables Undo or Redo).
+    bool UndoMove();
+    bool RedoMove();
+    // Shows the position before ply target; fast jumps without pauses or drawing.
+    void GotoMove(int target, bool fast);
+    void Undo1Click();
+    void Redo1Click();
+    void Undo2Click();
+    void Redo2Click();
+    void UndoAll1Click();
+    void RedoAll1Click();
+    void Replay1Click();
+    void Variation1Click();
+    void Comment1Click();
+    // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
+    void FocusGrid();
+    bool GridSelectCell(int column, int row) const;
+    void DrawGridMouseUp(int row, int column);
+    // The comment memo.
+    void StoreComment();
+    void AddToComment(const std::string& text);
+    void ShowComment();
+    void CommentMessageBox(bool withCancel);
+    void ShowCommentMemo();
+    void HideCommentMemo();
+    // The memo's text, or none when it is empty.
+    std::optional<std::string> GetCommentText() const;
+    // The recently used games and their File menu items.
+    void AddRecentGame(const std::string& name);
+    void LoadRecentGames();
+    void SaveRecentGames();
+    void BuildRecentGamesMenu();
+    void GameHistory1Click(QAction* sender);
+    void Reopen1Click();
+    const TRecentGames& RecentGames() const { return recentGames; }
+    const TCommandLine& CommandLine() const { return commandLine; }
+    // The pause between the plies of a jump; tests put a scripted one here.
+    std::function<void()> ReplayPause;
+    // Starts another program with an argument list; tests put a recorder here.
+    std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
+    // The window's first showing and activation (Qt calls them from its events).
+    void FormShow();
+    void FormActivate();
+    // The screen saver's filter of every event: true when the event closes the window.
+    bool AppMessageScreenSaver(QEvent* event);
+
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions); the window itself keeps them as members.
     QAction* Action(const char* name) const;
@@ -235,6 +285,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -259,7 +313,6 @@ private:
     void InstallHooks();
     void RemoveHooks();
     void EnableStop(bool enabled);
-    void FocusGrid();
 
     // What the model tells the window (gameflow.cpp and report.cpp).
     void ModeChanged() override;
@@ -326,6 +379,40 @@ private:
     bool finishWarned = false;
     bool inIdle = false;
     bool idleBusy = false;
+
+    // History, comments, variations, recent games, the screen saver.
+    // The one place the window opens a game file (command line, drops, recent games).
+    bool OpenGameFile(const std::string& path);
+    // Puts a game read without the window into the model, standing at its last ply.
+    void ShowLoadedGame(const RecordLoader& loaded);
+    // The position the game started from, as the writers want it.
+    PositionText gameStart = StandardPosition();
+    void ReadParamFiles();
+    // Undo, Redo and Replay follow the game.
+    void UpdateHistoryMenus();
+    // Where the tip of the day is shown at start-up.
+    void ShowStartupTip();
+    // The screen saver hears every event of the application first.
+    void InstallSaverFilter();
+    // A decided game of the screen saver is followed by a new one.
+    void RestartSaverGame();
+    std::string gameExt;
+    std::unique_ptr<QObject> saverFilter;
+    TCommandLine commandLine;
+    TRecentGames recentGames;
+    QMenu* fileMenu = nullptr;
+    bool shownOnce = false;
+    bool activatedOnce = false;
+    // A jump through the record is running: Stop then only removes its pauses.
+    bool jumping = false;
+    bool saverMouseSeen = false;
+    QPoint saverMousePos;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* UndoAll1 = nullptr;
+    QAction* RedoAll1 = nullptr;
+    QAction* Replay1 = nullptr;
+    QAction* FileReopen1 = nullptr;
 };
 
 } // namespace velmor

@@ -28,6 +28,10 @@ SquarePair Extra2(const TMoveInfo& m) {
 
 void TChessForm::InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info) {
     model.InitGame(board, info);
+    gameStart = StandardPosition();
+    if (board) gameStart.Board = *board;
+    if (info) gameStart.Info = *info;
+    gameStart.FirstPly = game.FirstPly;
     boardView->RedrawBoard();
     boardView->RedrawTaken(true);
 }

@@ -27,6 +27,8 @@ const char* ButtonGlyph(const char* buttonName) {
         {"PlayWhiteButton", "\u2654"}, {"PlayBlackButton", "\u265A"}, {"TwoPlayerButton", "\u21C4"},
         {"AnalyseButton", "?"},        {"RotateButton", "\u21BB"},    {"FreezeButton", "\u2744"},
         {"HintButton", "!"},           {"ComputerButton", "\u2699"},  {"StopButton", "\u25A0"},
+        {"UndoButton", "\u25C0"},      {"RedoButton", "\u25B6"},      {"UndoAllButton", "\u23EE"},
+        {"RedoAllButton", "\u23ED"},   {"ReplayButton", "\u21BA"},    {"VariationButton", "\u2442"},
     };
     for (const auto& [name, glyph] : glyphs)
         if (std::string_view(name) == buttonName) return glyph;
@@ -42,7 +44,9 @@ constexpr std::pair<const char*, int> HelpContexts[] = {
     {"TwoPlayer1", 1236},    {"Analyse1", 1238},       {"Rotate1", 1240},
     {"Freeze1", 1270},       {"Hint1", 1330},          {"EnterMove1", 1340},
     {"ComputerMove1", 1350}, {"Stop1", 1360},          {"Resign1", 1380},
-    {"OfferDraw1", 1385},
+    {"OfferDraw1", 1385},    {"FileReopen1", 1125},    {"Variation1", 1260},
+    {"Undo1", 1310},         {"Redo1", 1315},          {"UndoAll1", 1320},
+    {"RedoAll1", 1325},      {"Replay1", 1370},        {"Comment1", 1390},
 };
 
 int HelpContext(const char* name) {
@@ -115,7 +119,9 @@ void TChessForm::CreateMenus() {
     };
 
     QMenu* file = addMenu("FileMenu1", "&File");
+    fileMenu = file;
     AddCommand(file, "FileNew1", "&New", "Ctrl+N", &TChessForm::New1Click, "NewButton", "New game");
+    FileReopen1 = AddCommand(file, "FileReopen1", "&Reopen", "Ctrl+R", &TChessForm::Reopen1Click);
     separator(file, "N1");
     AddCommand(file, "FileExit1", "E&xit", "", &TChessForm::Exit1Click);
     buttonPanel->addSeparator();
@@ -142,11 +148,21 @@ void TChessForm::CreateMenus() {
     separator(play, "N5");
     actions.Rotate1 = AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q",
                                  &TChessForm::Rotate1Click, "RotateButton", "Rotate board");
+    AddCommand(play, "Variation1", "&Variation", "Alt+V", &TChessForm::Variation1Click,
+               "VariationButton", "Variation");
     actions.Freeze1 = AddCommand(play, "Freeze1", "Free&ze Game", "Alt+Z",
                                  &TChessForm::Freeze1Click, "FreezeButton", "Freeze game");
     buttonPanel->addSeparator();
 
     QMenu* moves = addMenu("MoveMenu1", "&Move");
+    Undo1 = AddCommand(moves, "Undo1", "&Undo", "Alt+U", &TChessForm::Undo1Click, "UndoButton",
+                       "Undo move");
+    Redo1 = AddCommand(moves, "Redo1", "&Redo", "Alt+R", &TChessForm::Redo1Click, "RedoButton",
+                       "Redo move");
+    UndoAll1 = AddCommand(moves, "UndoAll1", "Un&do All", "Alt+D", &TChessForm::UndoAll1Click,
+                          "UndoAllButton", "Undo all");
+    RedoAll1 = AddCommand(moves, "RedoAll1", "Redo Al&l", "Alt+L", &TChessForm::RedoAll1Click,
+                          "RedoAllButton", "Redo all");
     separator(moves, "N4");
     actions.Hint1 = AddCommand(moves, "Hint1", "Quick H&int", "Alt+I", &TChessForm::Hint1Click,
                                "HintButton", "Quick Hint");
@@ -158,9 +174,12 @@ void TChessForm::CreateMenus() {
                    &TChessForm::ComputerMove1Click, "ComputerButton", "Computer move");
     actions.Stop1 = AddCommand(moves, "Stop1", "&Stop thinking", "Alt+S", &TChessForm::Stop1Click,
                                "StopButton", "Stop thinking");
+    Replay1 = AddCommand(moves, "Replay1", "Repla&y", "Alt+Y", &TChessForm::Replay1Click,
+                         "ReplayButton", "Replay move");
     actions.Resign1 = AddCommand(moves, "Resign1", "Resig&n", "Alt+N", &TChessForm::Resign1Click);
     actions.OfferDraw1 =
         AddCommand(moves, "OfferDraw1", "Offer Dra&w", "", &TChessForm::OfferDraw1Click);
+    AddCommand(moves, "Comment1", "Comm&ent", "Alt+E", &TChessForm::Comment1Click);
 
     for (QAction* action :
          {actions.BoardSetup1, actions.AutoPlay1, actions.PlayWhite1, actions.PlayBlack1,
@@ -170,6 +189,8 @@ void TChessForm::CreateMenus() {
     // Disabled until something makes them useful.
     actions.Freeze1->setEnabled(false);
     actions.Stop1->setEnabled(false);
+    for (QAction* action : {FileReopen1, Undo1, Redo1, UndoAll1, RedoAll1, Replay1})
+        action->setEnabled(false);
 
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
 }
@@ -199,6 +220,7 @@ void TChessForm::UpdateTurnMenus() {
     actions.Hint1->setEnabled(userMay);
     actions.Resign1->setEnabled(userMay);
     actions.OfferDraw1->setEnabled(userMay);
+    UpdateHistoryMenus();
 }
 
 void TChessForm::UpdateModeMenus() {

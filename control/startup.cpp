@@ -1,10 +1,13 @@
 // Bringing the main window up and taking it down: the command-line switches, the settings
-// and language files, the engine on the standard position, the window's layout, and what is
-// saved at the end.
+// and language files, the engine on the standard position, the window's layout, the first
+// showing and activation, dropped files, minimising, and what is saved at the end.
 #include "control/chessform.h"
 
 #include "board/chessboard.h"
+#include "board/delay.h"
 #include "engine/interface.h"
+#include "gamefiles/pgn.h"
+#include "gamefiles/readerchoice.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/language.h"
@@ -14,23 +17,33 @@
 #include "settings/widgets/languageobjects.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace velmor {
 
 namespace {
 
-// A switch value as a number, or the default when it is none.
-int SwitchNumber(const std::string& value, int defaultValue) {
-    return ParseNumber<int>(value).value_or(defaultValue);
+// What an earlier run may have left in our folder under the system's temporary folder.
+void DeleteTemporaryFolder() {
+    QDir(QDir::tempPath() + QStringLiteral("/vmrtemp")).removeRecursively();
 }
+
+// Names of dropped files are taken up to this length.
+constexpr qsizetype MaxDroppedName = 255;
 
 // The window's place from the settings file: far enough to reach any screen, near enough that
 // moving it on for a variation window cannot overflow.
@@ -41,23 +54,6 @@ int WindowOffset(const char* key) {
 }
 
 } // namespace
-
-char ParamSwitch(std::string& argument) {
-    if (argument.size() == 1) {
-        const char c = AsciiUpper(argument[0]);
-        if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
-            argument.clear();
-            return c;
-        }
-        return 0;
-    }
-    if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
-        const char c = AsciiUpper(argument[1]);
-        argument = argument.substr(2);
-        return c;
-    }
-    return 0;
-}
 
 TChessForm::TChessForm(TFormStart start) {
     FormCreate(start);
@@ -71,6 +67,11 @@ void TChessForm::FormCreate(const TFormStart& start) {
     setObjectName(QStringLiteral("ChessForm"));
     useSettingsFile = start.UseSettingsFile;
     ModalDialogRunner = [](QDialog& dialog) { return dialog.exec(); };
+    ReplayPause = [] { MoveDelayPause(); };
+    StartProgram = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    DeleteTemporaryFolder();
 
     // 1. The idle handler: a zero-interval timer while the engine works, a slower one else.
     idleTimer.setSingleShot(true);
@@ -87,6 +88,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
     SetEngineSeed(static_cast<uint32_t>(randomSeed));
     InstallHooks();
+    setAcceptDrops(true);
 
     // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
@@ -100,15 +102,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (state == 1) setWindowState(Qt::WindowMinimized);
         if (state == 2) setWindowState(Qt::WindowMaximized);
     }
-    for (std::string argument : start.Arguments) {
-        const char letter = ParamSwitch(argument);
-        if (letter == 'B')
-            SettingsRecord.SquareSize =
-                ClampSetting(*FindSettingKey("SquareSize"), SwitchNumber(argument, 36));
-        if (letter == 'V') {
-            SettingsRecord.TimeLimitType = 0;
-            SettingsRecord.OpenToEnd = false;
-        }
+    if (commandLine.SquareSize)
+        SettingsRecord.SquareSize =
+            ClampSetting(*FindSettingKey("SquareSize"), *commandLine.SquareSize);
+    if (runMode == rmVariation) {
+        SettingsRecord.TimeLimitType = 0;
+        SettingsRecord.OpenToEnd = false;
     }
 
     // 4. The language file, the window and its menus; a settings file that could not be read
@@ -119,6 +118,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     CreateLayout();
     CreateMenus();
     ConnectEvents();
+    status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);
@@ -130,6 +130,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
         if (!folder.isEmpty()) QDir::setCurrent(folder);
+        gameExt = ReadIniString("Window", "GameExt", "");
         const int runTime = ReadIniInt("Window", "RunTime", 0);
         if (runTime > 0) SetFinishTime(runTime);
     }
@@ -166,13 +167,135 @@ void TChessForm::RemoveHooks() {
 }
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
-    for (std::string argument : arguments) {
-        switch (ParamSwitch(argument)) {
-        case 'T': SetFinishTime(SwitchNumber(argument, 60)); break;
-        case 'V': runMode = rmVariation; break;
-        default: break;
+    commandLine = ReadCommandLine(arguments);
+    runMode = commandLine.RunMode;
+    if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
+    // The screen saver and its set-up keep settings of their own.
+    if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
+        if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
+    }
+    if (runMode == rmScreenSaver) InstallSaverFilter();
+}
+
+void TChessForm::ReadParamFiles() {
+    for (const std::string& file : commandLine.Files) OpenGameFile(file);
+}
+
+void TChessForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce) return;
+    shownOnce = true;
+    FormShow();
+    // The first activation follows the first showing, also where no window manager hands
+    // out the focus.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TChessForm::FormShow() {
+    if (runMode == rmVariation) {
+        // The game the first window put on the clipboard, at the position it stood.
+        GameText text;
+        text.SetText(QGuiApplication::clipboard()->text().toStdString(), "");
+        RecordLoader loaded;
+        if (LoadPGN(text, 0, loaded)) {
+            ShowLoadedGame(loaded);
+            GotoMove(commandLine.VariationPly, true);
         }
     }
+    if (runMode == rmSaverSetup) QTimer::singleShot(0, this, [this] { close(); });
+    ApplyLanguageObjects({this});
+    CaptionPlayerLabels();
+}
+
+void TChessForm::FormActivate() {
+    if (closing) return;
+    if (runMode == rmScreenSaver) {
+        AutoPlay1Click();
+        return;
+    }
+    if (runMode != rmNormal || activatedOnce) return;
+    activatedOnce = true;
+    LoadRecentGames();
+    ReadParamFiles();
+    if (SettingsRecord.ShowTips) ShowStartupTip();
+}
+
+void TChessForm::ShowStartupTip() {
+    // The tip of the day opens here once its dialog is part of the window.
+}
+
+void TChessForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() != QEvent::WindowStateChange) return;
+    // A minimised game may freeze; a restored or maximised window undoes that.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimised && SettingsRecord.FreezeOnMinimize)
+        model.DoAutoFreeze();
+    else if (wasMinimised && !isMinimized())
+        model.UndoAutoFreeze();
+}
+
+void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TChessForm::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        OpenGameFile(url.toLocalFile().left(MaxDroppedName).toStdString());
+    }
+}
+
+bool TChessForm::OpenGameFile(const std::string& path) {
+    GameText text;
+    RecordLoader loaded;
+    // A library of several games opens its first one until the game list is part of the
+    // window.
+    const TLoadOutcome outcome =
+        LoadGameFile(text, path, loaded, [](const std::vector<std::string>&) { return 0; });
+    if (outcome == loSettings) {
+        LoadSettings(path);
+        ResizeForm();
+        return true;
+    }
+    // Any other failure the reader has reported itself.
+    if (outcome != loLoaded) return false;
+    ShowLoadedGame(loaded);
+    SetGameName(path);
+    model.MarkSaved();
+    SetFormCaption();
+    return true;
+}
+
+void TChessForm::ShowLoadedGame(const RecordLoader& loaded) {
+    // 1. An empty game from the position the file starts with.
+    RestartGame(loaded.Start.FirstPly);
+    InitAndRedrawGame(loaded.StartIsStandard ? nullptr : &loaded.Start.Board,
+                      loaded.StartIsStandard ? nullptr : &loaded.Start.Info);
+    SetPlayerNames(loaded.Info.Texts[giWhite], loaded.Info.Texts[giBlack]);
+    // 2. Its moves and comments, made without showing them.
+    model.SetGameMode(gmSilent);
+    model.SetCurrentComment(loaded.Record.GameComment);
+    for (const TGameEntry& entry : loaded.Record.GameEntries) {
+        const bool pseudo = IsResignationEntry(entry.Move) || IsDrawEntry(entry.Move);
+        if (pseudo)
+            model.ExecuteMove(entry.Move);
+        else if (!model.PlayMove(entry.Move))
+            break;
+        model.SetCurrentComment(entry.Comment);
+    }
+    // 3. Shown at its last ply.
+    model.SetGameMode(gmStopped);
+    status->DrawGrid->SetRowCount((game.CurrentPly - game.FirstPly + 3) / 2);
+    FocusGrid();
+    boardView->RedrawBoard();
+    boardView->RedrawTaken(true);
+    UpdateTurnStatus();
+    UpdateTurnMenus();
 }
 
 void TChessForm::CreateLayout() {
@@ -222,6 +345,9 @@ bool TChessForm::OkToCloseForm() {
 
 void TChessForm::SetGameName(const std::string& name) {
     gameFileName = name;
+    if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
+    AddRecentGame(name);
+    FileReopen1->setEnabled(!gameFileName.empty());
     SetFormCaption();
 }
 
@@ -231,6 +357,7 @@ void TChessForm::FormDestroy() {
     idleTimer.stop();
     finishTimer.stop();
     qApp->removeEventFilter(this);
+    setAcceptDrops(false);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
         // The settings and the window's keys go into the file in one write.
         SaveSettings([this] {
@@ -239,6 +366,7 @@ void TChessForm::FormDestroy() {
             const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
             WriteIniInt("Window", "State", state);
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
+            WriteIniString("Window", "GameExt", gameExt);
         });
     }
     model.SetListener(nullptr);

@@ -99,15 +99,4 @@ void TChessForm::SetFormCaption() {
     setWindowTitle(BuildCaption());
 }
 
-void TChessForm::FocusGrid() {
-    status->DrawGrid->FocusGrid();
-    // The comment memo shows the comment of the ply made last.
-    const std::string& comment = model.CurrentComment();
-    status->CommentMemo->setPlainText(Text(comment));
-    if (SettingsRecord.ShowComment && !comment.empty() && status->WorkingPanel->isVisible())
-        status->CommentMemo->show();
-    else
-        status->CommentMemo->hide();
-}
-
 } // namespace velmor

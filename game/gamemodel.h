@@ -138,6 +138,15 @@ public:
     TEntryResult EnterMoveText(const std::string& text);
     // Parses a move word against the legal moves without playing it.
     bool ParseMoveText(const std::string& text, MovePattern& pattern);
+    // --- Walking the record (history.cpp) ---------------------------------------------------
+    // Takes back the ply at CurrentPly (message 1011 when the engine cannot), or replays the
+    // recorded ply after it (message 1015 when the position no longer allows it); false when
+    // nothing moved.
+    bool UndoMove();
+    bool RedoMove();
+    // A game just read from a file is as saved.
+    void MarkSaved() { gameModified = false; }
+
     // The comment of the ply made last (before the first ply: the game comment).
     void SetCurrentComment(const std::string& text);
     const std::string& CurrentComment() const;
