@@ -144,6 +144,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ApplyLanguageObjects({this});
     CaptionPlayerLabels();
     qApp->installEventFilter(this);
+    // Installed last, the saver's filter sees every event first.
+    if (runMode == rmScreenSaver) InstallSaverFilter();
     ScheduleIdle();
 }
 
@@ -174,7 +176,6 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
         if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
     }
-    if (runMode == rmScreenSaver) InstallSaverFilter();
 }
 
 void TChessForm::ReadParamFiles() {
@@ -357,6 +358,7 @@ void TChessForm::FormDestroy() {
     idleTimer.stop();
     finishTimer.stop();
     qApp->removeEventFilter(this);
+    saverFilter.reset();
     setAcceptDrops(false);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
         // The settings and the window's keys go into the file in one write.

@@ -15,6 +15,7 @@ int SwitchNumber(const std::string& value, int defaultValue) {
 } // namespace
 
 char ParamSwitch(std::string& argument) {
+    if (argument.empty()) return 0;
     if (argument.size() == 1) {
         const char c = AsciiUpper(argument[0]);
         if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
@@ -23,7 +24,9 @@ char ParamSwitch(std::string& argument) {
         }
         return 0;
     }
-    if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
+    // A slash form with a further slash is an absolute path here, not a switch.
+    const bool path = argument[0] == '/' && argument.find('/', 1) != std::string::npos;
+    if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-') && !path) {
         const char c = AsciiUpper(argument[1]);
         argument = argument.substr(2);
         return c;

@@ -25,6 +25,8 @@ TEST(CommandLine, SwitchTable) {
         {{"/Vx", "-Bbig", "/T"}, rmVariation, 36, 60, 0, {}},
         {{"-T5", "a.vmr", "/t2"}, rmNormal, {}, 2, 0, {"a.vmr"}},
         {{"/"}, rmNormal, {}, {}, 0, {"/"}},
+        {{"/tmp/t.pgn", "-"}, rmNormal, {}, {}, 0, {"/tmp/t.pgn", "-"}},
+        {{""}, rmNormal, {}, {}, 0, {""}},
     };
     for (const auto& c : cases) {
         const TCommandLine line = ReadCommandLine(c.arguments);
