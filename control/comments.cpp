@@ -54,7 +54,7 @@ void TChessForm::ShowCommentMemo() {
     if (status->WorkingPanel->isVisibleTo(this)) {
         status->CommentMemo->show();
         status->CommentMemo->setFocus();
-    } else {
+    } else if (runMode != rmScreenSaver) {
         ShowError(1008);
     }
 }

@@ -4,6 +4,7 @@
 #include "historyfixture.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -108,6 +109,39 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
     EXPECT_EQ(LastBox(), MessageText(1022));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(boxes.Shown.size(), 2u) << "no closing question";
+}
+
+TEST_F(HistoryTest, MinimisingFreezesAGameInPlayAndRestoringThawsIt) {
+    for (const bool freezeOnMinimize : {true, false}) {
+        SettingsRecord.FreezeOnMinimize = freezeOnMinimize;
+        OpenWith({});
+        form->show();
+        form->TwoPlayer1Click();
+        Play({"e4"});
+        form->setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(form->Frozen(), freezeOnMinimize);
+        form->setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(form->Frozen());
+    }
+}
+
+TEST_F(HistoryTest, TheScreenSaverStartsANewGameWhenOneEnds) {
+    OpenWith({"/S"});
+    form->show();
+    Settle();
+    StartFrom("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    ASSERT_FALSE(form->StartIsStandard());
+    form->AutoPlay1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->GameOver(); })) << "Ra8 mates";
+    // The next game follows by itself, from the standard position, and nothing asks.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form->StartIsStandard() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_TRUE(form->StartIsStandard());
+    EXPECT_FALSE(form->GameOver());
+    EXPECT_EQ(form->Players(), plAutoPlay);
+    EXPECT_TRUE(boxes.Shown.empty());
 }
 
 TEST_F(HistoryTest, TheScreenSaverEndsOnAKeyOrASecondMouseMoveElsewhere) {
