@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -32,14 +33,20 @@
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <unistd.h>
 
 namespace velmor {
 
 namespace {
 
-// What an earlier run may have left in our folder under the system's temporary folder.
+// What an earlier run may have left in our folder under the system's temporary folder. The
+// temporary folder is shared: a link planted there, or a folder of another user, is left
+// alone rather than followed.
 void DeleteTemporaryFolder() {
-    QDir(QDir::tempPath() + QStringLiteral("/vmrtemp")).removeRecursively();
+    const QString folder = QDir::tempPath() + QStringLiteral("/vmrtemp");
+    const QFileInfo info(folder);
+    if (!info.exists() || info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return;
+    QDir(folder).removeRecursively();
 }
 
 // Names of dropped files are taken up to this length.

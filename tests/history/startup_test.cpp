@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <filesystem>
 
 namespace velmor {
 
@@ -109,6 +110,33 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
     EXPECT_EQ(LastBox(), MessageText(1022));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(boxes.Shown.size(), 2u) << "no closing question";
+}
+
+TEST_F(HistoryTest, StartingClearsOurTemporaryFolderButFollowsNoLink) {
+    namespace fs = std::filesystem;
+    const fs::path temp = fs::path(testing::TempDir()) / "history-temp";
+    const fs::path ours = temp / "vmrtemp";
+    const fs::path elsewhere = fs::path(testing::TempDir()) / "history-elsewhere";
+    fs::remove_all(temp);
+    fs::remove_all(elsewhere);
+    fs::create_directories(ours / "inner");
+    std::ofstream(ours / "inner" / "left.pgn") << "old";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "keep.txt") << "keep";
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
+    OpenWith({});
+    EXPECT_FALSE(fs::exists(ours));
+    // A link in its place is not followed.
+    fs::create_directory_symlink(elsewhere, ours);
+    OpenWith({});
+    EXPECT_TRUE(fs::exists(elsewhere / "keep.txt"));
+    if (saved.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", saved);
+    fs::remove_all(temp);
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(HistoryTest, MinimisingFreezesAGameInPlayAndRestoringThawsIt) {
