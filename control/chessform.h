@@ -242,7 +242,6 @@ public:
     void GameHistory1Click(QAction* sender);
     void Reopen1Click();
     const TRecentGames& RecentGames() const { return recentGames; }
-    const TCommandLine& CommandLine() const { return commandLine; }
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.

@@ -2,6 +2,7 @@
 #include "control/chessform.h"
 
 #include "game/recentgames.h"
+#include "settings/settingsrecord.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,7 +30,9 @@ void TChessForm::LoadRecentGames() {
 }
 
 void TChessForm::SaveRecentGames() {
-    if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup))
+    // Only the runs that save their settings, and never over a file that could not be read.
+    if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup) &&
+        !SettingsFileUnreadable())
         velmor::SaveRecentGames(recentGames);
 }
 
