@@ -132,11 +132,16 @@ TEST_F(HistoryTest, CommentsLandOnThePlyTheyWereTypedFor) {
 }
 
 TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
-    SettingsRecord.ShowComment = true;
+    SettingsRecord.ShowComment = false;
     const std::string file = WriteFile("comments.pgn", ShortGame);
     OpenWith({});
     form->show();
     Drop({file});
+    // The Comment command turns the comments on and opens the memo.
+    ASSERT_FALSE(form->Status().CommentMemo->isVisible());
+    form->Comment1Click();
+    EXPECT_TRUE(SettingsRecord.ShowComment);
+    EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     // With room the comment shows in the working panel.
     form->DrawGridMouseUp(1, 2);
     EXPECT_EQ(form->CurrentPly(), 2);

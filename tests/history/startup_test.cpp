@@ -199,6 +199,13 @@ TEST_F(HistoryTest, TheScreenSaverEndsOnAKeyOrASecondMouseMoveElsewhere) {
     QCoreApplication::sendEvent(form.get(), &key);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(boxes.Shown.empty()) << "no closing question";
+
+    // The saver's set-up closes the window once it is shown.
+    OpenWith({"-c"});
+    form->show();
+    Settle();
+    EXPECT_EQ(form->RunMode(), rmSaverSetup);
+    EXPECT_FALSE(form->isVisible());
 }
 
 } // namespace velmor
