@@ -4,21 +4,30 @@
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
-// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp and helpcommands.cpp.
+// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
+// comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp, filecommands.cpp,
+// options.cpp and printing.cpp.
 #pragma once
 
 #include "board/boardhost.h"
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/statuspanel.h"
+#include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
+#include "game/commandline.h"
 #include "game/gamelibrary.h"
 #include "game/gamemodel.h"
+#include "game/recentgames.h"
+#include "gamefiles/fen.h"
+#include "gamefiles/recordloader.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -38,8 +47,6 @@ class TSoundBackend;
 class TSpeech;
 class TSpokenLog;
 
-enum TRunMode : uint8_t { rmNormal = 0, rmVariation = 1, rmScreenSaver = 2, rmSaverSetup = 3 };
-
 // How a main window starts.
 struct TFormStart {
     // The command-line arguments after the program name.
@@ -53,10 +60,6 @@ struct TFormStart {
     // recording backend here.
     std::function<std::unique_ptr<TSoundBackend>()> SoundBackend;
 };
-
-// Recognises a command-line switch: the upper-case letter, or 0 for a file name. The
-// argument is cut down to the switch's value.
-char ParamSwitch(std::string& argument);
 
 class TChessForm : public QMainWindow, public TBoardHost, private TGameListener {
     Q_OBJECT
@@ -221,13 +224,6 @@ public:
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     // A character typed on the window; true when it was taken.
     bool FormKeyPress(QChar key);
-    // What the arrow keys, Home and End do to the record while the board's move cursor is
-    // hidden. The history commands are connected here; unset ones do nothing.
-    struct THistoryKeys {
-        std::function<void()> Undo1, Redo1, Undo2, Redo2, UndoAll1, RedoAll1;
-    } HistoryKeys;
-    // The narration follows the turn status; the narration's owner connects it here.
-    std::function<void()> OnRefreshNarration;
     TSpeech& Speech() { return *speech; }
     // The files of the last sentence spoken (for the state dump).
     const std::vector<std::string>& LastSpoken() const;
@@ -272,9 +268,66 @@ public:
     // The upper-cased extension of the last game file named, with its full stop.
     const std::string& GameExt() const { return gameExt; }
 
+    // --- History, comments, variations, recent games, the screen saver (history.cpp,
+    //     comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp) -----------------
+    // One ply back or forward through the record; false when nothing moved (an engine that
+    // refuses disables Undo or Redo).
+    bool UndoMove();
+    bool RedoMove();
+    // Shows the position before ply target; fast jumps without pauses or drawing.
+    void GotoMove(int target, bool fast);
+    void Undo1Click();
+    void Redo1Click();
+    void Undo2Click();
+    void Redo2Click();
+    void UndoAll1Click();
+    void RedoAll1Click();
+    void Replay1Click();
+    void Variation1Click();
+    void Comment1Click();
+    // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
+    void FocusGrid();
+    bool GridSelectCell(int column, int row) const;
+    void DrawGridMouseUp(int row, int column);
+    // The comment memo.
+    void StoreComment();
+    void AddToComment(const std::string& text);
+    void ShowComment();
+    void CommentMessageBox(bool withCancel);
+    void ShowCommentMemo();
+    void HideCommentMemo();
+    // The memo's text, or none when it is empty.
+    std::optional<std::string> GetCommentText() const;
+    // The recently used games and their File menu items.
+    void AddRecentGame(const std::string& name);
+    void LoadRecentGames();
+    void SaveRecentGames();
+    void BuildRecentGamesMenu();
+    void GameHistory1Click(QAction* sender);
+    void Reopen1Click();
+    const TRecentGames& RecentGames() const { return recentGames; }
+    // The pause between the plies of a jump; tests put a scripted one here.
+    std::function<void()> ReplayPause;
+    // Starts another program with an argument list; tests put a recorder here.
+    std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
+    // The window's first showing and activation (Qt calls them from its events).
+    void FormShow();
+    void FormActivate();
+    // The screen saver's filter of every event: true when the event closes the window.
+    bool AppMessageScreenSaver(QEvent* event);
+
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions).
     QAction* Action(const char* name) const;
+
+    // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
+    void Opening1Click();
+    // The narration box and the position line, rebuilt from the position shown.
+    void Narrate();
+    void PrintMoves1Click();
+    void PrintBoard1Click();
+    void PrintSetup1Click();
+    void TipoftheDay1Click();
 
     // --- Options (options.cpp) -----------------------------------------------------------
     void Options1Click();
@@ -309,6 +362,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -338,13 +395,13 @@ private:
     void InstallHooks();
     void RemoveHooks();
     void EnableStop(bool enabled);
-    void FocusGrid();
 
     // What the model tells the window (gameflow.cpp and report.cpp).
     void ModeChanged() override;
     void PositionReset() override;
     void RecordChanged() override;
     void CurrentPlyChanged() override;
+    void NewMoveRecorded() override;
     void ShowMove(const TMoveInfo& move) override;
     void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
     void RefreshPieces() override;
@@ -399,6 +456,9 @@ private:
     std::unique_ptr<TBoardView> boardView;
     // The options dialog, kept between openings; a cancelled preview replaces it.
     std::unique_ptr<TOptionsDlg> optionsDialog;
+    // The openings list, read once; it also names the opening after every move.
+    std::unique_ptr<TOpeningsDlg> openingsDialog;
+    TOpeningsDlg& OpeningsDialog();
     TStatusPanel* status = nullptr;
     QWidget* boardArea = nullptr;
     QLabel* freezePanel = nullptr;
@@ -414,6 +474,25 @@ private:
     bool finishWarned = false;
     bool inIdle = false;
     bool idleBusy = false;
+
+    // History, comments, variations, recent games, the screen saver.
+    void ReadParamFiles();
+    // Where the tip of the day is shown at start-up.
+    void ShowStartupTip();
+    // The screen saver hears every event of the application first.
+    void InstallSaverFilter();
+    // A decided game of the screen saver is followed by a new one.
+    void RestartSaverGame();
+    std::unique_ptr<QObject> saverFilter;
+    TCommandLine commandLine;
+    TRecentGames recentGames;
+    QMenu* fileMenu = nullptr;
+    bool shownOnce = false;
+    bool activatedOnce = false;
+    // A jump through the record is running: Stop then only removes its pauses.
+    bool jumping = false;
+    bool saverMouseSeen = false;
+    QPoint saverMousePos;
 };
 
 } // namespace velmor

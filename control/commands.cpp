@@ -55,6 +55,10 @@ void TChessForm::Hint1Click() {
 
 void TChessForm::Stop1Click() {
     // A replay or a jump is cut short even while its command is running.
+    if (jumping && model.GameMode() == gmStopped) {
+        model.SetGameMode(gmQuiet);
+        return;
+    }
     if (model.GameMode() == gmReplay || model.GameMode() == gmStopped) {
         model.Stop();
         return;

@@ -3,6 +3,7 @@
 // Paste Game, and the game information dialog. The reading and writing itself is the game
 // model's (game/modelloader.h, game/modelsaving.h); the window shows it and asks the user.
 #include "control/chessform.h"
+#include "control/qtclipboard.h"
 
 #include "dialogs/infodlg.h"
 #include "dialogs/selectdlg.h"
@@ -25,25 +26,6 @@
 namespace velmor {
 
 namespace {
-
-// The clipboard of the game text, on the system's clipboard; the whole text, however long.
-class TQtClipboard : public ClipboardAccess {
-public:
-    bool GetText(std::string& text) override {
-        const QString held = QGuiApplication::clipboard()->text();
-        if (held.isEmpty()) return false;
-        text = held.toStdString();
-        return true;
-    }
-    void SetText(const std::string& text) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    }
-};
-
-void InstallClipboard() {
-    static TQtClipboard clipboard;
-    GameText::SetClipboard(&clipboard);
-}
 
 // The busy pointer while a file is read, put back however the reading ends.
 class TBusyPointer {

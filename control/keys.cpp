@@ -23,10 +23,6 @@ bool StartsMove(QChar key) {
            (c != ' ' && PieceTypeOfLetter(c) != 0);
 }
 
-void Call(const std::function<void()>& command) {
-    if (command) command();
-}
-
 bool IsCursorKey(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
            key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
@@ -45,31 +41,31 @@ bool TChessForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (cursor)
             boardView->StepMoveCursor(0, -1);
         else
-            Call(HistoryKeys.Undo2);
+            Undo2Click();
         return true;
     case Qt::Key_Down:
         if (cursor)
             boardView->StepMoveCursor(0, 1);
         else
-            Call(HistoryKeys.Redo2);
+            Redo2Click();
         return true;
     case Qt::Key_Left:
         if (cursor)
             boardView->StepMoveCursor(-1, 0);
         else
-            Call(HistoryKeys.Undo1);
+            Undo1Click();
         return true;
     case Qt::Key_Right:
         if (cursor)
             boardView->StepMoveCursor(1, 0);
         else
-            Call(HistoryKeys.Redo1);
+            Redo1Click();
         return true;
     case Qt::Key_Home:
-        if (!cursor) Call(HistoryKeys.UndoAll1);
+        if (!cursor) UndoAll1Click();
         return true;
     case Qt::Key_End:
-        if (!cursor) Call(HistoryKeys.RedoAll1);
+        if (!cursor) RedoAll1Click();
         return true;
     case Qt::Key_F12:
         // A full redraw from the engine's board; the key goes on to the control.

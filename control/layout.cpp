@@ -100,13 +100,6 @@ void TChessForm::ResetButtonBar() {
     buttonPanel->setOrientation(where == 1 ? Qt::Vertical : Qt::Horizontal);
 }
 
-void TChessForm::SetFormBorder() {
-    // A window whose squares follow it can be sized; otherwise the main panel keeps the
-    // board's size and the window with it.
-    if (isMaximized() || isFullScreen() || SettingsRecord.ScaleSquares) return;
-    if (QLayout* frame = layout()) setFixedSize(frame->totalMinimumSize());
-}
-
 int TChessForm::ClocksTop() const {
     return status->ClocksTop();
 }

@@ -72,8 +72,12 @@ using C = TCommand;
 const TMenuRow MenuRows[] = {
     {.Menu = "FileMenu1", .Name = "FileNew1", .Caption = "&New", .Shortcut = "Ctrl+N", .Help = 1110, .Handler = &F::New1Click, .Button = "NewButton", .Hint = "New game", .Glyph = "\u271A"},
     {.Menu = "FileMenu1", .Name = "FileOpen1", .Caption = "&Open...", .Shortcut = "Ctrl+O", .Help = 1120, .Handler = &F::Open1Click, .Button = "OpenButton", .Hint = "Open game", .Glyph = "\u2191"},
+    {.Menu = "FileMenu1", .Name = "FileReopen1", .Caption = "&Reopen", .Shortcut = "Ctrl+R", .Help = 1125, .Handler = &F::Reopen1Click, .DisabledAtStart = true},
     {.Menu = "FileMenu1", .Name = "FileSave1", .Caption = "&Save", .Shortcut = "Ctrl+S", .Help = 1130, .Handler = &F::Save1Click, .Button = "SaveButton", .Hint = "Save game", .Glyph = "\u2193"},
     {.Menu = "FileMenu1", .Name = "FileSaveAs1", .Caption = "Save &As...", .Shortcut = "Ctrl+A", .Help = 1140, .Handler = &F::SaveAs1Click},
+    {.Menu = "FileMenu1", .Name = "PrintMoves1", .Caption = "&Print Moves...", .Shortcut = "Ctrl+P", .Help = 1150, .Handler = &F::PrintMoves1Click, .Button = "PrintButton", .Hint = "Print game", .Glyph = "\u2399"},
+    {.Menu = "FileMenu1", .Name = "BoardPrint1", .Caption = "Print &Board...", .Shortcut = "Ctrl+B", .Help = 1160, .Handler = &F::PrintBoard1Click},
+    {.Menu = "FileMenu1", .Name = "PrintSetup1", .Caption = "Prin&t Setup", .Help = 1170, .Handler = &F::PrintSetup1Click},
     {.Menu = "FileMenu1", .Name = "N1", .Kind = rkSeparator},
     {.Menu = "FileMenu1", .Name = "FileExit1", .Caption = "E&xit", .Help = 1190, .Handler = &F::Exit1Click},
 
@@ -81,6 +85,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "Clear1", .Caption = "C&lear Board", .Help = 1215, .Handler = &F::Clear1Click},
     {.Menu = "PlayMenu1", .Name = "EnterPosition1", .Caption = "Enter &Position...", .Help = 1345, .Handler = &F::EnterPosition1Click},
     {.Menu = "PlayMenu1", .Name = "SetBoardState1", .Caption = "Board S&ettings...", .Help = 1220, .Handler = &F::SetBoardState1Click, .Rule = C::SetBoardState},
+    {.Menu = "PlayMenu1", .Name = "Opening1", .Caption = "Openin&g...", .Shortcut = "Ctrl+G", .Help = 1225, .Handler = &F::Opening1Click, .Rule = C::Opening},
     {.Menu = "PlayMenu1", .Name = "N2", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "AutoPlay1", .Caption = "&Auto Play", .Shortcut = "Alt+A", .Help = 1230, .Handler = &F::AutoPlay1Click, .Button = "AutoplayButton", .Hint = "Auto Play", .Glyph = "\u221E", .Group = 10, .Rule = C::AutoPlay},
     {.Menu = "PlayMenu1", .Name = "PlayWhite1", .Caption = "Play &White", .Shortcut = "Alt+W", .Help = 1232, .Handler = &F::PlayWhite1Click, .Button = "PlayWhiteButton", .Hint = "Play White", .Glyph = "\u2654", .Group = 10, .Rule = C::PlayWhite},
@@ -89,8 +94,6 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "Analyse1", .Caption = "Analyse", .Help = 1238, .Handler = &F::Analyse1Click, .Button = "AnalyseButton", .Hint = "Analyse", .Glyph = "?", .Group = 10, .Rule = C::Analyse},
     {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},
-    {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
-    {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
     {.Menu = "PlayMenu1", .Name = "Speak1", .Caption = "Spea&k", .Help = 1245, .Kind = rkSubmenu},
     {.Menu = "Speak1", .Name = "SpeakMove1", .Caption = "&Move", .Shortcut = "Alt+0", .Help = 1245, .Handler = &F::SpeakMove1Click, .Rule = C::SpeakMove},
     {.Menu = "Speak1", .Name = "SpeakRank11", .Caption = "Rank &1", .Shortcut = "Alt+1", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 1},
@@ -110,17 +113,26 @@ const TMenuRow MenuRows[] = {
     {.Menu = "Speak1", .Name = "SpeakFileg1", .Caption = "File &g", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 7},
     {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 8},
     {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = &F::SpeakStatus1Click},
+    {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
+    {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
+    {.Menu = "PlayMenu1", .Name = "Variation1", .Caption = "&Variation", .Shortcut = "Alt+V", .Help = 1260, .Handler = &F::Variation1Click, .Button = "VariationButton", .Hint = "Variation", .Glyph = "\u2442"},
     {.Menu = "PlayMenu1", .Name = "Freeze1", .Caption = "Free&ze Game", .Shortcut = "Alt+Z", .Help = 1270, .Handler = &F::Freeze1Click, .Button = "FreezeButton", .Hint = "Freeze game", .Glyph = "\u2744", .Group = 40, .DisabledAtStart = true},
     {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "&Game Info...", .Shortcut = "Alt+G", .Help = 1280, .Handler = &F::GameInfo1Click},
     {.Menu = "PlayMenu1", .Name = "Options1", .Caption = "&Options...", .Shortcut = "Alt+O", .Help = 1290, .Handler = &F::Options1Click, .Button = "OptionsButton", .Hint = "Options", .Glyph = "\u2630", .Group = 90},
 
+    {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U", .Help = 1310, .Handler = &F::Undo1Click, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
+    {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R", .Help = 1315, .Handler = &F::Redo1Click, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
+    {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = &F::UndoAll1Click, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u23EE", .DisabledAtStart = true, .Rule = C::UndoAll},
+    {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = &F::RedoAll1Click, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u23ED", .DisabledAtStart = true, .Rule = C::RedoAll},
     {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},
     {.Menu = "MoveMenu1", .Name = "Hint1", .Caption = "Quick H&int", .Shortcut = "Alt+I", .Help = 1330, .Handler = &F::Hint1Click, .Button = "HintButton", .Hint = "Quick Hint", .Glyph = "!", .Rule = C::Hint},
     {.Menu = "MoveMenu1", .Name = "EnterMove1", .Caption = "&Enter Move...", .Shortcut = "Return; Enter", .Help = 1340, .Handler = &F::EnterMove1Click, .Rule = C::EnterMove},
     {.Menu = "MoveMenu1", .Name = "ComputerMove1", .Caption = "&Computer Move", .Shortcut = "Alt+C", .Help = 1350, .Handler = &F::ComputerMove1Click, .Button = "ComputerButton", .Hint = "Computer move", .Glyph = "\u2699", .Rule = C::ComputerMove},
     {.Menu = "MoveMenu1", .Name = "Stop1", .Caption = "&Stop thinking", .Shortcut = "Alt+S", .Help = 1360, .Handler = &F::Stop1Click, .Button = "StopButton", .Hint = "Stop thinking", .Glyph = "\u25A0", .DisabledAtStart = true},
+    {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = &F::Replay1Click, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
+    {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Comm&ent", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
 
     {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
     {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = &F::HelpUsing1Click},
@@ -129,6 +141,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "HelpMenu1", .Name = "N3", .Kind = rkSeparator},
     {.Menu = "HelpMenu1", .Name = "BeginnersInfo1", .Caption = "&Beginners Info", .Help = 200, .Handler = &F::BeginnersInfo1Click},
     {.Menu = "HelpMenu1", .Name = "Rules1", .Caption = "Ru&les of Chess", .Help = 300, .Handler = &F::Rules1Click},
+    {.Menu = "HelpMenu1", .Name = "TipoftheDay1", .Caption = "&Tip of the Day...", .Help = 5950, .Handler = &F::TipoftheDay1Click},
     {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor web site", .Help = 7000, .Handler = &F::VelmorWebSite1Click},
     {.Menu = "HelpMenu1", .Name = "HelpAbout1", .Caption = "&About...", .Help = 5900, .Handler = &F::About1Click},
 };
@@ -205,6 +218,8 @@ void TChessForm::CreateMenus() {
         topMenus.push_back(menu);
         menus[top.Name] = menu;
     }
+    // The recent games are listed at the foot of the File menu.
+    fileMenu = menus.at("FileMenu1");
 
     // 2. The rows in order: items, separators and submenus; buttons of a group share one.
     //    The tool bar gets a gap where a menu starts or a menu's line is drawn, never two.

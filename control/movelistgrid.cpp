@@ -1,10 +1,12 @@
 // The moves list model and view.
 #include "control/movelistgrid.h"
 
+#include "game/history.h"
 #include "notation/movelist.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -72,10 +74,8 @@ QVariant TMoveListModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TMoveListModel::flags(const QModelIndex& index) const {
-    // Only ply cells up to the one after the last entry can be selected.
-    const int column = index.column();
-    const int ply = index.row() * 2 + column;
-    if (column >= 1 && ply <= record.EndPly + 1) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (GridCellSelectable(record, index.row(), index.column()))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }
 
@@ -115,14 +115,20 @@ void TMoveListGrid::SetRowCount(int rows) {
 }
 
 void TMoveListGrid::FocusGrid() {
-    const int rows = (record.CurrentPly + 3) / 2 - record.FirstPly / 2;
-    const int column = ((record.CurrentPly + 1) & 1) + 1;
-    if (model->rowCount() < rows) model->SetRowCount(rows);
+    const TGridCell cursor = GridCursorCell(record);
+    if (model->rowCount() < cursor.Row + 1) model->SetRowCount(cursor.Row + 1);
     model->Refresh();
-    const QModelIndex cell = model->index(std::max(rows - 1, 0), column);
+    const QModelIndex cell = model->index(cursor.Row, cursor.Column);
     setCurrentIndex(cell);
     scrollTo(cell);
     viewport()->update();
+}
+
+void TMoveListGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (OnMouseUp && event->button() == Qt::LeftButton)
+        OnMouseUp(cell.isValid() ? cell.row() : -1, cell.isValid() ? cell.column() : -1);
 }
 
 QString TMoveListGrid::CellText(int row, int column) const {
@@ -132,6 +138,13 @@ QString TMoveListGrid::CellText(int row, int column) const {
 void TMoveListGrid::SetFixedPitch(bool fixed) {
     model->FixedPitch = fixed;
     model->Refresh();
+}
+
+void TMoveListGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 } // namespace velmor

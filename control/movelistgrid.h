@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
 
 namespace velmor {
 
@@ -44,6 +45,14 @@ public:
     // The text of a cell as drawn.
     QString CellText(int row, int column) const;
     void SetFixedPitch(bool fixed);
+    // The mouse was released over the cell (row, column); -1 off the cells.
+    std::function<void(int row, int column)> OnMouseUp;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Only a grid that holds the keyboard focus tells a screen reader its cell is focused;
+    // otherwise every move would pull the reader away from the board.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     const GameRecord& record;

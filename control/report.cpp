@@ -22,6 +22,7 @@ void TChessForm::Reported(const TGameReport& report) {
     UpdateGameOver();
     if (report.GameEnded && runMode != rmScreenSaver)
         LanguageMessageBox(report.StateMessage, mtInformation, ButtonBit(mbOK));
+    if (report.GameEnded && runMode == rmScreenSaver) RestartSaverGame();
 }
 
 void TChessForm::AnnounceReport(const TGameReport& report) {

@@ -1,11 +1,15 @@
 // Bringing the main window up and taking it down: the command-line switches, the settings
-// and language files, the engine on the standard position, the window's layout, and what is
-// saved at the end.
+// and language files, the engine on the standard position, the window's layout, the first
+// showing and activation, dropped files, minimising, and what is saved at the end.
 #include "control/chessform.h"
 
 #include "board/chessboard.h"
+#include "board/delay.h"
+#include "control/qtclipboard.h"
 #include "control/spokenlog.h"
 #include "engine/interface.h"
+#include "gamefiles/pgn.h"
+#include "gamefiles/readerchoice.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/language.h"
@@ -17,23 +21,40 @@
 #include "speech/speech.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <unistd.h>
 
 namespace velmor {
 
 namespace {
 
-// A switch value as a number, or the default when it is none.
-int SwitchNumber(const std::string& value, int defaultValue) {
-    return ParseNumber<int>(value).value_or(defaultValue);
+// What an earlier run may have left in our folder under the system's temporary folder. The
+// temporary folder is shared: a link planted there, or a folder of another user, is left
+// alone rather than followed.
+void DeleteTemporaryFolder() {
+    const QString folder = QDir::tempPath() + QStringLiteral("/vmrtemp");
+    const QFileInfo info(folder);
+    if (!info.exists() || info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return;
+    QDir(folder).removeRecursively();
 }
+
+// Names of dropped files are taken up to this length.
+constexpr qsizetype MaxDroppedName = 255;
 
 // The window's place from the settings file: far enough to reach any screen, near enough that
 // moving it on for a variation window cannot overflow.
@@ -44,23 +65,6 @@ int WindowOffset(const char* key) {
 }
 
 } // namespace
-
-char ParamSwitch(std::string& argument) {
-    if (argument.size() == 1) {
-        const char c = AsciiUpper(argument[0]);
-        if (c == 'A' || c == 'C' || c == 'P' || c == 'S') {
-            argument.clear();
-            return c;
-        }
-        return 0;
-    }
-    if (argument.size() >= 2 && (argument[0] == '/' || argument[0] == '-')) {
-        const char c = AsciiUpper(argument[1]);
-        argument = argument.substr(2);
-        return c;
-    }
-    return 0;
-}
 
 TChessForm::TChessForm(TFormStart start) {
     FormCreate(start);
@@ -74,6 +78,11 @@ void TChessForm::FormCreate(const TFormStart& start) {
     setObjectName(QStringLiteral("ChessForm"));
     useSettingsFile = start.UseSettingsFile;
     ModalDialogRunner = [](QDialog& dialog) { return dialog.exec(); };
+    ReplayPause = [] { MoveDelayPause(); };
+    StartProgram = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    DeleteTemporaryFolder();
 
     // 1. The idle handler: a zero-interval timer while the engine works, a slower one else.
     idleTimer.setSingleShot(true);
@@ -90,6 +99,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
     SetEngineSeed(static_cast<uint32_t>(randomSeed));
     InstallHooks();
+    setAcceptDrops(true);
 
     // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
@@ -103,15 +113,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (state == 1) setWindowState(Qt::WindowMinimized);
         if (state == 2) setWindowState(Qt::WindowMaximized);
     }
-    for (std::string argument : start.Arguments) {
-        const char letter = ParamSwitch(argument);
-        if (letter == 'B')
-            SettingsRecord.SquareSize =
-                ClampSetting(*FindSettingKey("SquareSize"), SwitchNumber(argument, 36));
-        if (letter == 'V') {
-            SettingsRecord.TimeLimitType = 0;
-            SettingsRecord.OpenToEnd = false;
-        }
+    if (commandLine.SquareSize)
+        SettingsRecord.SquareSize =
+            ClampSetting(*FindSettingKey("SquareSize"), *commandLine.SquareSize);
+    if (runMode == rmVariation) {
+        SettingsRecord.TimeLimitType = 0;
+        SettingsRecord.OpenToEnd = false;
     }
 
     // 4. The language file, the window and its menus; a settings file that could not be read
@@ -127,6 +134,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     CreateMenus();
     ConnectEvents();
     RedrawText();
+    status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);
@@ -138,6 +146,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
         if (!folder.isEmpty()) QDir::setCurrent(folder);
+        gameExt = ReadIniString("Window", "GameExt", gameExt);
         const int runTime = ReadIniInt("Window", "RunTime", 0);
         if (runTime > 0) SetFinishTime(runTime);
     }
@@ -151,6 +160,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ApplyLanguageObjects({this});
     CaptionPlayerLabels();
     qApp->installEventFilter(this);
+    // Installed last, the saver's filter sees every event first.
+    if (runMode == rmScreenSaver) InstallSaverFilter();
     ScheduleIdle();
 }
 
@@ -174,12 +185,86 @@ void TChessForm::RemoveHooks() {
 }
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
-    for (std::string argument : arguments) {
-        switch (ParamSwitch(argument)) {
-        case 'T': SetFinishTime(SwitchNumber(argument, 60)); break;
-        case 'V': runMode = rmVariation; break;
-        default: break;
+    commandLine = ReadCommandLine(arguments);
+    runMode = commandLine.RunMode;
+    if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
+    // The screen saver and its set-up keep settings of their own.
+    if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
+        if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
+    }
+}
+
+void TChessForm::ReadParamFiles() {
+    for (const std::string& file : commandLine.Files) LoadGame(file);
+}
+
+void TChessForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce) return;
+    shownOnce = true;
+    FormShow();
+    // The first activation follows the first showing, also where no window manager hands
+    // out the focus.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TChessForm::FormShow() {
+    if (runMode == rmVariation) {
+        // The game the first window put on the clipboard, at the position it stood.
+        InstallClipboard();
+        if (library.OpenClipboard()) {
+            LoadLibraryGame(0);
+            libraryGameFile.clear();
+            GotoMove(commandLine.VariationPly, true);
         }
+    }
+    if (runMode == rmSaverSetup) QTimer::singleShot(0, this, [this] { close(); });
+    ApplyLanguageObjects({this});
+    CaptionPlayerLabels();
+}
+
+void TChessForm::FormActivate() {
+    if (closing) return;
+    if (runMode == rmScreenSaver) {
+        AutoPlay1Click();
+        return;
+    }
+    if (runMode != rmNormal || activatedOnce) return;
+    activatedOnce = true;
+    LoadRecentGames();
+    ReadParamFiles();
+    if (SettingsRecord.ShowTips) ShowStartupTip();
+}
+
+void TChessForm::ShowStartupTip() {
+    // Not in the screen saver, which shows no dialogs.
+    if (runMode == rmScreenSaver) return;
+    TipoftheDay1Click();
+}
+
+void TChessForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() != QEvent::WindowStateChange) return;
+    // A minimised game may freeze; a restored or maximised window undoes that.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimised && SettingsRecord.FreezeOnMinimize)
+        model.DoAutoFreeze();
+    else if (wasMinimised && !isMinimized())
+        model.UndoAutoFreeze();
+}
+
+void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TChessForm::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        LoadGame(url.toLocalFile().left(MaxDroppedName).toStdString());
     }
 }
 
@@ -231,6 +316,9 @@ bool TChessForm::OkToCloseForm() {
 
 void TChessForm::SetGameName(const std::string& name) {
     gameFileName = name;
+    if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
+    AddRecentGame(name);
+    Action("FileReopen1")->setEnabled(!gameFileName.empty());
     SetFormCaption();
 }
 
@@ -240,6 +328,8 @@ void TChessForm::FormDestroy() {
     idleTimer.stop();
     finishTimer.stop();
     qApp->removeEventFilter(this);
+    saverFilter.reset();
+    setAcceptDrops(false);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
         // The settings and the window's keys go into the file in one write.
         SaveSettings([this] {
@@ -248,6 +338,7 @@ void TChessForm::FormDestroy() {
             const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
             WriteIniInt("Window", "State", state);
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
+            WriteIniString("Window", "GameExt", gameExt);
         });
     }
     model.SetListener(nullptr);

@@ -32,7 +32,7 @@ void TChessForm::UpdateTurnStatus() {
     std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
     if (!model.GameOver()) caption += " - " + MessageTextFormatted(2077, ColourName(side));
     status->TurnPanel->setText(Text(caption));
-    if (OnRefreshNarration) OnRefreshNarration();
+    Narrate();
     UpdateModeStatus();
 }
 
@@ -133,17 +133,6 @@ void TChessForm::RedrawText() {
         gridFont.setStyleHint(QFont::AnyStyle);
     }
     status->DrawGrid->setFont(gridFont);
-}
-
-void TChessForm::FocusGrid() {
-    status->DrawGrid->FocusGrid();
-    // The comment memo shows the comment of the ply made last.
-    const std::string& comment = model.CurrentComment();
-    status->CommentMemo->setPlainText(Text(comment));
-    if (SettingsRecord.ShowComment && !comment.empty() && status->WorkingPanel->isVisible())
-        status->CommentMemo->show();
-    else
-        status->CommentMemo->hide();
 }
 
 } // namespace velmor

@@ -57,6 +57,9 @@ public:
     GameRecord& Record() { return record; }
     TGameMode GameMode() const { return gameMode; }
     TPlayers Players() const { return players; }
+    // Who plays, changed without starting or stopping anything (a command that enters moves
+    // for both sides and then gives the game back).
+    void SetPlayers(TPlayers value) { players = value; }
     bool GameOver() const { return gameOver; }
     TClockState ClockState() const { return clockState; }
     bool GameModified() const { return gameModified; }
@@ -144,6 +147,15 @@ public:
     TEntryResult EnterMoveText(const std::string& text);
     // Parses a move word against the legal moves without playing it.
     bool ParseMoveText(const std::string& text, MovePattern& pattern);
+    // --- Walking the record (history.cpp) ---------------------------------------------------
+    // Takes back the ply at CurrentPly (message 1011 when the engine cannot), or replays the
+    // recorded ply after it (message 1015 when the position no longer allows it); false when
+    // nothing moved.
+    bool UndoMove();
+    bool RedoMove();
+    // A game just read from a file is as saved.
+    void MarkSaved() { gameModified = false; }
+
     // The comment of the ply made last (before the first ply: the game comment).
     void SetCurrentComment(const std::string& text);
     const std::string& CurrentComment() const;

@@ -40,12 +40,13 @@ TranslatedButton TranslateButton(TMsgDlgBtn button) {
     return translated;
 }
 
-int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
+int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                       const std::string& title) {
     MessageBoxRequest request;
     request.Text = text;
     request.Kind = kind;
     request.Buttons = buttons;
-    request.Caption = KindCaption(kind);
+    request.Caption = title.empty() ? std::string(KindCaption(kind)) : title;
     for (TMsgDlgBtn button : request.ButtonList()) {
         TranslatedButton translated = TranslateButton(button);
         request.ButtonCaptions[button] = std::move(translated.Caption);

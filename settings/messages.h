@@ -14,8 +14,9 @@ enum TAppendReplace : uint8_t { arCancel, arAppend, arReplace };
 
 // Shows a box of the kind with the buttons, captions translated from the language file's
 // "Objects" section, and returns the modal result of the button pressed. Append and Replace
-// are the Abort and Retry buttons.
-int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons);
+// are the Abort and Retry buttons. An empty title is the kind's own.
+int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                       const std::string& title = {});
 
 // A button as the language file has it: the caption (empty for the platform's own) and the
 // hint, taken from its "Objects" value as for any control.

@@ -40,8 +40,10 @@ TEST_F(CommandsTest, MenusHoldTheirItemsSeparatorsAndSpeakSubmenu) {
     const QMenu* moves = form->findChild<QMenu*>("MoveMenu1");
     const QMenu* help = form->findChild<QMenu*>("HelpMenu1");
     ASSERT_TRUE(file && play && moves && help);
-    EXPECT_EQ(ItemNames(file), (std::vector<std::string>{"FileNew1", "FileOpen1", "FileSave1",
-                                                          "FileSaveAs1", "N1", "FileExit1"}));
+    EXPECT_EQ(ItemNames(file),
+              (std::vector<std::string>{"FileNew1", "FileOpen1", "FileReopen1", "FileSave1",
+                                        "FileSaveAs1", "PrintMoves1", "BoardPrint1", "PrintSetup1",
+                                        "N1", "FileExit1"}));
     const std::vector<std::string> playItems = ItemNames(play);
     auto at = [&](const char* name) {
         return std::find(playItems.begin(), playItems.end(), name) - playItems.begin();
@@ -51,7 +53,11 @@ TEST_F(CommandsTest, MenusHoldTheirItemsSeparatorsAndSpeakSubmenu) {
     EXPECT_LT(at("Rotate1"), at("Speak1"));
     EXPECT_EQ(ItemNames(help)[4], "N3");
     EXPECT_EQ(ItemNames(help)[5], "BeginnersInfo1");
-    EXPECT_EQ(ItemNames(moves).front(), "N4");
+    const std::vector<std::string> moveItems = ItemNames(moves);
+    EXPECT_EQ(moveItems,
+              (std::vector<std::string>{"Undo1", "Redo1", "UndoAll1", "RedoAll1", "N4", "Hint1",
+                                        "EnterMove1", "ComputerMove1", "Stop1", "Replay1",
+                                        "Resign1", "OfferDraw1", "Comment1"}));
 
     const QMenu* speak = form->findChild<QMenu*>("Speak1");
     ASSERT_NE(speak, nullptr);
@@ -131,25 +137,23 @@ TEST_F(CommandsTest, TypingIntoTheCommentMemoStaysInTheMemo) {
 
 TEST_F(CommandsTest, ArrowsHomeAndEndWalkTheRecordOrTheMoveCursor) {
     OpenWith();
-    std::vector<std::string> calls;
-    auto record = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
-    form->HistoryKeys = {record("Undo1"), record("Redo1"),    record("Undo2"),
-                         record("Redo2"), record("UndoAll1"), record("RedoAll1")};
-    const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_Left, "Undo1"}, {Qt::Key_Right, "Redo1"},   {Qt::Key_Up, "Undo2"},
-        {Qt::Key_Down, "Redo2"}, {Qt::Key_Home, "UndoAll1"}, {Qt::Key_End, "RedoAll1"}};
-    for (const auto& [key, handler] : keys) {
-        calls.clear();
+    form->TwoPlayer1Click();
+    for (const char* move : {"e4", "e5", "Nf3", "Nc6"}) ASSERT_TRUE(form->EnterMove(move));
+    const int last = form->Game().EndPly - 1;
+    // With the move cursor hidden the keys walk the record: one ply, two plies, all of it.
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Left, last - 1}, {Qt::Key_Right, last},
+                                            {Qt::Key_Up, last - 2},   {Qt::Key_Down, last},
+                                            {Qt::Key_Home, -1},       {Qt::Key_End, last}};
+    for (const auto& [key, ply] : keys) {
         EXPECT_TRUE(form->FormKeyDown(key, Qt::NoModifier));
-        EXPECT_EQ(calls, std::vector<std::string>{handler});
+        EXPECT_EQ(form->Game().CurrentPly, ply) << "after key " << key;
     }
-    // With the move cursor shown the arrows move it, and Home and End do nothing.
+    // With the move cursor shown the arrows move it, and Home and End leave the record alone.
     SettingsRecord.MoveCursor = true;
     form->FormKeyPress(QLatin1Char(' '));
     ASSERT_TRUE(form->BoardView().MoveCursorVisible());
-    calls.clear();
-    for (const auto& [key, handler] : keys) EXPECT_TRUE(form->FormKeyDown(key, Qt::NoModifier));
-    EXPECT_TRUE(calls.empty());
+    for (const auto& [key, ply] : keys) EXPECT_TRUE(form->FormKeyDown(key, Qt::NoModifier));
+    EXPECT_EQ(form->Game().CurrentPly, last);
     // Shortcuts are the menus'.
     EXPECT_FALSE(form->FormKeyDown(Qt::Key_Left, Qt::AltModifier));
     EXPECT_FALSE(form->FormKeyDown(Qt::Key_F12, Qt::NoModifier)) << "F12 goes on";

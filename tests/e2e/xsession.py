@@ -160,10 +160,11 @@ class State:
 class Program:
     """The program under test on a session's display, started in __enter__."""
 
-    def __init__(self, session, program, settings):
+    def __init__(self, session, program, settings, arguments=()):
         self.session = session
         self.program = os.path.abspath(program)
         self.settings = settings
+        self.arguments = list(arguments)
         self.folder = None
         self.process = None
         self.window = None
@@ -190,7 +191,8 @@ class Program:
         # 2. Started from an argument list, its output kept for a failure report.
         self.dump = os.path.join(self.folder, "state.txt")
         self.log = open(os.path.join(self.folder, "program.log"), "w+")
-        self.process = subprocess.Popen([copy, "--dump-state", self.dump], env=env,
+        self.process = subprocess.Popen([copy, *self.arguments, "--dump-state", self.dump],
+                                        env=env,
                                         cwd=self.folder, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         # 3. Its main window, shown and holding the keyboard focus.

@@ -1,0 +1,55 @@
+// The openings on the main window: the openings dialog whose chosen line is played on the
+// board as typed moves, and the naming of the opening reached after every new move.
+#include "control/chessform.h"
+
+#include "dialogs/openingsdlg.h"
+#include "gamefiles/gameinfo.h"
+#include "notation/openings.h"
+#include "settings/settingsrecord.h"
+
+#include <QDialog>
+
+namespace velmor {
+
+TOpeningsDlg& TChessForm::OpeningsDialog() {
+    if (!openingsDialog)
+        openingsDialog = std::make_unique<TOpeningsDlg>(TStatusPanel::RowHeight, this);
+    return *openingsDialog;
+}
+
+void TChessForm::Opening1Click() {
+    // 1. The clocks pause for the whole command.
+    DoAutoFreeze();
+    // 2. The dialog; nothing when it is cancelled.
+    TOpeningsDlg& dialog = OpeningsDialog();
+    if (ModalDialogRunner(dialog) != QDialog::Accepted) {
+        UndoAutoFreeze();
+        return;
+    }
+    // 3. Two players while the moves go in, so the engine does not answer them.
+    const TPlayers players = model.Players();
+    model.SetPlayers(plTwoPlayer);
+    model.StartupGame();
+    // 4. Each move as though typed, up to the first one the position refuses.
+    for (const std::string& word : OpeningMoveWords(dialog.ChosenMoves())) {
+        if (model.GameOver() || !EnterMove(word)) break;
+        if (!SettingsRecord.FastRedo) WaitAndRefresh(SettingsRecord.MoveDelay * 500);
+    }
+    // 5. The players as they were; the engine takes its turn if it now has one.
+    model.SetPlayers(players);
+    UpdateModeStatus();
+    UndoAutoFreeze();
+    if (model.ComputersTurn()) model.StartNextMove();
+}
+
+void TChessForm::NewMoveRecorded() {
+    if (!SettingsRecord.ShowECO) return;
+    // The longest line of the list that the game's moves begin with names the opening; a game
+    // that has left every line keeps the name it had.
+    const auto match = ClassifyOpening(OpeningsDialog().Lines(), OpeningGameText(game));
+    if (!match) return;
+    model.Info()[giECO] = match->Code;
+    model.Info()[giOpening] = match->Name;
+}
+
+} // namespace velmor

@@ -1,0 +1,53 @@
+// The print commands and the tip of the day on the main window: the score sheet of the game
+// with its information, the window's picture, the printer set-up and the tips dialog.
+#include "control/chessform.h"
+
+#include "dialogs/tipsdlg.h"
+#include "engine/interface.h"
+#include "gamefiles/gameinfo.h"
+#include "print/printcommands.h"
+
+namespace velmor {
+
+void TChessForm::PrintMoves1Click() {
+    Guarded([this] {
+        DoAutoFreeze();
+        // The fields in the score sheet's order, then the tags the game brought along.
+        TPrintGame printed;
+        printed.Name = gameFileName;
+        const TGameInfo& info = model.Info();
+        for (const char* key : PrintedFieldKeys) {
+            const int tag = GameInfoTagOf(key);
+            if (tag >= 0) printed.Fields.emplace_back(key, info.Texts[static_cast<size_t>(tag)]);
+        }
+        for (const auto& tag : info.OtherTags) printed.Fields.push_back(tag);
+        printed.Record = &game;
+        GetStartBoard(printed.StartBoard);
+        GetStartInfo(printed.StartInfo);
+        PrintMoves(this, printed);
+        UndoAutoFreeze();
+    });
+}
+
+void TChessForm::PrintBoard1Click() {
+    Guarded([this] {
+        DoAutoFreeze();
+        PrintBoard(this, this);
+        UndoAutoFreeze();
+    });
+}
+
+void TChessForm::PrintSetup1Click() {
+    DoAutoFreeze();
+    PrintSetup(this);
+    UndoAutoFreeze();
+}
+
+void TChessForm::TipoftheDay1Click() {
+    DoAutoFreeze();
+    TTipsDlg dialog(this);
+    ModalDialogRunner(dialog);
+    UndoAutoFreeze();
+}
+
+} // namespace velmor

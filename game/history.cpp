@@ -1,0 +1,102 @@
+// The arithmetic of walking the record, and the model's own take-back and replay of one
+// recorded ply.
+#include "game/history.h"
+
+#include <algorithm>
+
+#include "engine/interface.h"
+#include "game/gamemodel.h"
+#include "notation/movelist.h"
+#include "notation/movetext.h"
+#include "notation/notationsettings.h"
+
+namespace velmor {
+
+std::optional<int> UndoTarget(const GameRecord& record, int plies) {
+    if (plies >= 2 && record.CurrentPly >= record.FirstPly + 1) return record.CurrentPly - 1;
+    if (record.CurrentPly >= record.FirstPly) return record.CurrentPly;
+    return std::nullopt;
+}
+
+std::optional<int> RedoTarget(const GameRecord& record, int plies) {
+    if (plies >= 2 && record.EndPly - 3 >= record.CurrentPly) return record.CurrentPly + 3;
+    if (record.EndPly - 2 >= record.CurrentPly) return record.CurrentPly + 2;
+    return std::nullopt;
+}
+
+int GridCellPly(const GameRecord& record, int row, int column) {
+    return (row + record.FirstPly / 2) * 2 + column - 1;
+}
+
+bool GridCellSelectable(const GameRecord& record, int row, int column) {
+    // A game that starts with Black leaves White's first cell standing before it: it shows
+    // the start position like the cell of the first ply.
+    return (column == 1 || column == 2) && row >= 0 &&
+           GridCellPly(record, row, column) <= record.EndPly;
+}
+
+TGridCell GridCursorCell(const GameRecord& record) {
+    const int rows = (record.CurrentPly + 3) / 2 - record.FirstPly / 2;
+    return {std::max(rows - 1, 0), ((record.CurrentPly + 1) & 1) + 1};
+}
+
+std::optional<int> GridClickTarget(const GameRecord& record, int row, int column) {
+    if (!GridCellSelectable(record, row, column)) return std::nullopt;
+    const int ply = GridCellPly(record, row, column);
+    return ply > record.EndPly ? record.EndPly : std::max(ply, record.FirstPly);
+}
+
+int VariationSquareSize(int squareSize) {
+    return 4 * (5 + (squareSize / 4 - 5) / 2);
+}
+
+std::vector<std::string> VariationArguments(int nextPly, int squareSize) {
+    return {"/V" + std::to_string(nextPly), "/B" + std::to_string(VariationSquareSize(squareSize))};
+}
+
+namespace {
+
+bool IsPseudoMove(const TMoveInfo& move) {
+    return IsResignationEntry(move) || IsDrawEntry(move);
+}
+
+} // namespace
+
+bool TGameModel::UndoMove() {
+    if (record.CurrentPly < record.FirstPly) return false;
+    StopThinking();
+    const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
+    if (entry) {
+        const TMoveInfo move = entry->Move;
+        // The engine's take-back answers true when it fails.
+        if (IsPseudoMove(move) || !TakeBackMove(move)) {
+            RetractMove(move);
+            return true;
+        }
+    }
+    Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
+    Tell().CheckBoard();
+    return false;
+}
+
+bool TGameModel::RedoMove() {
+    if (record.CurrentPly + 1 >= record.EndPly) return false;
+    StopThinking();
+    const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
+    if (entry) {
+        const TMoveInfo move = entry->Move;
+        // The recorded move itself is made again: the record stays as it is, and no turn
+        // starts in the middle of a jump.
+        if (IsPseudoMove(move) || EnterGameMove(move)) {
+            ExecuteMove(move);
+            return true;
+        }
+        Tell().Error(1015, MoveText(NotationSetting(), move, SideToMove()));
+    } else {
+        Tell().Error(1015, "");
+    }
+    Tell().CheckBoard();
+    return false;
+}
+
+} // namespace velmor
