@@ -138,10 +138,13 @@ TEST(UciLoopTest, InfiniteAndPonderHoldTheirMove) {
         UciPeer peer;
         peer.Send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
         peer.Send(c.Go);
-        // The mate ends the search by itself...
+        // The mate ends the search by itself (a slow build may report the first iteration
+        // part-way before it is found)...
         std::string line;
-        ASSERT_TRUE(peer.Next(line));
-        EXPECT_TRUE(line.starts_with("info depth 1 score mate 1 ")) << line;
+        bool mateFound = false;
+        for (int i = 0; i < 8 && !mateFound && peer.Next(line); ++i)
+            mateFound = line.starts_with("info depth 1 score mate 1 ");
+        EXPECT_TRUE(mateFound) << line;
         // ...but the move waits for the client.
         EXPECT_FALSE(peer.NextAnswer(line, 300)) << line;
         peer.Send(c.Release);
