@@ -42,7 +42,7 @@ const std::string& TGameModel::CurrentComment() const {
 void TGameModel::ExecuteMove(TMoveInfo move) {
     // 1. Clocks stop while the move is taken in.
     StopActiveTimer();
-    StopThinking();
+    StopPlayers();
     SetAmbiguity(move, record.LegalMoves);
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();

@@ -1,0 +1,286 @@
+// The UCI conversation with another program: starting it, the handshake, one search at a
+// time with its clock, the engine's reports while it searches, stops and time limits.
+#include "game/uciplayer.h"
+
+#include "platform/ticks.h"
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+namespace velmor {
+
+namespace {
+
+constexpr int64_t NoDeadline = std::numeric_limits<int64_t>::max();
+// How long a program that is asked to quit may take before it is killed.
+constexpr int QuitGraceMs = 300;
+
+// A mate in n moves (negative: being mated) in the engine's values.
+int MateValue(int moves) {
+    if (moves > 0) return 32000 - 128 * (2 * moves - 1);
+    return -(32000 - 128 * (-2 * moves));
+}
+
+// A number word; false when it is none (the line is then read no further).
+template <typename Number> bool ReadNumber(std::istringstream& words, Number& value) {
+    std::string word;
+    if (!(words >> word)) return false;
+    try {
+        size_t used = 0;
+        const long long parsed = std::stoll(word, &used);
+        if (used != word.size()) return false;
+        value = static_cast<Number>(std::clamp<long long>(
+            parsed, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+TUciPlayer::TUciPlayer(TUciEngineSetup value) : setup(std::move(value)), name(setup.Name) {
+    if (name.empty() && !setup.Command.empty()) name = setup.Command[0];
+}
+
+TUciPlayer::~TUciPlayer() {
+    if (process.Running()) {
+        process.WriteLine("quit");
+        process.Stop(QuitGraceMs);
+    }
+}
+
+void TUciPlayer::NewGame() {
+    // A program that failed gets a fresh start with the next game.
+    if (failure != pfNone) {
+        failure = pfNone;
+        phase = TPhase::Off;
+    }
+    StopThinking();
+    newGamePending = true;
+}
+
+bool TUciPlayer::Launch() {
+    answeredUci = false;
+    if (setup.Command.empty() || !process.Start(setup.Command, {}, setup.Folder)) {
+        Fail(pfNotStarted);
+        return false;
+    }
+    Enter(TPhase::Handshake);
+    Send("uci");
+    return failure == pfNone;
+}
+
+bool TUciPlayer::Prepare() {
+    if (failure != pfNone) return false;
+    if (phase == TPhase::Off && !Launch()) return false;
+    while (failure == pfNone && (phase == TPhase::Handshake || phase == TPhase::Readying))
+        Think(setup.HandshakeMs);
+    return failure == pfNone;
+}
+
+void TUciPlayer::Enter(TPhase next) {
+    phase = next;
+    phaseStartMs = MonotonicMs();
+}
+
+void TUciPlayer::Send(const std::string& line) {
+    if (failure == pfNone && !process.WriteLine(line)) Fail(pfEnded);
+}
+
+void TUciPlayer::Fail(TPlayerFailure why) {
+    if (failure != pfNone) return;
+    failure = why;
+    searchPending = false;
+    process.Stop(0);
+    phase = TPhase::Off;
+}
+
+void TUciPlayer::StartThinking(const TSearchPosition& at, const TSearchLimits& with) {
+    if (failure != pfNone) return;
+    // A search still running is abandoned first; the new one follows its last word.
+    StopThinking();
+    position = at;
+    limits = with;
+    move.clear();
+    working = {};
+    searchPending = true;
+    if (phase == TPhase::Off) {
+        Launch();
+        return;
+    }
+    if (phase == TPhase::Ready) SendSearch();
+}
+
+void TUciPlayer::SendSearch() {
+    // 1. A new game is announced first, and the program must be ready for it.
+    if (newGamePending) {
+        newGamePending = false;
+        Send("ucinewgame");
+        Send("isready");
+        Enter(TPhase::Readying);
+        return;
+    }
+    // 2. The position: the start and every move since.
+    std::string command =
+        position.StartFEN.empty() ? "position startpos" : "position fen " + position.StartFEN;
+    if (!position.Moves.empty()) {
+        command += " moves";
+        for (const std::string& m : position.Moves) command += " " + m;
+    }
+    Send(command);
+    // 3. The limits: a fixed time, the clock, or a depth.
+    std::string go = "go";
+    int64_t allowedMs = -1;
+    if (limits.MoveTimeMs >= 0) {
+        go += " movetime " + std::to_string(std::max<int64_t>(limits.MoveTimeMs, 1));
+        allowedMs = limits.MoveTimeMs;
+    } else if (limits.WhiteMs >= 0 && limits.BlackMs >= 0) {
+        go += " wtime " + std::to_string(std::max<int64_t>(limits.WhiteMs, 1)) + " btime " +
+              std::to_string(std::max<int64_t>(limits.BlackMs, 1)) + " winc " +
+              std::to_string(limits.WhiteIncrementMs) + " binc " +
+              std::to_string(limits.BlackIncrementMs);
+        if (limits.MovesToGo > 0) go += " movestogo " + std::to_string(limits.MovesToGo);
+        allowedMs = position.SideToMove == White ? limits.WhiteMs : limits.BlackMs;
+    } else {
+        go += " depth " + std::to_string(std::max(limits.Depth, 1));
+    }
+    Send(go);
+    searchPending = false;
+    stopSent = false;
+    Enter(TPhase::Searching);
+    searchDeadlineMs = allowedMs < 0 ? NoDeadline : phaseStartMs + allowedMs + setup.GraceMs;
+}
+
+TEngineStatus TUciPlayer::State() const {
+    if (failure != pfNone) return esIdle;
+    switch (phase) {
+    case TPhase::Searching: return esThinking;
+    case TPhase::Handshake:
+    case TPhase::Readying:
+    case TPhase::Stopping: return searchPending ? esThinking : esIdle;
+    default: return esIdle;
+    }
+}
+
+TEngineStatus TUciPlayer::Think(int sliceMs) {
+    // 1. Every line that came, for at most the slice, while an answer is awaited.
+    const int64_t end = MonotonicMs() + std::max(sliceMs, 1);
+    std::string line;
+    auto waiting = [this] {
+        return failure == pfNone && phase != TPhase::Off && phase != TPhase::Ready &&
+               phase != TPhase::MoveReady;
+    };
+    while (waiting()) {
+        const int64_t left = end - MonotonicMs();
+        if (left <= 0) break;
+        if (process.ReadLine(line, static_cast<int>(left))) {
+            Handle(line);
+        } else if (process.OutputClosed()) {
+            // 2. The program has gone.
+            Fail(pfEnded);
+        }
+    }
+    // 3. Silence past the time limits gives the program up.
+    if (failure == pfNone) CheckTimeLimits();
+    return State();
+}
+
+void TUciPlayer::CheckTimeLimits() {
+    const int64_t now = MonotonicMs();
+    switch (phase) {
+    case TPhase::Handshake:
+    case TPhase::Readying:
+        if (now - phaseStartMs > setup.HandshakeMs) Fail(pfNoAnswer);
+        break;
+    case TPhase::Stopping:
+        if (now - phaseStartMs > setup.GraceMs) Fail(pfNoAnswer);
+        break;
+    case TPhase::Searching:
+        if (now > searchDeadlineMs) Fail(pfNoAnswer);
+        break;
+    default: break;
+    }
+}
+
+void TUciPlayer::Handle(const std::string& line) {
+    switch (phase) {
+    case TPhase::Handshake:
+        if (line.starts_with("id name ")) name = line.substr(8);
+        if (line == "uciok" || line.starts_with("uciok ")) {
+            answeredUci = true;
+            for (const auto& [option, value] : setup.Options)
+                Send("setoption name " + option + " value " + value);
+            Send("isready");
+            Enter(TPhase::Readying);
+        }
+        break;
+    case TPhase::Readying:
+        if (line == "readyok" || line.starts_with("readyok ")) {
+            Enter(TPhase::Ready);
+            if (searchPending) SendSearch();
+        }
+        break;
+    case TPhase::Searching:
+        if (line.starts_with("info ")) {
+            ReadInfo(line);
+        } else if (line.starts_with("bestmove")) {
+            std::istringstream words(line.substr(8));
+            words >> move;
+            Enter(TPhase::MoveReady);
+        }
+        break;
+    case TPhase::Stopping:
+        if (line.starts_with("bestmove")) {
+            Enter(TPhase::Ready);
+            if (searchPending) SendSearch();
+        }
+        break;
+    default: break;
+    }
+}
+
+void TUciPlayer::ReadInfo(const std::string& line) {
+    std::istringstream words(line.substr(5));
+    std::string word;
+    while (words >> word) {
+        if (word == "depth") {
+            if (!ReadNumber(words, working.Depth)) return;
+        } else if (word == "nodes") {
+            if (!ReadNumber(words, working.Nodes)) return;
+        } else if (word == "score") {
+            std::string kind;
+            int amount = 0;
+            if (!(words >> kind) || !ReadNumber(words, amount)) return;
+            if (kind == "cp")
+                working.Value = static_cast<int>(std::clamp(amount, -10000, 10000) * 256 / 100);
+            else if (kind == "mate")
+                working.Value = MateValue(std::clamp(amount, -120, 120));
+        } else if (word == "pv") {
+            working.Line.clear();
+            while (words >> word) working.Line.push_back(word);
+        } else if (word == "string") {
+            return;
+        }
+    }
+}
+
+void TUciPlayer::ForceMove() {
+    if (phase != TPhase::Searching || stopSent) return;
+    stopSent = true;
+    Send("stop");
+    searchDeadlineMs = std::min(searchDeadlineMs, MonotonicMs() + setup.GraceMs);
+}
+
+void TUciPlayer::StopThinking() {
+    searchPending = false;
+    if (phase == TPhase::Searching) {
+        Send("stop");
+        Enter(TPhase::Stopping);
+    } else if (phase == TPhase::MoveReady) {
+        Enter(TPhase::Ready);
+    }
+}
+
+} // namespace velmor
