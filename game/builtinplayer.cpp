@@ -2,6 +2,10 @@
 #include "game/builtinplayer.h"
 
 #include "engine/interface.h"
+#include "platform/ticks.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace velmor {
 
@@ -18,12 +22,29 @@ std::string TBuiltInPlayer::Name() const {
 
 void TBuiltInPlayer::StartThinking(const TSearchPosition& /*position*/,
                                    const TSearchLimits& limits) {
-    velmor::StartThinking(limits.BudgetTicks);
+    if (limits.BudgetMs < 0) {
+        deadlineMs = -1;
+        velmor::StartThinking(limits.BudgetTicks);
+        return;
+    }
+    // The engine's own budget never runs out: the deadline ends the search.
+    deadlineMs = MonotonicMs() + limits.BudgetMs;
+    velmor::StartThinking(INT_MAX);
 }
 
 TEngineStatus TBuiltInPlayer::Think(int sliceMs) {
     TEngineStatus status = GetEngineState();
-    ThinkSliceMs(sliceMs, status);
+    // Past the deadline the engine finishes its first iteration at most and moves.
+    if (deadlineMs >= 0 && status == esThinking) {
+        const int64_t now = MonotonicMs();
+        if (now >= deadlineMs) {
+            velmor::ForceMove();
+            deadlineMs = -1;
+        } else {
+            sliceMs = static_cast<int>(std::min<int64_t>(sliceMs, deadlineMs - now));
+        }
+    }
+    ThinkSliceMs(std::max(sliceMs, 1), status);
     return status;
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/player.h"
 
+#include <cstdint>
+
 namespace velmor {
 
 class TBuiltInPlayer : public TPlayer {
@@ -20,6 +22,10 @@ public:
     std::string Move() const override { return {}; }
     TSearchWorking Working() const override;
     TPlayerFailure Failure() const override { return pfNone; }
+
+private:
+    // The millisecond deadline of the search, -1 for none; past it the search is forced.
+    int64_t deadlineMs = -1;
 };
 
 } // namespace velmor

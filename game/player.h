@@ -13,11 +13,13 @@
 
 namespace velmor {
 
-// The limits of one search. The built-in engine reads the budget in ticks; an engine that
-// keeps its own time reads the clock (milliseconds, -1 where none) or the fixed move time,
-// and searches to the depth when neither is given.
+// The limits of one search. The built-in engine reads the budget in ticks, or, when one is
+// given, a budget in milliseconds that a deadline of the player's own enforces (ticks are too
+// coarse for fast clocks); an engine that keeps its own time reads the clock (milliseconds,
+// -1 where none) or the fixed move time, and searches to the depth when neither is given.
 struct TSearchLimits {
     int BudgetTicks = 0;
+    int64_t BudgetMs = -1;
     int64_t WhiteMs = -1;
     int64_t BlackMs = -1;
     int64_t WhiteIncrementMs = 0;

@@ -87,10 +87,8 @@ void TGameModel::StartNextMove() {
 void TGameModel::StartComputerMove() {
     // Hints and analysis are the built-in engine's; in play the side's player searches.
     thinker = gameMode == gmPlay ? &PlayerOf(SideToMove()) : &builtIn;
-    if (thinker->BuiltIn())
-        StartThinking(SearchLimits().BudgetTicks);
-    else
-        thinker->StartThinking(SearchPosition(), SearchLimits());
+    thinker->StartThinking(thinker->BuiltIn() ? TSearchPosition{} : SearchPosition(),
+                           SearchLimits());
     clockState = csPressed;
     Tell().ThinkingStarted();
 }

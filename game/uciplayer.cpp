@@ -149,7 +149,9 @@ void TUciPlayer::SendSearch() {
     Send(go);
     searchPending = false;
     stopSent = false;
+    pingSentMs = 0;
     Enter(TPhase::Searching);
+    lastHeardMs = phaseStartMs;
     searchDeadlineMs = allowedMs < 0 ? NoDeadline : phaseStartMs + allowedMs + setup.GraceMs;
 }
 
@@ -176,6 +178,7 @@ TEngineStatus TUciPlayer::Think(int sliceMs) {
         const int64_t left = end - MonotonicMs();
         if (left <= 0) break;
         if (process.ReadLine(line, static_cast<int>(left))) {
+            lastHeardMs = MonotonicMs();
             Handle(line);
         } else if (process.OutputClosed()) {
             // 2. The program has gone.
@@ -198,7 +201,14 @@ void TUciPlayer::CheckTimeLimits() {
         if (now - phaseStartMs > setup.GraceMs) Fail(pfNoAnswer);
         break;
     case TPhase::Searching:
-        if (now > searchDeadlineMs) Fail(pfNoAnswer);
+        // A search may run long, but a program that says nothing for a while must still
+        // answer isready.
+        if (now > searchDeadlineMs || (pingSentMs && now - pingSentMs > setup.HandshakeMs)) {
+            Fail(pfNoAnswer);
+        } else if (!pingSentMs && now - lastHeardMs > setup.HandshakeMs) {
+            Send("isready");
+            pingSentMs = now;
+        }
         break;
     default: break;
     }
@@ -223,7 +233,9 @@ void TUciPlayer::Handle(const std::string& line) {
         }
         break;
     case TPhase::Searching:
-        if (line.starts_with("info ")) {
+        if (line == "readyok") {
+            pingSentMs = 0;
+        } else if (line.starts_with("info ")) {
             ReadInfo(line);
         } else if (line.starts_with("bestmove")) {
             std::istringstream words(line.substr(8));

@@ -1,8 +1,9 @@
 // An engine of another program as a player, spoken to over the UCI protocol: the program
 // runs as a child process started from an argument list, and every exchange with it is
 // polled from the model's idle slices, so the window never waits on it. The handshake, the
-// search and every stop have a time limit; a program that ends, hangs or breaks the protocol
-// fails the player, which then stays idle until its next game.
+// search and every stop have a time limit, and a search that goes quiet is asked isready; a
+// program that ends, hangs or breaks the protocol fails the player, which then stays idle
+// until its next game.
 #pragma once
 
 #include "game/player.h"
@@ -83,6 +84,10 @@ private:
     TPhase phase = TPhase::Off;
     int64_t phaseStartMs = 0;
     int64_t searchDeadlineMs = 0;
+    // When the program last said anything, and when a search was last asked for isready
+    // (0: no answer outstanding).
+    int64_t lastHeardMs = 0;
+    int64_t pingSentMs = 0;
     bool newGamePending = true;
     bool searchPending = false;
     bool stopSent = false;

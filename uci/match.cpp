@@ -82,8 +82,7 @@ struct TMatchReferee : TGameListener {
         go.WTime = ClockMs[White];
         go.BTime = ClockMs[Black];
         go.WInc = go.BInc = IncrementMs;
-        const int64_t budgetMs = ThinkingBudgetMs(go, side, Model.Record().CurrentPly + 1);
-        limits.BudgetTicks = static_cast<int>(std::max<int64_t>(MsToTicks(budgetMs), 1));
+        limits.BudgetMs = ThinkingBudgetMs(go, side, Model.Record().CurrentPly + 1);
     }
 
     TGameModel& Model;
