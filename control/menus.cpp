@@ -138,6 +138,7 @@ void TChessForm::CreateMenus() {
                                     &TChessForm::TwoPlayer1Click, "TwoPlayerButton", "Two Player");
     actions.Analyse1 = AddCommand(play, "Analyse1", "Analyse", "", &TChessForm::Analyse1Click,
                                   "AnalyseButton", "Analyse");
+    AddCommand(play, "Engines1", "E&ngines...", "", &TChessForm::Engines1Click);
     buttonPanel->addSeparator();
     separator(play, "N5");
     actions.Rotate1 = AddCommand(play, "Rotate1", "&Rotate Board", "Alt+Q",
