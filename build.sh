@@ -16,7 +16,7 @@ packages=(
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
     python3 xvfb openbox xdotool x11-utils
-    polyglot
+    polyglot stockfish
 )
 
 install_missing() {

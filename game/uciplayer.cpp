@@ -2,6 +2,7 @@
 // time with its clock, the engine's reports while it searches, stops and time limits.
 #include "game/uciplayer.h"
 
+#include "game/uciinfo.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
@@ -15,28 +16,6 @@ namespace {
 constexpr int64_t NoDeadline = std::numeric_limits<int64_t>::max();
 // How long a program that is asked to quit may take before it is killed.
 constexpr int QuitGraceMs = 300;
-
-// A mate in n moves (negative: being mated) in the engine's values.
-int MateValue(int moves) {
-    if (moves > 0) return 32000 - 128 * (2 * moves - 1);
-    return -(32000 - 128 * (-2 * moves));
-}
-
-// A number word; false when it is none (the line is then read no further).
-template <typename Number> bool ReadNumber(std::istringstream& words, Number& value) {
-    std::string word;
-    if (!(words >> word)) return false;
-    try {
-        size_t used = 0;
-        const long long parsed = std::stoll(word, &used);
-        if (used != word.size()) return false;
-        value = static_cast<Number>(std::clamp<long long>(
-            parsed, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()));
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -217,7 +196,8 @@ void TUciPlayer::CheckTimeLimits() {
 void TUciPlayer::Handle(const std::string& line) {
     switch (phase) {
     case TPhase::Handshake:
-        if (line.starts_with("id name ")) name = line.substr(8);
+        // The name the user gave stands; without one the program's own is shown.
+        if (setup.Name.empty() && line.starts_with("id name ")) name = line.substr(8);
         if (line == "uciok" || line.starts_with("uciok ")) {
             answeredUci = true;
             for (const auto& [option, value] : setup.Options)
@@ -236,7 +216,7 @@ void TUciPlayer::Handle(const std::string& line) {
         if (line == "readyok") {
             pingSentMs = 0;
         } else if (line.starts_with("info ")) {
-            ReadInfo(line);
+            ReadSearchInfo(line, working);
         } else if (line.starts_with("bestmove")) {
             std::istringstream words(line.substr(8));
             words >> move;
@@ -250,31 +230,6 @@ void TUciPlayer::Handle(const std::string& line) {
         }
         break;
     default: break;
-    }
-}
-
-void TUciPlayer::ReadInfo(const std::string& line) {
-    std::istringstream words(line.substr(5));
-    std::string word;
-    while (words >> word) {
-        if (word == "depth") {
-            if (!ReadNumber(words, working.Depth)) return;
-        } else if (word == "nodes") {
-            if (!ReadNumber(words, working.Nodes)) return;
-        } else if (word == "score") {
-            std::string kind;
-            int amount = 0;
-            if (!(words >> kind) || !ReadNumber(words, amount)) return;
-            if (kind == "cp")
-                working.Value = static_cast<int>(std::clamp(amount, -10000, 10000) * 256 / 100);
-            else if (kind == "mate")
-                working.Value = MateValue(std::clamp(amount, -120, 120));
-        } else if (word == "pv") {
-            working.Line.clear();
-            while (words >> word) working.Line.push_back(word);
-        } else if (word == "string") {
-            return;
-        }
     }
 }
 

@@ -17,7 +17,7 @@
 namespace velmor {
 
 struct TUciEngineSetup {
-    // The name to show until the program tells its own.
+    // The name to show; empty shows the name the program tells, or its command.
     std::string Name;
     // The program and its arguments.
     std::vector<std::string> Command;
@@ -71,7 +71,6 @@ private:
     bool Launch();
     void Send(const std::string& line);
     void Handle(const std::string& line);
-    void ReadInfo(const std::string& line);
     void SendSearch();
     // Gives up the program: it is killed and reaped, and the player stays idle.
     void Fail(TPlayerFailure why);
