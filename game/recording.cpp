@@ -71,6 +71,8 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
 }
 
 void TGameModel::RetractMove(const TMoveInfo& move) {
+    // Another program's search was for the position being left; its move must not come.
+    if (!thinker->BuiltIn()) thinker->StopThinking();
     StopActiveTimer();
     if (gameMode != gmSilent) StoreEditedComment();
     --record.CurrentPly;
