@@ -16,6 +16,12 @@ extern char** environ;
 
 namespace velmor {
 
+namespace {
+
+constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+
+} // namespace
+
 ChildProcess::~ChildProcess() {
     Stop(0);
 }
@@ -109,6 +115,13 @@ bool ChildProcess::ReadLine(std::string& line, int timeoutMs) {
     const int64_t deadline = MonotonicMs() + timeoutMs;
     for (;;) {
         std::size_t end = Pending.find('\n');
+        // A child that never ends its line must not fill the memory: a line this long is
+        // given as it stands.
+        if (end == std::string::npos && Pending.size() >= MaxLineBytes) {
+            line.assign(Pending, 0, MaxLineBytes);
+            Pending.erase(0, MaxLineBytes);
+            return true;
+        }
         if (end != std::string::npos) {
             line.assign(Pending, 0, end);
             Pending.erase(0, end + 1);

@@ -27,8 +27,9 @@ public:
     bool Running() const { return Pid > 0; }
     // False when the child no longer reads.
     bool WriteLine(std::string_view line);
-    // The next line from the child, without its line end; false when none came within
-    // timeoutMs or the child closed its output.
+    // The next line from the child, without its line end (a line of a megabyte or more comes
+    // in pieces of that size); false when none came within timeoutMs or the child closed its
+    // output.
     bool ReadLine(std::string& line, int timeoutMs);
     // The child closed its output: it ended, or will never say anything again.
     bool OutputClosed() const { return Output < 0; }

@@ -41,9 +41,9 @@ void Exercise(const PositionText& text) {
     if (!PositionIsConsistent(pos)) std::abort();
     bool valid = IsPositionValid(pos);
     // Every generated move is made and taken back, valid position or not.
+    MoveList list;
     {
         RaisedPly raised(pos);
-        MoveList list;
         GenerateAll(pos, list);
         for (int i = 0; i < list.Count; ++i) {
             LeavesKingInCheck(pos, list.Moves[i]);
