@@ -8,7 +8,6 @@
 #include "settings/enginelist.h"
 #include "settings/language.h"
 #include "settings/messages.h"
-#include "settings/settingsrecord.h"
 
 #include <QLabel>
 #include <cstdlib>
