@@ -1,13 +1,15 @@
-// velmor-cli match: two UCI engines play a match as child processes; the last line is the
-// score of the first engine. "builtin" stands for this program's own engine (velmor-cli uci).
+// velmor-cli match: two engines play a match through the game model; the last line is the
+// score of the first engine. "builtin" is the model's own engine, any other command a UCI
+// engine run as a child process. Openings come from a PGN file (by its extension) or from
+// plain lines of coordinate moves or FEN.
 #include "app/clicommand.h"
 #include "platform/files.h"
+#include "platform/textcodec.h"
 #include "uci/match.h"
 
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <unistd.h>
 
 namespace velmor {
 
@@ -34,24 +36,41 @@ int64_t Milliseconds(std::string_view text) {
     return ms;
 }
 
-// The engine command split on blanks; builtin is this program on the UCI protocol.
-std::vector<std::string> EngineCommand(const std::string& text) {
+// The engine: builtin, or a command split on blanks.
+MatchEngine EngineOf(const std::string& text) {
+    MatchEngine engine;
     if (text == "builtin") {
-        char self[4096];
-        ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0) return {};
-        return {std::string(self, static_cast<std::size_t>(length)), "uci"};
+        engine.BuiltIn = true;
+        return engine;
     }
-    std::vector<std::string> words;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t start = text.find_first_not_of(' ', at);
         if (start == std::string::npos) break;
         std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
+        engine.Command.push_back(text.substr(start, end - start));
         at = end;
     }
-    return words;
+    return engine;
+}
+
+bool EndsWithPgn(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return end == ".pgn";
+}
+
+// One opening a line; blank lines and lines starting with # are skipped.
+void PlainOpenings(const std::string& bytes, std::vector<MatchOpening>& openings) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        std::string line = bytes.substr(at, end - at);
+        at = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') openings.push_back(OpeningOfLine(line));
+    }
 }
 
 int MatchCommand(const std::vector<std::string>& args) {
@@ -63,7 +82,10 @@ int MatchCommand(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return CliBadInput("missing value after " + a);
         const std::string& value = args[++i];
         if (a == "--engine1" || a == "--engine2") {
-            settings.Engines[a == "--engine1" ? 0 : 1].Command = EngineCommand(value);
+            MatchEngine& engine = settings.Engines[a == "--engine1" ? 0 : 1];
+            auto options = std::move(engine.Options);
+            engine = EngineOf(value);
+            engine.Options = std::move(options);
         } else if (a == "--option1" || a == "--option2") {
             std::size_t eq = value.find('=');
             if (eq == std::string::npos || eq == 0) return CliBadInput(a + " takes NAME=VALUE");
@@ -92,19 +114,19 @@ int MatchCommand(const std::vector<std::string>& args) {
             return CliBadInput("unknown argument " + a);
         }
     }
-    if (settings.Engines[0].Command.empty() || settings.Engines[1].Command.empty())
+    auto given = [](const MatchEngine& e) { return e.BuiltIn || !e.Command.empty(); };
+    if (!given(settings.Engines[0]) || !given(settings.Engines[1]))
         return CliBadInput("match needs --engine1 CMD and --engine2 CMD");
     if (!timed) return CliBadInput("match needs --tc SECONDS+INCREMENT");
     if (!openingsPath.empty()) {
         std::string bytes;
         if (!ReadFileBytes(openingsPath, bytes)) return CliBadInput("cannot read " + openingsPath);
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-            std::string line = bytes.substr(at, end - at);
-            at = end + 1;
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-            if (!line.empty() && line[0] != '#') settings.Openings.push_back(line);
+        std::string error;
+        if (EndsWithPgn(openingsPath)) {
+            if (!PgnOpenings(DecodeText(bytes), settings.Openings, error))
+                return CliBadInput(openingsPath + ": " + error);
+        } else {
+            PlainOpenings(bytes, settings.Openings);
         }
     }
     MatchScore score;
@@ -121,8 +143,8 @@ int MatchCommand(const std::vector<std::string>& args) {
 CliRegistration MatchRegistration(
     {"match",
      "--engine1 CMD --engine2 CMD --games N --tc S+I [--openings F] [--pgn OUT] "
-     "[--option1 NAME=VALUE] [--option2 NAME=VALUE]   a match of two UCI engines (builtin: "
-     "this engine)",
+     "[--option1 NAME=VALUE] [--option2 NAME=VALUE]   a match through the game model (builtin: "
+     "this engine, else a UCI engine's command)",
      MatchCommand});
 
 } // namespace

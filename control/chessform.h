@@ -316,6 +316,15 @@ public:
     // The screen saver's filter of every event: true when the event closes the window.
     bool AppMessageScreenSaver(QEvent* event);
 
+    // --- Engines (engines.cpp) -------------------------------------------------------------
+    // The opponent chosen in the settings file plays the computer's side: another program's
+    // engine, or the built-in one.
+    void ApplyOpponent();
+    void Engines1Click();
+    // The working display of another program's search; false (nothing shown) when the
+    // built-in engine works or nothing searches.
+    bool ShowPlayerWorking();
+
     // The menu items and tool buttons, by their component names (for tests and the language
     // file's captions).
     QAction* Action(const char* name) const;

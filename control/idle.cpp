@@ -42,7 +42,7 @@ void TChessForm::AppIdle(bool& done) {
 
 int TChessForm::IdleInterval() const {
     const bool active = EngineMode(model.GameMode()) && !model.Frozen() && !closing;
-    if (active && EngineWorks(GetEngineState())) return 0;
+    if (active && EngineWorks(model.EngineState())) return 0;
     return std::max(SettingsRecord.RefreshRate, 1) * 1000 / 18;
 }
 

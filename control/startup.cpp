@@ -140,8 +140,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
     setProperty("HelpContext", 100);
     freezePanel->setProperty("HelpContext", 3100);
 
-    // 5. The engine on the standard position with an empty game, stopped, nobody playing.
+    // 5. The engine on the standard position with an empty game, stopped, nobody playing;
+    //    the opponent chosen in the settings plays the computer's side.
     model.Start();
+    ApplyOpponent();
 
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));

@@ -55,7 +55,7 @@ void TChessForm::UpdateModeStatus() {
 void TChessForm::UpdateTimeStatus() {
     // 1. The clocks, when they are shown.
     if (SettingsRecord.ShowAnalogue || SettingsRecord.ShowDigital) Clocks().Refresh();
-    if (!SettingsRecord.ShowWorking) return;
+    if (!SettingsRecord.ShowWorking || ShowPlayerWorking()) return;
     // 2. What the engine is doing.
     const TEngineStatus state = GetEngineState();
     static constexpr int SearchMessages[4] = {2073, 2071, 2072, 2067};

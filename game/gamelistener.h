@@ -55,8 +55,8 @@ public:
     // A report with a new state or level, or only the time displays for a periodic one.
     virtual void Reported(const TGameReport& /*report*/) {}
     virtual void TimesRefreshed() {}
-    // A numbered error (1001..1003 positions, 1011 take-back, 1013/1014 typed moves), with
-    // the text it names (may be empty).
+    // A numbered error (1001..1003 positions, 1011 take-back, 1013/1014 typed moves,
+    // 1061..1064 a player that gave up, naming it), with the text it names (may be empty).
     virtual void Error(int /*number*/, const std::string& /*text*/) {}
     // A new move was recorded at CurrentPly (not a redo): the opening can be classified.
     virtual void NewMoveRecorded() {}

@@ -135,6 +135,8 @@ void TGameModel::Restart(int firstPly) {
     lastMoveLine.clear();
     stateMessage.clear();
     CloseEngine();
+    for (int side = 0; side < 2; ++side) PlayerOf(static_cast<uint8_t>(side)).NewGame();
+    thinker = &builtIn;
     StopActiveTimer();
     clocks->ResetPlayers();
     record.Clear(firstPly);

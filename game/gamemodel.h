@@ -6,10 +6,15 @@
 // whole game runs headless. A TGameListener hears what changed.
 //
 // The engine is the process's one engine (engine/interface.h): the model is its only driver
-// while it lives. The settings are read from SettingsRecord as they stand at each call.
+// while it lives, and it keeps the record of every game. The computer's moves in play come
+// from a player per side (game/player.h): the built-in engine unless the host gives another,
+// whose moves the model then plays through the same recording path. Hints and analysis are
+// always the built-in engine's. The settings are read from SettingsRecord as they stand at
+// each call.
 #pragma once
 
 #include "engine/types.h"
+#include "game/builtinplayer.h"
 #include "game/gamelistener.h"
 #include "game/gamemodes.h"
 #include "game/judgement.h"
@@ -21,6 +26,8 @@
 #include "notation/moveparser.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -132,6 +139,22 @@ public:
     // time control's (self-play on the command line); empty restores the time control.
     void SetMoveTime(std::optional<int> ticks) { moveTime = ticks; }
 
+    // --- Players -----------------------------------------------------------------------------
+    // The player of a side's moves in play; null gives the side back to the built-in engine.
+    // One player may play both sides. A search of the player it replaces is stopped.
+    void SetPlayer(uint8_t colour, std::shared_ptr<TPlayer> player);
+    TPlayer& PlayerOf(uint8_t colour);
+    // The player that searches now, or searched last (the built-in engine at first).
+    const TPlayer& Thinker() const { return *thinker; }
+    TEngineStatus EngineState() const { return thinker->State(); }
+    // The limits of a search as the time control gives them; the adjust function, when set,
+    // may change them for the side to move (a match keeps clocks of its own).
+    TSearchLimits SearchLimits() const;
+    void SetLimitsAdjuster(std::function<void(uint8_t side, TSearchLimits&)> adjust) {
+        adjustLimits = std::move(adjust);
+    }
+    // The game so far, as a player that keeps no record is given it.
+    TSearchPosition SearchPosition() const;
     // --- The one recording path ------------------------------------------------------------
     // Records and shows one ply after CurrentPly: the edited comment is stored, a move that
     // differs from the recorded one cuts the redo tail, and the new position is judged.
@@ -201,6 +224,14 @@ public:
 
 private:
     TGameListener& Tell() { return *listener; }
+    // Stops the built-in engine and the player that searches.
+    void StopPlayers();
+    // The move of a player that keeps no record, played through the recording path.
+    void TakePlayerMove();
+    // The player that searched gave up (a failure, or a move that is not legal): the user is
+    // told, its sides go back to the built-in engine, which takes over the search when it is
+    // the computer's turn.
+    void DropPlayer(int number, const std::string& name);
     void StoreEditedComment();
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
@@ -225,6 +256,13 @@ private:
     bool autoFrozen = false;
     bool freezeEnabled = false;
     std::optional<int> moveTime;
+    TBuiltInPlayer builtIn;
+    std::shared_ptr<TPlayer> sidePlayers[2];
+    TPlayer* thinker = &builtIn;
+    std::function<void(uint8_t, TSearchLimits&)> adjustLimits;
+    // While the move of such a player is taken in: its value, in place of the built-in
+    // engine's verdicts.
+    std::optional<int32_t> playerMoveValue;
 
     TGameListener silent;
     TGameListener* listener = &silent;

@@ -42,7 +42,7 @@ const std::string& TGameModel::CurrentComment() const {
 void TGameModel::ExecuteMove(TMoveInfo move) {
     // 1. Clocks stop while the move is taken in.
     StopActiveTimer();
-    StopThinking();
+    StopPlayers();
     SetAmbiguity(move, record.LegalMoves);
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();
@@ -71,6 +71,8 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
 }
 
 void TGameModel::RetractMove(const TMoveInfo& move) {
+    // Another program's search was for the position being left; its move must not come.
+    if (!thinker->BuiltIn()) thinker->StopThinking();
     StopActiveTimer();
     if (gameMode != gmSilent) StoreEditedComment();
     --record.CurrentPly;

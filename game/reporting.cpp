@@ -89,7 +89,7 @@ void TGameModel::FinishReport(const TVerdict& verdict, TReportLevel level) {
     report.GameEnded = gameOver;
     if (gameOver) {
         Tell().BusyEnded();
-        StopThinking();
+        StopPlayers();
         StopActiveTimer();
         if (players == plAutoPlay) players = plTwoPlayer;
     }

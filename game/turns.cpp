@@ -3,10 +3,14 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "gamefiles/fen.h"
 #include "notation/movelist.h"
 #include "notation/movetext.h"
 #include "notation/notationsettings.h"
+#include "platform/ticks.h"
 #include "settings/settingsrecord.h"
+
+#include <algorithm>
 
 namespace velmor {
 
@@ -23,7 +27,7 @@ void TGameModel::ActivateGame() {
 
 void TGameModel::StartupGame() {
     if (gameMode != gmStopped)
-        StopThinking();
+        StopPlayers();
     else if (players != plTwoPlayer)
         // The user takes the side that moves first in the record.
         players = static_cast<TPlayers>(plPlayWhite + (record.FirstPly & 1));
@@ -66,11 +70,14 @@ void TGameModel::StartNextMove() {
         SetGameMode(gmPlay);
         SetActiveTimer();
         clockState = csRunning;
-        StopThinking();
-        if (ComputersTurn())
+        StopPlayers();
+        if (ComputersTurn()) {
             StartComputerMove();
-        else if (SettingsRecord.AllowThinkAhead)
+        } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
+            // Only the built-in engine thinks on the user's time.
+            thinker = &builtIn;
             StartThinkAhead();
+        }
     } else {
         // 4. The mover's clock runs on until it is pressed.
         StartActiveTimer();
@@ -78,14 +85,19 @@ void TGameModel::StartNextMove() {
 }
 
 void TGameModel::StartComputerMove() {
-    StartThinking(ThinkingBudget());
+    // Hints and analysis are the built-in engine's; in play the side's player searches.
+    thinker = gameMode == gmPlay ? &PlayerOf(SideToMove()) : &builtIn;
+    thinker->StartThinking(thinker->BuiltIn() ? TSearchPosition{} : SearchPosition(),
+                           SearchLimits());
     clockState = csPressed;
     Tell().ThinkingStarted();
 }
 
 void TGameModel::DoComputerMove() {
     ActivateGame();
-    StopThinking();
+    StopPlayers();
+    // Another program's move always comes from its own search.
+    if (gameMode == gmPlay && !PlayerOf(SideToMove()).BuiltIn()) return StartComputerMove();
     // The reply expected from the last search is played at once when it is legal.
     TMoveInfo expected;
     GetHintMove(expected);
@@ -98,11 +110,18 @@ void TGameModel::AcceptLastMove() {
     const bool computersMove = ComputersTurn();
     // 1. Nothing left to stop.
     if (gameMode != gmReplay && gameMode != gmStopped) Tell().StopEnabled(false);
-    // 2. The move the engine has just made.
-    StopThinking();
+    // 2. The move the engine has just made. Another program's move carries its own value;
+    //    the verdicts drawn from the built-in engine's last search do not belong to it.
+    StopPlayers();
     TMoveInfo m;
     GetLastMove(m);
-    if (!computersMove && m.State == gsLost) m.State = gsNormal;
+    if (playerMoveValue) {
+        if (m.State == gsLost || m.State == gsMateAnnounced) m.State = gsNormal;
+        m.MateIn = 0;
+        m.Value = *playerMoveValue;
+    } else if (!computersMove && m.State == gsLost) {
+        m.State = gsNormal;
+    }
     m.State = FilterGameState(m.State);
 
     if (gameMode == gmHint) {
@@ -146,24 +165,34 @@ void TGameModel::AcceptLastMove() {
 bool TGameModel::Idle(int sliceMs) {
     // 1. Only a game being played or analysed needs the engine, and not while frozen.
     if (!EngineMode(gameMode) || frozen) return true;
-    // 2. What the engine is doing.
-    const TEngineStatus s = GetEngineState();
+    // 2. What the player is doing; one that gave up hands its side to the built-in engine.
+    if (thinker->Failure() != pfNone) DropPlayer(thinker->Failure(), thinker->Name());
+    const TEngineStatus s = thinker->State();
     TEngineStatus r = s;
     if (s == esThinking) {
         // 3. Thinking: one slice.
-        ThinkSliceMs(sliceMs, r);
+        r = thinker->Think(sliceMs);
     } else if (SettingsRecord.UserLimit == 1 && TurnTimeRemaining() <= MinimumTurnTicks) {
         // 4. The user's turn time has run out: the computer moves for the user. Only this
         //    scope lets it; a turn allowance of nothing must not hand every move to it.
         StartComputerMove();
-        r = GetEngineState();
+        r = thinker->State();
     } else if (s == esThinkingAhead) {
         // 5. Thinking ahead on the user's time.
-        ThinkSliceMs(sliceMs, r);
+        r = thinker->Think(sliceMs);
     }
-    // 7. A search that ended in this slice has made its move inside the engine.
+    // 6. A player that gave up in this slice has no move to give.
+    if (thinker->Failure() != pfNone) {
+        DropPlayer(thinker->Failure(), thinker->Name());
+        return false;
+    }
+    // 7. A search that ended in this slice: the built-in engine has made its move inside
+    //    the engine, another program's move is played now.
     if (s == esThinking && r == esIdle) {
-        AcceptLastMove();
+        if (thinker->BuiltIn())
+            AcceptLastMove();
+        else
+            TakePlayerMove();
         ClockChange();
     } else {
         RefreshGameState();
@@ -175,7 +204,7 @@ bool TGameModel::Idle(int sliceMs) {
 void TGameModel::Analyse() {
     SetGameMode(gmAnalyse);
     SetStrength();
-    StopThinking();
+    StopPlayers();
     StartComputerMove();
 }
 
@@ -205,10 +234,10 @@ void TGameModel::Stop() {
     if (gameMode == gmStopped) return;
     if (gameMode == gmAnalyse) {
         // The search is abandoned, not played.
-        StopThinking();
+        StopPlayers();
         StopAnalyseMode();
-    } else if (GetEngineState() == esThinking) {
-        ForceMove();
+    } else if (thinker->State() == esThinking) {
+        thinker->ForceMove();
         // The user takes over the side that moves after the computer's forced move.
         if (players == plAutoPlay) players = SideToMove() == Black ? plPlayWhite : plPlayBlack;
     }
@@ -228,6 +257,89 @@ TDrawAnswer TGameModel::OfferDraw() {
     if (ComputerRefusesDraw()) return TDrawAnswer::daRefused;
     EnterMoveText("Draw");
     return TDrawAnswer::daAccepted;
+}
+
+void TGameModel::SetPlayer(uint8_t colour, std::shared_ptr<TPlayer> player) {
+    TPlayer* old = &PlayerOf(colour);
+    if (thinker == old && old != &builtIn) {
+        old->StopThinking();
+        thinker = &builtIn;
+    }
+    sidePlayers[colour & 1] = std::move(player);
+}
+
+TPlayer& TGameModel::PlayerOf(uint8_t colour) {
+    TPlayer* player = sidePlayers[colour & 1].get();
+    return player ? *player : builtIn;
+}
+
+TSearchLimits TGameModel::SearchLimits() const {
+    TSearchLimits limits;
+    limits.BudgetTicks = ThinkingBudget();
+    // 1. For a program that keeps its own time: a fixed budget is its move time, a game
+    //    time its clock, and the other controls the budget the built-in engine would have.
+    const TTimeControl control = CurrentTimeControl();
+    if (moveTime && gameMode == gmPlay) {
+        limits.MoveTimeMs = TicksToMs(*moveTime);
+    } else if (control.TimeLimitType == 1) {
+        const TClockReadings readings = clocks->Readings();
+        const int64_t gameMs = int64_t{control.MinsPerGame} * 60000;
+        limits.WhiteMs = std::max<int64_t>(gameMs - TicksToMs(readings.WhiteFullTicks), 1);
+        limits.BlackMs = std::max<int64_t>(gameMs - TicksToMs(readings.BlackFullTicks), 1);
+    } else if (control.TimeLimitType >= 2 && control.TimeLimitType <= 5) {
+        limits.MoveTimeMs = TicksToMs(limits.BudgetTicks);
+    } else {
+        // 2. No time limit: the depth the strength setting asks for.
+        limits.Depth = SettingsRecord.SearchDepth;
+    }
+    if (adjustLimits) adjustLimits(SideToMove(), limits);
+    return limits;
+}
+
+TSearchPosition TGameModel::SearchPosition() const {
+    TSearchPosition position;
+    if (!startIsStandard) {
+        TBoardArray board;
+        TPositionInfo info;
+        GetStartBoard(board);
+        GetStartInfo(info);
+        position.StartFEN = BoardFEN(board, info, record.FirstPly & 1, record.FirstPly / 2 + 1);
+    }
+    for (int ply = record.FirstPly; ply <= record.CurrentPly; ++ply)
+        if (const TGameEntry* entry = record.EntryOfPly(ply))
+            position.Moves.push_back(CoordinateText(entry->Move));
+    position.SideToMove = SideToMove();
+    return position;
+}
+
+void TGameModel::StopPlayers() {
+    StopThinking();
+    if (!thinker->BuiltIn()) thinker->StopThinking();
+}
+
+void TGameModel::TakePlayerMove() {
+    TPlayer& player = *thinker;
+    const std::string word = player.Move();
+    // 1. The move must be one of the legal moves of the position shown.
+    const TMoveInfo* found = nullptr;
+    for (const TMoveInfo* m = record.LegalMoves; m->Piece != Empty && !found; ++m)
+        if (CoordinateText(*m) == word) found = m;
+    if (!found) return DropPlayer(pfIllegalMove, player.Name());
+    // 2. The built-in engine plays it, and the game takes it as it takes every move.
+    playerMoveValue = player.Working().Value;
+    PlayMove(*found);
+    playerMoveValue.reset();
+}
+
+void TGameModel::DropPlayer(int number, const std::string& name) {
+    TPlayer* failed = thinker;
+    thinker = &builtIn;
+    failed->StopThinking();
+    Tell().Error(number, name);
+    // The sides may hold the last reference to it, so it goes last.
+    for (auto& side : sidePlayers)
+        if (side.get() == failed) side.reset();
+    if (gameMode == gmPlay && ComputersTurn() && !gameOver) StartComputerMove();
 }
 
 bool TGameModel::PressClock() {

@@ -16,12 +16,19 @@ extern char** environ;
 
 namespace velmor {
 
+namespace {
+
+constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+
+} // namespace
+
 ChildProcess::~ChildProcess() {
     Stop(0);
 }
 
 bool ChildProcess::Start(const std::vector<std::string>& args,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment,
+                         const std::string& workingFolder) {
     if (Running() || args.empty()) return false;
     // 1. The pipes, closed in the child after they are duplicated onto 0 and 1.
     int toChild[2];
@@ -36,6 +43,8 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     // 2. The argument list and the environment.
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -106,6 +115,13 @@ bool ChildProcess::ReadLine(std::string& line, int timeoutMs) {
     const int64_t deadline = MonotonicMs() + timeoutMs;
     for (;;) {
         std::size_t end = Pending.find('\n');
+        // A child that never ends its line must not fill the memory: a line this long is
+        // given as it stands.
+        if (end == std::string::npos && Pending.size() >= MaxLineBytes) {
+            line.assign(Pending, 0, MaxLineBytes);
+            Pending.erase(0, MaxLineBytes);
+            return true;
+        }
         if (end != std::string::npos) {
             line.assign(Pending, 0, end);
             Pending.erase(0, end + 1);

@@ -1,14 +1,19 @@
-// The match driver: the handshake with each engine, one game at a time with its clocks and
-// its referee, and the score sheet of every game as PGN.
+// The match driver: the engines as players of one game model, the match clock kept beside
+// it, each game from its opening to the model's verdict (or a loss on time, an illegal move
+// or a program that failed), and the score sheet of every game through the PGN writer.
 #include "uci/match.h"
 
 #include "engine/interface.h"
+#include "game/gamemodel.h"
+#include "game/uciplayer.h"
 #include "gamefiles/fen.h"
-#include "notation/movetext.h"
+#include "gamefiles/gametext.h"
+#include "gamefiles/pgn.h"
+#include "gamefiles/recordloader.h"
 #include "platform/files.h"
 #include "platform/ticks.h"
-#include "uci/childprocess.h"
-#include "uci/coordinatemove.h"
+#include "settings/settingsrecord.h"
+#include "uci/timebudget.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,187 +23,128 @@ namespace velmor {
 
 namespace {
 
-constexpr int HandshakeMs = 10000;
-// How long past its clock an engine may be silent before it is given up as lost.
-constexpr int64_t SilenceGraceMs = 2000;
 // A game this long is drawn.
 constexpr int MostPlies = 1000;
+constexpr int SliceMs = 5;
 
-struct Player {
-    ChildProcess Process;
-    std::string Name;
-};
-
-// Reads lines until one starts with prefix; false on silence or end of output.
-bool ReadUntil(ChildProcess& process, std::string_view prefix, int timeoutMs, std::string& line,
-               std::string* name = nullptr) {
-    const int64_t deadline = MonotonicMs() + timeoutMs;
-    while (
-        process.ReadLine(line, static_cast<int>(std::max<int64_t>(1, deadline - MonotonicMs())))) {
-        if (name && line.starts_with("id name ")) *name = line.substr(8);
-        if (line.starts_with(prefix)) return true;
-    }
-    return false;
-}
-
-bool Ready(ChildProcess& process) {
-    std::string line;
-    return process.WriteLine("isready") && ReadUntil(process, "readyok", HandshakeMs, line);
-}
-
-bool StartPlayer(Player& player, const MatchEngine& engine, std::string& error) {
-    std::string line;
-    if (!player.Process.Start(engine.Command)) {
-        error = "cannot start " + engine.Command[0];
-        return false;
-    }
-    player.Name = engine.Command[0];
-    if (!player.Process.WriteLine("uci") ||
-        !ReadUntil(player.Process, "uciok", HandshakeMs, line, &player.Name)) {
-        error = engine.Command[0] + " does not answer uci";
-        return false;
-    }
-    for (const auto& [name, value] : engine.Options)
-        player.Process.WriteLine("setoption name " + name + " value " + value);
-    if (!Ready(player.Process)) {
-        error = engine.Command[0] + " does not answer isready";
-        return false;
-    }
-    return true;
-}
-
-struct GameRecord {
-    std::string Fen; // empty for the standard start
-    std::vector<std::string> San;
-    uint8_t FirstSide = White;
-    int FirstMoveNumber = 1;
-    std::string Result; // 1-0, 0-1, 1/2-1/2
+// What one game came to.
+struct TGameEnd {
+    std::string Result; // 1-0, 0-1, 1/2-1/2, or * for an opening that cannot be played
     std::string Termination;
 };
 
-// The standard algebraic text of a coordinate move, played on the referee; empty when the
-// move is not legal.
-std::string PlayAndName(const std::string& word) {
-    TMoveInfo legal[256];
-    ListMoves(TMoveInfo{}, legal, 255);
-    uint8_t side = GetSideToMove();
-    if (word.empty() || !PlayCoordinateMove(word)) return {};
-    TMoveInfo played;
-    GetLastMove(played);
-    SetAmbiguity(played, legal);
-    return MoveText(nmStandard, played, side);
+// The match's clock and what the model tells about the game: each recorded move is charged
+// to its side's clock, and the end of the game or a failed player is noted.
+struct TMatchReferee : TGameListener {
+    explicit TMatchReferee(TGameModel& model) : Model(model) {}
+
+    void Begin(int64_t baseMs, int64_t incrementMs) {
+        ClockMs[0] = ClockMs[1] = baseMs;
+        IncrementMs = incrementMs;
+        TurnStartMs = MonotonicMs();
+        Running = true;
+        End = {};
+        Ending = {};
+    }
+    void NewMoveRecorded() override {
+        if (!Running || !End.Result.empty()) return;
+        const uint8_t mover = Model.SideThatMoved();
+        const int64_t now = MonotonicMs();
+        ClockMs[mover] -= now - TurnStartMs;
+        TurnStartMs = now;
+        if (ClockMs[mover] < 0)
+            Lose(mover, "time forfeit");
+        else
+            ClockMs[mover] += IncrementMs;
+    }
+    void Reported(const TGameReport& report) override {
+        if (report.GameEnded) Ending = report;
+    }
+    void Error(int number, const std::string& name) override {
+        if (!Running || !End.Result.empty()) return;
+        const char* why = number == pfNoAnswer      ? "time forfeit"
+                          : number == pfIllegalMove ? "illegal move"
+                          : number == pfNotStarted  ? "engine did not start"
+                                                    : "engine ended";
+        Lose(Model.SideToMove(), std::string(why) + " (" + name + ")");
+    }
+    void Lose(uint8_t side, const std::string& termination) {
+        End.Result = side == White ? "0-1" : "1-0";
+        End.Termination = termination;
+    }
+    // The limits of the next search: the match clock, as the model's player reads it.
+    void Limits(uint8_t side, TSearchLimits& limits) const {
+        limits = {};
+        limits.WhiteMs = ClockMs[White];
+        limits.BlackMs = ClockMs[Black];
+        limits.WhiteIncrementMs = limits.BlackIncrementMs = IncrementMs;
+        UciGoLimits go;
+        go.WTime = ClockMs[White];
+        go.BTime = ClockMs[Black];
+        go.WInc = go.BInc = IncrementMs;
+        limits.BudgetMs = ThinkingBudgetMs(go, side, Model.Record().CurrentPly + 1);
+    }
+
+    TGameModel& Model;
+    int64_t ClockMs[2] = {0, 0};
+    int64_t IncrementMs = 0;
+    int64_t TurnStartMs = 0;
+    bool Running = false;
+    TGameEnd End;
+    TGameReport Ending;
+};
+
+// The termination of a game the model ended, by the message of its verdict.
+std::string Termination(const TVerdict& verdict) {
+    switch (verdict.Message) {
+    case 2032: return "checkmate";
+    case 2033: return "stalemate";
+    case 2034: return "resignation";
+    case 2035: return "fifty moves";
+    case 2036: return "repetition";
+    case 2037: return "no mating material";
+    case 2038: return "draw agreed";
+    default: return "rules";
+    }
 }
 
-// Sets the referee on the opening: a FEN, or moves from the standard start, which then
-// stand at the head of the game's moves. The position command gives the start.
-bool StartOpening(const std::string& opening, GameRecord& game, std::string& positionCommand,
-                  std::vector<std::string>& moves) {
-    moves.clear();
-    positionCommand = "position startpos";
-    if (opening.find('/') != std::string::npos) {
-        PositionText text = StandardPosition();
-        FENBoard(opening, text);
-        ResetEngine(&text.Board, &text.Info);
-        SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
-        if (!IsPositionValid()) return false;
-        game.Fen = BoardFEN(text.Board, text.Info, text.FirstPly & 1, text.FirstPly / 2 + 1);
-        positionCommand = "position fen " + game.Fen;
-        game.FirstSide = static_cast<uint8_t>(text.FirstPly & 1);
-        game.FirstMoveNumber = text.FirstPly / 2 + 1;
-        return true;
+// Sets the model on the opening: its start, then its moves as recorded moves.
+bool StartOpening(TGameModel& model, const MatchOpening& opening, PositionText& start) {
+    start = StandardPosition();
+    if (!opening.Fen.empty()) FENBoard(opening.Fen, start);
+    model.Restart(start.FirstPly);
+    if (opening.Fen.empty() ? !model.InitGame(nullptr, nullptr)
+                            : !model.InitGame(&start.Board, &start.Info))
+        return false;
+    model.SetGameMode(gmQuiet);
+    for (const std::string& word : opening.Moves) {
+        const TMoveInfo* found = nullptr;
+        for (const TMoveInfo* m = model.LegalMoves(); m->Piece != Empty && !found; ++m)
+            if (CoordinateText(*m) == word) found = m;
+        if (!found || !model.PlayMove(*found)) return false;
     }
-    ResetEngine(nullptr, nullptr);
-    SetSideToMove(White);
-    std::istringstream words(opening);
-    std::string word;
-    while (words >> word) {
-        std::string san = PlayAndName(word);
-        if (san.empty()) return false;
-        moves.push_back(word);
-        game.San.push_back(san);
-    }
-    return true;
+    model.SetGameMode(gmStopped);
+    return !model.GameOver();
 }
 
-void Decide(GameRecord& game, std::string result, std::string termination) {
-    game.Result = std::move(result);
-    game.Termination = std::move(termination);
-}
-
-// The move of a bestmove line ("bestmove e2e4 ponder e7e5"); empty when there is none.
-std::string BestMoveWord(const std::string& line) {
-    std::size_t start = line.find_first_not_of(' ', 8);
-    if (start == std::string::npos) return {};
-    return line.substr(start, line.find(' ', start) - start);
-}
-
-std::string Winner(uint8_t side) {
-    return side == White ? "1-0" : "0-1";
-}
-
-// One game; players[0] plays White.
-void PlayGame(Player* players[2], const MatchSettings& settings, const std::string& opening,
-              GameRecord& game) {
-    std::string positionCommand;
-    std::vector<std::string> moves;
-    if (!StartOpening(opening, game, positionCommand, moves)) {
-        return Decide(game, "*", "unplayable opening");
+// One game between the players the model has been given.
+TGameEnd PlayGame(TGameModel& model, TMatchReferee& referee, const MatchSettings& settings,
+                  const MatchOpening& opening, PositionText& start) {
+    referee.Running = false;
+    if (!StartOpening(model, opening, start)) return {"*", "unplayable opening"};
+    referee.Begin(settings.BaseMs, settings.IncrementMs);
+    model.SetGamePlay(plAutoPlay);
+    while (!model.GameOver() && referee.End.Result.empty()) {
+        const GameRecord& record = model.Record();
+        if (record.EndPly - record.FirstPly >= MostPlies) return {"1/2-1/2", "too long"};
+        // An engine without a move in a game that goes on would be a fault of the rules.
+        if (model.Idle(SliceMs) && !model.GameOver()) return {"*", "no move"};
     }
-    for (int i = 0; i < 2; ++i) {
-        players[i]->Process.WriteLine("ucinewgame");
-        Ready(players[i]->Process);
-    }
-    int64_t clock[2] = {settings.BaseMs, settings.BaseMs};
-    for (int ply = 0;; ++ply) {
-        // 1. The referee judges the position reached.
-        TPositionInfo info;
-        GetPositionInfo(info);
-        uint8_t side = GetSideToMove();
-        switch (info.State) {
-        case gsCheckmate: return Decide(game, Winner(side ^ 1), "checkmate");
-        case gsStalemate: return Decide(game, "1/2-1/2", "stalemate");
-        case gsFiftyMoves: return Decide(game, "1/2-1/2", "fifty moves");
-        case gsRepetition: return Decide(game, "1/2-1/2", "repetition");
-        case gsNoMaterial: return Decide(game, "1/2-1/2", "no mating material");
-        default: break;
-        }
-        if (ply >= MostPlies) {
-            return Decide(game, "1/2-1/2", "too long");
-        }
-        // 2. The side to move gets the position and its clock.
-        Player& mover = *players[side];
-        std::string command = positionCommand;
-        if (!moves.empty()) {
-            command += " moves";
-            for (const std::string& m : moves) command += " " + m;
-        }
-        mover.Process.WriteLine(command);
-        std::string go = "go wtime " + std::to_string(clock[White]) + " btime " +
-                         std::to_string(clock[Black]) + " winc " +
-                         std::to_string(settings.IncrementMs) + " binc " +
-                         std::to_string(settings.IncrementMs);
-        const int64_t start = MonotonicMs();
-        mover.Process.WriteLine(go);
-        // 3. Its move, or silence past its clock.
-        std::string line;
-        bool answered = ReadUntil(
-            mover.Process, "bestmove",
-            static_cast<int>(std::min<int64_t>(clock[side] + SilenceGraceMs, 1 << 30)), line);
-        clock[side] -= MonotonicMs() - start;
-        if (!answered || clock[side] < 0) {
-            if (!answered) mover.Process.WriteLine("stop");
-            return Decide(game, Winner(side ^ 1), "time forfeit");
-        }
-        clock[side] += settings.IncrementMs;
-        // 4. The move must be legal.
-        std::string word = BestMoveWord(line);
-        std::string san = PlayAndName(word);
-        if (san.empty()) {
-            return Decide(game, Winner(side ^ 1), "illegal move " + word);
-        }
-        moves.push_back(word);
-        game.San.push_back(san);
-    }
+    referee.Running = false;
+    if (!referee.End.Result.empty()) return referee.End;
+    const TVerdict& verdict = referee.Ending.Verdict;
+    if (!verdict.Decided) return {"1/2-1/2", Termination(verdict)};
+    return {verdict.Winner == White ? "1-0" : "0-1", Termination(verdict)};
 }
 
 // Milliseconds as seconds with no more decimals than they need: 1000 "1", 10 "0.01".
@@ -210,96 +156,158 @@ std::string SecondsText(int64_t ms) {
     return text + "." + fraction;
 }
 
-std::string PgnText(const GameRecord& game, const std::string& white, const std::string& black,
-                    int round, const MatchSettings& settings) {
-    auto tag = [](const std::string& name, const std::string& value) {
-        std::string escaped;
-        for (char c : value) {
-            if (c == '"' || c == '\\') escaped += '\\';
-            escaped += c;
-        }
-        return "[" + name + " \"" + escaped + "\"]\n";
-    };
-    std::string text = tag("Event", "velmor-cli match") + tag("Site", "?") +
-                       tag("Date", "????.??.??") + tag("Round", std::to_string(round)) +
-                       tag("White", white) + tag("Black", black) + tag("Result", game.Result);
-    if (!game.Fen.empty()) text += tag("SetUp", "1") + tag("FEN", game.Fen);
-    text +=
-        tag("TimeControl", SecondsText(settings.BaseMs) + "+" + SecondsText(settings.IncrementMs));
-    text += tag("Termination", game.Termination) + "\n";
-    // The moves, wrapped before 80 columns.
-    std::string row;
-    int number = game.FirstMoveNumber;
-    uint8_t side = game.FirstSide;
-    auto add = [&](const std::string& word) {
-        if (row.size() + word.size() + 1 > 79) {
-            text += row + "\n";
-            row.clear();
-        }
-        if (!row.empty()) row += ' ';
-        row += word;
-    };
-    for (std::size_t i = 0; i < game.San.size(); ++i) {
-        if (side == White)
-            add(std::to_string(number) + ".");
-        else if (i == 0)
-            add(std::to_string(number) + "...");
-        add(game.San[i]);
-        if (side == Black) ++number;
-        side ^= 1;
-    }
-    add(game.Result);
-    return text + row + "\n\n";
+// The score sheet of the game the model holds, by the PGN writer.
+std::string PgnText(const TGameModel& model, const PositionText& start, const TGameEnd& end,
+                    const std::string& white, const std::string& black, int round,
+                    const MatchSettings& settings) {
+    TGameInfo info;
+    ClearGameInfo(info);
+    info[giEvent] = "velmor-cli match";
+    info[giRound] = std::to_string(round);
+    info[giWhite] = white;
+    info[giBlack] = black;
+    // A result the moves do not show (time, an illegal move, a failed program) stands here.
+    info.Result = end.Result;
+    info.OtherTags = {
+        {"TimeControl", SecondsText(settings.BaseMs) + "+" + SecondsText(settings.IncrementMs)},
+        {"Termination", end.Termination}};
+    GameText text;
+    SavePGN(text, GameToSave{model.Record(), info, start, model.StartIsStandard()});
+    return text.JoinedText() + "\n";
+}
+
+std::shared_ptr<TUciPlayer> StartPlayer(const MatchEngine& engine, std::string& error) {
+    TUciEngineSetup setup;
+    setup.Command = engine.Command;
+    setup.Options = engine.Options;
+    auto player = std::make_shared<TUciPlayer>(setup);
+    if (player->Prepare()) return player;
+    const std::string& program = engine.Command.empty() ? std::string() : engine.Command[0];
+    if (player->Failure() == pfNotStarted)
+        error = "cannot start " + program;
+    else
+        error =
+            program + (player->AnsweredUci() ? " does not answer isready" : " does not answer uci");
+    return nullptr;
+}
+
+// The settings of a match game: no time control of the model's own (the match keeps the
+// clock), the book from the standard start, every drawing rule, no resignations.
+void MatchGameSettings() {
+    TSettingsRecord& s = SettingsRecord;
+    ResetSettings(s);
+    s.SearchDepth = 23;
+    s.UseOpeningLib = true;
+    s.TimeLimitType = 0;
+    s.UserLimit = 0;
+    s.AllowResign = false;
+    s.AllowDraw = true;
+    s.AllowThinkAhead = false;
 }
 
 } // namespace
 
+MatchOpening OpeningOfLine(const std::string& line) {
+    MatchOpening opening;
+    if (line.find('/') != std::string::npos) {
+        opening.Fen = line;
+        return opening;
+    }
+    std::istringstream words(line);
+    for (std::string word; words >> word;) opening.Moves.push_back(word);
+    return opening;
+}
+
+bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, std::string& error) {
+    InitEngineTables();
+    GameText lines;
+    lines.SetText(text, "openings.pgn");
+    const size_t games = PgnSelectList(lines).size();
+    for (size_t g = 0; g < games; ++g) {
+        RecordLoader loader;
+        if (!LoadPGN(lines, g, loader)) continue;
+        MatchOpening opening;
+        const PositionText& start = loader.Start;
+        if (!loader.StartIsStandard)
+            opening.Fen =
+                BoardFEN(start.Board, start.Info, start.FirstPly & 1, start.FirstPly / 2 + 1);
+        for (const TGameEntry& entry : loader.Record.GameEntries)
+            if (!IsResignationEntry(entry.Move) && !IsDrawEntry(entry.Move))
+                opening.Moves.push_back(CoordinateText(entry.Move));
+        openings.push_back(std::move(opening));
+    }
+    CloseEngine();
+    if (openings.empty()) error = "no game in the openings";
+    return !openings.empty();
+}
+
 bool PlayMatch(const MatchSettings& settings, const std::function<void(const std::string&)>& report,
                MatchScore& score, std::string& error) {
     score = MatchScore{};
-    // 1. The referee and the two engines.
+    // 1. The engine that keeps the record, and the two players.
     InitEngineTables();
-    auto players = std::make_unique<Player[]>(2);
-    for (int i = 0; i < 2; ++i)
-        if (settings.Engines[i].Command.empty() ||
-            !StartPlayer(players[i], settings.Engines[i], error))
+    LoadOpeningBook();
+    std::shared_ptr<TUciPlayer> players[2];
+    for (int i = 0; i < 2; ++i) {
+        const MatchEngine& engine = settings.Engines[i];
+        if (engine.BuiltIn) continue;
+        if (engine.Command.empty()) {
+            error = "no command for engine " + std::to_string(i + 1);
             return false;
-    std::vector<std::string> openings = settings.Openings;
+        }
+        players[i] = StartPlayer(engine, error);
+        if (!players[i]) return false;
+    }
+    auto nameOf = [&](int i) { return players[i] ? players[i]->Name() : std::string("Velmor"); };
+    const TSettingsRecord kept = SettingsRecord;
+    MatchGameSettings();
+    TGameModel model;
+    TMatchReferee referee(model);
+    model.SetListener(&referee);
+    model.SetLimitsAdjuster(
+        [&referee](uint8_t side, TSearchLimits& limits) { referee.Limits(side, limits); });
+    model.Start();
+    std::vector<MatchOpening> openings = settings.Openings;
     if (openings.empty()) openings.emplace_back();
     std::string pgn;
+    bool written = true;
     // 2. The games, in pairs on each opening with colours exchanged.
-    for (int g = 0; g < settings.Games; ++g) {
-        const std::string& opening = openings[static_cast<std::size_t>(g / 2) % openings.size()];
-        bool firstIsWhite = g % 2 == 0;
-        Player* inGame[2] = {&players[firstIsWhite ? 0 : 1], &players[firstIsWhite ? 1 : 0]};
-        GameRecord game;
-        PlayGame(inGame, settings, opening, game);
-        bool whiteWon = game.Result == "1-0";
-        bool blackWon = game.Result == "0-1";
+    for (int g = 0; g < settings.Games && written; ++g) {
+        const MatchOpening& opening = openings[static_cast<size_t>(g / 2) % openings.size()];
+        const bool firstIsWhite = g % 2 == 0;
+        const int white = firstIsWhite ? 0 : 1;
+        model.SetPlayer(White, players[white]);
+        model.SetPlayer(Black, players[1 - white]);
+        PositionText start;
+        const TGameEnd end = PlayGame(model, referee, settings, opening, start);
+        const bool whiteWon = end.Result == "1-0";
+        const bool blackWon = end.Result == "0-1";
         if (!whiteWon && !blackWon)
             ++score.Draws;
         else if (whiteWon == firstIsWhite)
             ++score.Wins;
         else
             ++score.Losses;
-        report("game " + std::to_string(g + 1) + " " + inGame[0]->Name + " - " + inGame[1]->Name +
-               " " + game.Result + " " + game.Termination + " plies " +
-               std::to_string(game.San.size()));
+        const GameRecord& record = model.Record();
+        report("game " + std::to_string(g + 1) + " " + nameOf(white) + " - " + nameOf(1 - white) +
+               " " + end.Result + " " + end.Termination + " plies " +
+               std::to_string(record.EntryCount()));
         // 3. The score sheets so far, saved after every game.
         if (!settings.PgnPath.empty()) {
-            pgn += PgnText(game, inGame[0]->Name, inGame[1]->Name, g + 1, settings);
+            pgn += PgnText(model, start, end, nameOf(white), nameOf(1 - white), g + 1, settings);
             if (!WriteFileAtomically(settings.PgnPath, pgn)) {
                 error = "cannot write " + settings.PgnPath;
-                return false;
+                written = false;
             }
         }
     }
-    for (int i = 0; i < 2; ++i) {
-        players[i].Process.WriteLine("quit");
-        players[i].Process.Stop();
-    }
+    // 4. The players' programs end with the model's hold on them.
+    model.SetPlayer(White, nullptr);
+    model.SetPlayer(Black, nullptr);
+    model.Restart(0);
     CloseEngine();
-    return true;
+    SettingsRecord = kept;
+    return written;
 }
 
 } // namespace velmor

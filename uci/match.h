@@ -1,6 +1,8 @@
-// A match between two UCI engines run as child processes: games in pairs with colours
-// exchanged, both on one clock of base time plus increment per move, judged here by the
-// engine's own rules (mate, stalemate, the drawing rules, illegal moves, time).
+// A match between two engines played through the game model: the built-in engine as the
+// model's own player, any other program as a UCI player run as a child process. Games go in
+// pairs with colours exchanged, both sides on one clock of base time plus increment per
+// move; the model records and judges every move, and a side that runs out of time, plays an
+// illegal move or whose program fails loses the game.
 #pragma once
 
 #include <cstdint>
@@ -12,20 +14,33 @@
 namespace velmor {
 
 struct MatchEngine {
-    // The program and its arguments.
+    // The model's own built-in engine; otherwise the program and its arguments.
+    bool BuiltIn = false;
     std::vector<std::string> Command;
     // setoption name/value pairs sent after the handshake.
     std::vector<std::pair<std::string, std::string>> Options;
 };
+
+// Where a game starts: a FEN (empty for the standard start) and coordinate moves after it.
+struct MatchOpening {
+    std::string Fen;
+    std::vector<std::string> Moves;
+};
+
+// A plain opening line: coordinate moves from the standard start, or a FEN.
+MatchOpening OpeningOfLine(const std::string& line);
+// Every game of a PGN text as an opening (its start and its moves); false, with error set,
+// when the text holds no game whose moves could be read.
+bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, std::string& error);
 
 struct MatchSettings {
     MatchEngine Engines[2];
     int Games = 2;
     int64_t BaseMs = 10000;
     int64_t IncrementMs = 100;
-    // Each opening a line: coordinate moves from the standard start, or a FEN; each is played
-    // twice, once with either engine as White. Without any, the standard start.
-    std::vector<std::string> Openings;
+    // Each opening is played twice, once with either engine as White. Without any, the
+    // standard start.
+    std::vector<MatchOpening> Openings;
     // Where the games are written as PGN; empty for nowhere.
     std::string PgnPath;
 };

@@ -98,7 +98,9 @@ TEST(ForeignClientTest, BulletMatchWithoutForfeits) {
     settings.Games = 2;
     settings.BaseMs = 1000;
     settings.IncrementMs = 10;
-    settings.Openings = {"e2e4 c7c5", "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1"};
+    settings.Openings = {
+        OpeningOfLine("e2e4 c7c5"),
+        OpeningOfLine("rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1")};
     settings.PgnPath = (folder / "games.pgn").string();
     std::vector<std::string> reports;
     MatchScore score;
