@@ -87,7 +87,9 @@ ExitGuard Guard;
 
 bool StartCoroutine(CoroutineBody body) {
     EndCoroutine();
-    Control.Stack = std::calloc(1, EngineStackBytes);
+    // Not zeroed: a stack needs no clearing, and clearing 4 MiB at every reset costs more
+    // than reading a whole game.
+    Control.Stack = std::malloc(EngineStackBytes);
     if (!Control.Stack) return false;
     if (getcontext(&Control.EngineContext) != 0) {
         std::free(Control.Stack);
