@@ -123,8 +123,8 @@ const TMenuRow MenuRows[] = {
 
     {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U", .Help = 1310, .Handler = &F::Undo1Click, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
     {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R", .Help = 1315, .Handler = &F::Redo1Click, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
-    {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = &F::UndoAll1Click, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u23EE", .DisabledAtStart = true, .Rule = C::UndoAll},
-    {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = &F::RedoAll1Click, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u23ED", .DisabledAtStart = true, .Rule = C::RedoAll},
+    {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = &F::UndoAll1Click, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u00AB", .DisabledAtStart = true, .Rule = C::UndoAll},
+    {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = &F::RedoAll1Click, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u00BB", .DisabledAtStart = true, .Rule = C::RedoAll},
     {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},
     {.Menu = "MoveMenu1", .Name = "Hint1", .Caption = "Quick H&int", .Shortcut = "Alt+I", .Help = 1330, .Handler = &F::Hint1Click, .Button = "HintButton", .Hint = "Quick Hint", .Glyph = "!", .Rule = C::Hint},
     {.Menu = "MoveMenu1", .Name = "EnterMove1", .Caption = "&Enter Move...", .Shortcut = "Return; Enter", .Help = 1340, .Handler = &F::EnterMove1Click, .Rule = C::EnterMove},
