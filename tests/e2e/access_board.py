@@ -10,7 +10,6 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server, n
 session, no AT-SPI bus or no pyatspi is to be had here (ctest reports that as skipped).
 """
 
-import argparse
 import os
 import select
 import shutil
@@ -18,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import Failure, Program, Skip, XSession, wait_until
+from xsession import Failure, Program, Skip, XSession, scenario_main, wait_until
 
 # No sound, tips or clocks; a shallow engine that answers at once; the keyboard cursor on.
 SETTINGS = {
@@ -271,31 +270,21 @@ def play_by_keys_and_actions(program, reader, out):
 SCENARIOS = {f.__name__: f for f in (play_by_keys_and_actions,)}
 
 
+def play(args):
+    with XSession() as session, AccessibilityBus(session) as bus:
+        reader = Reader(session.env, bus.address)
+        with Program(session, args.program, SETTINGS) as program:
+            try:
+                SCENARIOS[args.scenario](program, reader, args.out)
+            except Failure:
+                print("heard:\n" + "\n".join(f"  {e}" for e in reader.events[-40:]))
+                print("program output:\n" + program.log_text())
+                raise
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", default=".")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    try:
-        with XSession() as session, AccessibilityBus(session) as bus:
-            reader = Reader(session.env, bus.address)
-            with Program(session, args.program, SETTINGS) as program:
-                try:
-                    SCENARIOS[args.scenario](program, reader, args.out)
-                except Failure:
-                    print("heard:\n" + "\n".join(f"  {e}" for e in reader.events[-40:]))
-                    print("program output:\n" + program.log_text())
-                    raise
-    except Skip as skip:
-        print(f"SKIP: no screen-reader session for the end-to-end test ({skip})")
-        return 77
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print(f"PASS: {args.scenario}")
-    return 0
+    return scenario_main(__doc__, SCENARIOS, play,
+                         "no screen-reader session for the end-to-end test")
 
 
 if __name__ == "__main__":

@@ -7,12 +7,10 @@ items, and F1 brings up the help window.
 Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server can run here.
 """
 
-import argparse
-import os
 import sys
 
 from scenarios import SETTINGS, expect, type_into_dialog
-from xsession import Failure, Program, Skip, XSession, wait_until
+from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
 
 # What each menu must hold, in order, as its Alt key opens it.
 MENUS = {
@@ -68,29 +66,18 @@ SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1, spoken_move)
 AUDIO = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0)}
 
 
+def play(args):
+    settings = dict(SETTINGS, **AUDIO) if args.scenario == "spoken_move" else SETTINGS
+    with XSession() as session, Program(session, args.program, settings) as program:
+        try:
+            SCENARIOS[args.scenario](program, args.out)
+        except Failure:
+            show_failure(program, args.out, args.scenario)
+            raise
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", default=".")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    try:
-        settings = dict(SETTINGS, **AUDIO) if args.scenario == "spoken_move" else SETTINGS
-        with XSession() as session, Program(session, args.program, settings) as program:
-            try:
-                SCENARIOS[args.scenario](program, args.out)
-            except Failure:
-                print("program output:\n" + program.log_text())
-                raise
-    except Skip as skip:
-        print(f"SKIP: no X display for the end-to-end test ({skip})")
-        return 77
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print(f"PASS: {args.scenario}")
-    return 0
+    return scenario_main(__doc__, SCENARIOS, play)
 
 
 if __name__ == "__main__":

@@ -7,13 +7,12 @@ real file dialog and opens it again, the names typed as a user types them.
 Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server can run here.
 """
 
-import argparse
 import os
 import sys
 import tempfile
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item, type_into_dialog
-from xsession import Failure, Program, Skip, XSession, wait_until
+from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
 
 
 def save_and_open(program, out):
@@ -49,34 +48,17 @@ def save_and_open(program, out):
 SCENARIOS = {f.__name__: f for f in (save_and_open,)}
 
 
+def play(args):
+    with XSession() as session, Program(session, args.program, SETTINGS) as program:
+        try:
+            SCENARIOS[args.scenario](program, os.path.abspath(args.out))
+        except Failure:
+            show_failure(program, args.out, args.scenario)
+            raise
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", default=".")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    try:
-        with XSession() as session, Program(session, args.program, SETTINGS) as program:
-            try:
-                SCENARIOS[args.scenario](program, os.path.abspath(args.out))
-            except Failure:
-                picture = os.path.join(args.out, f"e2e_{args.scenario}_failed.png")
-                try:
-                    program.screenshot(picture)
-                    print(f"screenshot of the failure: {picture}")
-                except OSError as error:
-                    print(f"no screenshot of the failure: {error}")
-                print("program output:\n" + program.log_text())
-                raise
-    except Skip as skip:
-        print(f"SKIP: no X display for the end-to-end test ({skip})")
-        return 77
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print(f"PASS: {args.scenario}")
-    return 0
+    return scenario_main(__doc__, SCENARIOS, play)
 
 
 if __name__ == "__main__":

@@ -8,12 +8,11 @@ read back from its state dump.
 Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server can run here.
 """
 
-import argparse
 import os
 import sys
 
 from scenarios import SETTINGS, expect
-from xsession import Failure, Program, Skip, XSession, wait_until
+from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WALK_GAME = os.path.join(HERE, "history_walk.pgn")
@@ -55,36 +54,18 @@ def saver(program, out):
 SCENARIOS = {"walk_file": (walk_file, [WALK_GAME]), "saver": (saver, ["/S"])}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", default=".")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+def play(args):
     scenario, arguments = SCENARIOS[args.scenario]
-    try:
-        with XSession() as session, \
-                Program(session, args.program, SETTINGS, arguments) as program:
-            try:
-                scenario(program, args.out)
-            except Failure:
-                picture = os.path.join(args.out, f"e2e_history_{args.scenario}_failed.png")
-                try:
-                    program.screenshot(picture)
-                    print(f"screenshot of the failure: {picture}")
-                except (OSError, Failure) as error:
-                    print(f"no screenshot of the failure: {error}")
-                print("program output:\n" + program.log_text())
-                raise
-    except Skip as skip:
-        print(f"SKIP: no X display for the end-to-end test ({skip})")
-        return 77
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print(f"PASS: history {args.scenario}")
-    return 0
+    with XSession() as session, Program(session, args.program, SETTINGS, arguments) as program:
+        try:
+            scenario(program, args.out)
+        except Failure:
+            show_failure(program, args.out, f"history_{args.scenario}")
+            raise
+
+
+def main():
+    return scenario_main(__doc__, SCENARIOS, play)
 
 
 if __name__ == "__main__":

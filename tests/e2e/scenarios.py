@@ -8,11 +8,10 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 (ctest reports that as skipped). Screenshots go to FOLDER.
 """
 
-import argparse
 import os
 import sys
 
-from xsession import Failure, Program, Skip, XSession, wait_until
+from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
 
 LIGHT, DARK = (240, 220, 160), (40, 110, 60)
 
@@ -138,34 +137,17 @@ def resize(program, out):
 SCENARIOS = {f.__name__: f for f in (typed_move, typed_position, menu_and_drag, resize)}
 
 
+def play(args):
+    with XSession() as session, Program(session, args.program, SETTINGS) as program:
+        try:
+            SCENARIOS[args.scenario](program, args.out)
+        except Failure:
+            show_failure(program, args.out, args.scenario)
+            raise
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--out", default=".")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    try:
-        with XSession() as session, Program(session, args.program, SETTINGS) as program:
-            try:
-                SCENARIOS[args.scenario](program, args.out)
-            except Failure:
-                picture = os.path.join(args.out, f"e2e_{args.scenario}_failed.png")
-                try:
-                    program.screenshot(picture)
-                    print(f"screenshot of the failure: {picture}")
-                except OSError as error:
-                    print(f"no screenshot of the failure: {error}")
-                print("program output:\n" + program.log_text())
-                raise
-    except Skip as skip:
-        print(f"SKIP: no X display for the end-to-end test ({skip})")
-        return 77
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print(f"PASS: {args.scenario}")
-    return 0
+    return scenario_main(__doc__, SCENARIOS, play)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ to a file (--dump-state) after every change, which is how the tests read the gam
 Every wait polls with a deadline; nothing sleeps for a fixed long time.
 """
 
+import argparse
 import os
 import select
 import shutil
@@ -333,3 +334,38 @@ class Program:
         self.log.flush()
         self.log.seek(0)
         return self.log.read()
+
+
+def show_failure(program, out, name):
+    """A picture of the screen and the program's output, for a scenario that failed."""
+    picture = os.path.join(out, f"e2e_{name}_failed.png")
+    try:
+        program.screenshot(picture)
+        print(f"screenshot of the failure: {picture}")
+    except (OSError, Failure) as error:
+        print(f"no screenshot of the failure: {error}")
+    print("program output:\n" + program.log_text())
+
+
+def scenario_main(doc, names, play, skip_note="no X display for the end-to-end test"):
+    """The command line every scenario file shares: NAME --program PATH [--out FOLDER].
+
+    play(args) runs the scenario; the exit status is 0 when it passed, 1 when it failed and
+    77 when it could not run here (ctest reports that as skipped).
+    """
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("scenario", choices=sorted(names))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", default=".")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    try:
+        play(args)
+    except Skip as skip:
+        print(f"SKIP: {skip_note} ({skip})")
+        return 77
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    print(f"PASS: {args.scenario}")
+    return 0
