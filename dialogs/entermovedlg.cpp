@@ -1,6 +1,7 @@
 // The Enter Move dialog.
 #include "dialogs/entermovedlg.h"
 
+#include "dialogs/dialogbuttons.h"
 #include "settings/language.h"
 
 #include <QFocusEvent>
@@ -41,22 +42,12 @@ TEnterMoveDlg::TEnterMoveDlg(QWidget* parent) : QDialog(parent) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(255);
     Heading->setBuddy(Edit1);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setAutoDefault(false);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    const TDialogButtons row = MakeDialogButtons(*this);
+    OKBtn = row.OK;
+    CancelBtn = row.Cancel;
+    HelpBtn = row.Help;
+    QHBoxLayout* buttons = row.Row;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading);
     layout->addWidget(Edit1);

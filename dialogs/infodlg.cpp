@@ -1,6 +1,8 @@
 // The Game and Player Information dialog.
 #include "dialogs/infodlg.h"
 
+#include "dialogs/dialogbuttons.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -73,21 +75,11 @@ TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
     AnnotatorEdit = edits[giAnnotator];
     EventDateEdit = edits[giEventDate];
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setAutoDefault(false);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
+    const TDialogButtons row = MakeDialogButtons(*this);
+    OKBtn = row.OK;
+    CancelBtn = row.Cancel;
+    HelpBtn = row.Help;
+    QHBoxLayout* buttons = row.Row;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

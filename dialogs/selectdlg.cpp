@@ -1,6 +1,8 @@
 // The Select Game dialog.
 #include "dialogs/selectdlg.h"
 
+#include "dialogs/dialogbuttons.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,30 +30,20 @@ TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
     ListBox1->setUniformItemSizes(true);
     KeepBox = new QCheckBox(QStringLiteral("Keep library in memory"), this);
     KeepBox->setObjectName(QStringLiteral("KeepBox"));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setAutoDefault(false);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    const TDialogButtons row = MakeDialogButtons(*this);
+    OKBtn = row.OK;
+    CancelBtn = row.Cancel;
+    HelpBtn = row.Help;
+    // The check box at the left of the buttons' row.
+    row.Row->insertWidget(0, KeepBox);
     connect(ListBox1, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) accept();
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(KeepBox);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading);
     layout->addWidget(ListBox1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(row.Row);
     resize(560, 360);
 }
 
