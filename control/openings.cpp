@@ -4,6 +4,7 @@
 
 #include "dialogs/openingsdlg.h"
 #include "gamefiles/gameinfo.h"
+#include "help/help.h"
 #include "notation/openings.h"
 #include "settings/settingsrecord.h"
 
@@ -12,8 +13,11 @@
 namespace velmor {
 
 TOpeningsDlg& TChessForm::OpeningsDialog() {
-    if (!openingsDialog)
+    if (!openingsDialog) {
         openingsDialog = std::make_unique<TOpeningsDlg>(TStatusPanel::RowHeight, this);
+        connect(openingsDialog.get(), &TOpeningsDlg::HelpRequested, this,
+                [this](int topic) { ShowHelpTopic(topic, this); });
+    }
     return *openingsDialog;
 }
 

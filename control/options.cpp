@@ -3,6 +3,8 @@
 #include "control/chessform.h"
 
 #include "dialogs/optionsopen.h"
+#include "help/help.h"
+#include "print/printcommands.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
@@ -25,6 +27,8 @@ void TChessForm::Options1Click() {
         EffectOptions();
         DoAutoFreeze();
     };
+    window.Dialog.PrintSetup = [this] { PrintSetup(this); };
+    window.Dialog.ShowHelp = [this](int context) { ShowHelpTopic(context, this); };
     window.EffectOptions = [this] { EffectOptions(); };
     window.TimeRunOut = [this] { return model.TimeExpired(); };
     window.LiftTimeForfeit = [this] {

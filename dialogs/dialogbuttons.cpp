@@ -1,6 +1,8 @@
 // The OK, Cancel and Help row of the dialogs.
 #include "dialogs/dialogbuttons.h"
 
+#include "help/help.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,6 +21,10 @@ TDialogButtons MakeDialogButtons(QDialog& dialog) {
     buttons.Help->setAutoDefault(false);
     QObject::connect(buttons.OK, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    // The topic is the dialog's own at the moment of the click: one dialog may serve two.
+    QDialog* owner = &dialog;
+    QObject::connect(buttons.Help, &QPushButton::clicked, owner,
+                     [owner] { ShowHelpTopic(owner->property("HelpContext").toInt(), owner); });
     buttons.Row = new QHBoxLayout;
     buttons.Row->addStretch(1);
     buttons.Row->addWidget(buttons.OK);

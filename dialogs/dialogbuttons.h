@@ -16,8 +16,8 @@ struct TDialogButtons {
     QHBoxLayout* Row = nullptr;
 };
 
-// OK is the default button and accepts the dialog, Cancel rejects it; Help is left for the
-// dialog to connect and never takes the Enter key.
+// OK is the default button and accepts the dialog, Cancel rejects it; Help shows the help
+// topic of the dialog's "HelpContext" property and never takes the Enter key.
 TDialogButtons MakeDialogButtons(QDialog& dialog);
 
 } // namespace velmor

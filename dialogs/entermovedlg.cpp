@@ -59,12 +59,14 @@ void TEnterMoveDlg::SetMoveForm() {
     setWindowTitle(QString::fromStdString(MessageText(1031)));
     Heading->setText(QString::fromStdString(MessageText(1032)));
     HelpContext = 5700;
+    setProperty("HelpContext", HelpContext);
 }
 
 void TEnterMoveDlg::SetPositionForm() {
     setWindowTitle(QString::fromStdString(MessageText(1033)));
     Heading->setText(QString::fromStdString(MessageText(1034)));
     HelpContext = 5750;
+    setProperty("HelpContext", HelpContext);
 }
 
 void TEnterMoveDlg::SetTyped(const QString& text) {

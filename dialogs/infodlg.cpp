@@ -48,6 +48,7 @@ constexpr TBoxSpec BoxSpecs[] = {
 TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InfoDlg"));
     setWindowTitle(QStringLiteral("Game and Player Information"));
+    setProperty("HelpContext", 5200);
     auto* form = new QFormLayout;
     for (const TBoxSpec& spec : BoxSpecs) {
         auto* edit = new QLineEdit(this);

@@ -21,7 +21,8 @@ namespace {
 constexpr int ScrollBarRoom = 16;
 constexpr std::array<int, 3> InitialSections = {38, 200, 239};
 constexpr int VisibleRows = 16;
-constexpr int HelpContext = 5300;
+// The dialog shares the help page of the command that opens it.
+constexpr int HelpContext = 1225;
 
 } // namespace
 

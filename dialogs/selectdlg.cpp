@@ -16,6 +16,7 @@ namespace velmor {
 TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SelectDlg"));
     setWindowTitle(QStringLiteral("Select Game"));
+    setProperty("HelpContext", 5000);
     Heading = new QLabel(
         QStringLiteral("This file is a library of games. Select the game you wish to open:"), this);
     Heading->setObjectName(QStringLiteral("Heading"));
