@@ -12,8 +12,10 @@ namespace velmor {
 void TChessForm::Reported(const TGameReport& report) {
     // 1. The move line and the state.
     boardView->ResetSquares();
-    status->MessageMemo->setPlainText(
-        QString::fromStdString(report.MoveLine + report.StateMessage));
+    // Set only when it changes: every change is announced to a screen reader, and a report
+    // that only repeats the line must not be heard twice.
+    const QString line = QString::fromStdString(report.MoveLine + report.StateMessage);
+    if (status->MessageMemo->toPlainText() != line) status->MessageMemo->setPlainText(line);
     SetFormCaption();
     // 2. The announcement, heard before the box of a decided game appears.
     AnnounceReport(report);

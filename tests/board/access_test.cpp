@@ -185,7 +185,8 @@ TEST_F(BoardAccess, EveryReportIsAnnouncedInItsOwnNotification) {
     Form->StartupAndEnterMove("e4");
     ASSERT_TRUE(IdleUntil([this] { return Moves() == 2; }));
     auto texts = said();
-    ASSERT_EQ(texts.size(), before + 2);
+    QStringList heard(texts.begin(), texts.end());
+    ASSERT_EQ(texts.size(), before + 2) << heard.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(texts[before].startsWith("1. ") && texts[before].contains("e4"))
         << texts[before].toStdString();
     EXPECT_TRUE(texts[before + 1].startsWith("1... ")) << texts[before + 1].toStdString();
