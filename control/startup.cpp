@@ -220,7 +220,14 @@ void TChessForm::FormShow() {
             GotoMove(commandLine.VariationPly, true);
         }
     }
-    if (runMode == rmSaverSetup) QTimer::singleShot(0, this, [this] { close(); });
+    if (runMode == rmSaverSetup) {
+        // The screen saver's set-up is its options dialog; the window closes after it, and
+        // the settings go to "ScrnSave.ini" at shutdown.
+        QTimer::singleShot(0, this, [this] {
+            Options1Click();
+            close();
+        });
+    }
     ApplyLanguageObjects({this});
     CaptionPlayerLabels();
 }

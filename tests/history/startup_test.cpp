@@ -3,6 +3,8 @@
 // closing question and the screen saver's way of ending.
 #include "historyfixture.h"
 
+#include "dialogs/optionsdlg.h"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -200,11 +202,17 @@ TEST_F(HistoryTest, TheScreenSaverEndsOnAKeyOrASecondMouseMoveElsewhere) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(boxes.Shown.empty()) << "no closing question";
 
-    // The saver's set-up closes the window once it is shown.
+    // The saver's set-up shows the options dialog, then closes the window.
     OpenWith({"-c"});
+    bool optionsShown = false;
+    form->ModalDialogRunner = [&optionsShown](QDialog& dialog) {
+        optionsShown = optionsShown || dynamic_cast<TOptionsDlg*>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
     form->show();
     Settle();
     EXPECT_EQ(form->RunMode(), rmSaverSetup);
+    EXPECT_TRUE(optionsShown);
     EXPECT_FALSE(form->isVisible());
 }
 
