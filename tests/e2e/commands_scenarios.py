@@ -14,14 +14,18 @@ from xsession import Failure, Program, XSession, scenario_main, show_failure, wa
 
 # What each menu must hold, in order, as its Alt key opens it.
 MENUS = {
-    "f": ("FileMenu1", ["FileNew1", "N1", "FileExit1"]),
-    "p": ("PlayMenu1", ["BoardSetup1", "Clear1", "EnterPosition1", "SetBoardState1", "N2",
-                        "AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1", "Analyse1", "N5",
-                        "Rotate1", "Speak1", "Freeze1"]),
-    "m": ("MoveMenu1", ["N4", "Hint1", "EnterMove1", "ComputerMove1", "Stop1", "Resign1",
-                        "OfferDraw1"]),
+    "f": ("FileMenu1", ["FileNew1", "FileOpen1", "FileReopen1", "FileSave1", "FileSaveAs1",
+                        "PrintMoves1", "BoardPrint1", "PrintSetup1", "N1", "FileExit1"]),
+    "p": ("PlayMenu1", ["BoardSetup1", "Clear1", "EnterPosition1", "SetBoardState1", "Opening1",
+                        "N2", "AutoPlay1", "PlayWhite1", "PlayBlack1", "TwoPlayer1", "Analyse1",
+                        "N5", "Rotate1", "Speak1", "CopyGame1", "PasteGame1", "Variation1",
+                        "Freeze1", "GameInfo1", "Options1"]),
+    "m": ("MoveMenu1", ["Undo1", "Redo1", "UndoAll1", "RedoAll1", "N4", "Hint1", "EnterMove1",
+                        "ComputerMove1", "Stop1", "Replay1", "Resign1", "OfferDraw1",
+                        "Comment1"]),
     "h": ("HelpMenu1", ["HelpHelp1", "HelpUsing1", "HelpIndex1", "SearchHelpfor1", "N3",
-                        "BeginnersInfo1", "Rules1", "VelmorWebSite1", "HelpAbout1"]),
+                        "BeginnersInfo1", "Rules1", "TipoftheDay1", "VelmorWebSite1",
+                        "HelpAbout1"]),
 }
 
 
@@ -52,6 +56,21 @@ def help_on_f1(program, out):
     expect(topic > 0, f"F1 showed no help page (topic {topic})")
 
 
+def options_dialog(program, out):
+    # Alt+O opens the options dialog over the window; Escape closes it and the window goes on.
+    program.key("alt+o")
+    dialog = program.wait_dialog("the options dialog")
+    title = program.session.run("xdotool", "getwindowname", dialog).strip()
+    expect(title == "Options", f"Alt+O opened {title!r}")
+    wait_until("the dialog to be painted", lambda: max(
+        program.screenshot(f"{out}/e2e_commands_options_dialog.png", dialog).pixel(20, 20)) > 0)
+    program.key("Escape")
+    wait_until("the window to have the focus again",
+               lambda: program.active_window() == program.window)
+    type_into_dialog(program, "e4", "the Enter Move dialog")
+    program.wait_state("e4 played after the dialog", lambda s: s.moves[:1] == ["e2e4"])
+
+
 def spoken_move(program, out):
     # With every sound on, a move typed on the window is said in the male voice.
     type_into_dialog(program, "Nf3", "the Enter Move dialog")
@@ -61,7 +80,8 @@ def spoken_move(program, out):
     expect(state.words("spoken") == wanted, f"Nf3 was spoken as {state.words('spoken')}")
 
 
-SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1, spoken_move)}
+SCENARIOS = {f.__name__: f for f in (menus_by_keyboard, help_on_f1, options_dialog,
+                                      spoken_move)}
 # The scenarios that need more than the shared settings.
 AUDIO = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0)}
 

@@ -301,9 +301,10 @@ class Program:
     def resize(self, width, height):
         self.session.run("xdotool", "windowsize", self.window, str(width), str(height))
 
-    def screenshot(self, path):
-        """The main window's picture, also written to path as PNG."""
-        image = screenshot.grab_window(self.session.env["DISPLAY"], int(self.window))
+    def screenshot(self, path, window=None):
+        """The picture of the main window (or another of the program's), also written to path
+        as PNG."""
+        image = screenshot.grab_window(self.session.env["DISPLAY"], int(window or self.window))
         image.write_png(path)
         return image
 
