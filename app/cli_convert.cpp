@@ -7,10 +7,10 @@
 #include "game/modelsaving.h"
 #include "game/playerclocks.h"
 #include "gamefiles/readerchoice.h"
+#include "platform/text.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -39,9 +39,8 @@ struct TConvertHost : TLoadHost {
 };
 
 bool ParseGameNumber(const std::string& text, size_t& number) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && at == end && number >= 1;
+    number = ParseNumber<size_t>(text).value_or(0);
+    return number >= 1;
 }
 
 int ConvertCommand(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 // plain lines of coordinate moves or FEN.
 #include "app/clicommand.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/textcodec.h"
 #include "uci/match.h"
 
@@ -55,10 +56,7 @@ MatchEngine EngineOf(const std::string& text) {
 }
 
 bool EndsWithPgn(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string end = path.substr(path.size() - 4);
-    for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return end == ".pgn";
+    return EndsWithNoCase(path, ".pgn");
 }
 
 // One opening a line; blank lines and lines starting with # are skipped.
@@ -92,10 +90,8 @@ int MatchCommand(const std::vector<std::string>& args) {
             settings.Engines[a == "--option1" ? 0 : 1].Options.emplace_back(value.substr(0, eq),
                                                                             value.substr(eq + 1));
         } else if (a == "--games") {
-            auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), settings.Games);
-            if (error != std::errc() || end != value.data() + value.size() || settings.Games < 1 ||
-                settings.Games > 100000)
+            settings.Games = ParseNumber<int>(value).value_or(0);
+            if (settings.Games < 1 || settings.Games > 100000)
                 return CliBadInput("--games takes 1..100000");
         } else if (a == "--tc") {
             std::size_t plus = value.find('+');

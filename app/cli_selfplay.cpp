@@ -8,7 +8,6 @@
 #include "platform/text.h"
 #include "settings/settingsrecord.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -22,10 +21,11 @@ constexpr int DefaultTicks = 1;
 constexpr int SelfPlayDepth = 4;
 constexpr int SliceMs = 5;
 
-bool ParseNumber(const std::string& text, int64_t& value, int64_t low, int64_t high) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= low &&
-           value <= high;
+bool NumberInRange(const std::string& text, int64_t& value, int64_t low, int64_t high) {
+    const std::optional<int64_t> parsed = ParseNumber<int64_t>(text);
+    if (!parsed || *parsed < low || *parsed > high) return false;
+    value = *parsed;
+    return true;
 }
 
 // Keeps the report that ended the game.
@@ -71,13 +71,13 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--games" && hasValue) {
-            if (!ParseNumber(args[++i], games, 1, 100000))
+            if (!NumberInRange(args[++i], games, 1, 100000))
                 return CliBadInput("--games takes 1..100000");
         } else if (a == "--ticks" && hasValue) {
-            if (!ParseNumber(args[++i], ticks, 0, INT_MAX))
+            if (!NumberInRange(args[++i], ticks, 0, INT_MAX))
                 return CliBadInput("--ticks takes a number of ticks");
         } else if (a == "--seed" && hasValue) {
-            if (!ParseNumber(args[++i], seed, 0, INT64_MAX))
+            if (!NumberInRange(args[++i], seed, 0, INT64_MAX))
                 return CliBadInput("--seed takes a number");
             seeded = true;
         } else {

@@ -39,15 +39,6 @@ QString CaptionOf(QObject* object) {
     return {};
 }
 
-void SetCaptionOf(QObject* object, const QString& caption) {
-    if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(caption);
-    else if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(caption);
-    else if (auto* group = qobject_cast<QGroupBox*>(object))
-        group->setTitle(caption);
-}
-
 // Puts the live settings back however the preview ends.
 class LiveSettingsKeeper {
 public:
@@ -204,7 +195,7 @@ void TOptionsDlg::KeepBuiltInCaptions() {
 void TOptionsDlg::RestoreBuiltInCaptions() {
     for (QObject* object : findChildren<QObject*>()) {
         const QVariant caption = object->property(BuiltInCaption);
-        if (object != OptionsTab && caption.isValid()) SetCaptionOf(object, caption.toString());
+        if (object != OptionsTab && caption.isValid()) SetObjectCaption(object, caption.toString());
         if (auto* widget = qobject_cast<QWidget*>(object))
             widget->setToolTip(object->property(BuiltInHint).toString());
     }

@@ -1,8 +1,8 @@
 // Reading the engine's info lines.
 #include "game/uciinfo.h"
+#include "platform/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -35,14 +35,9 @@ struct TWords {
     template <typename T> bool ReadNumber(T& value, int64_t low, int64_t high) {
         std::string_view word;
         if (!Next(word)) return false;
-        int64_t parsed = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), parsed);
-        if (end != word.data() + word.size()) return false;
-        if (error == std::errc::result_out_of_range)
-            parsed = word.starts_with('-') ? low : high;
-        else if (error != std::errc())
-            return false;
-        value = static_cast<T>(std::clamp(parsed, low, high));
+        const std::optional<int64_t> parsed = ParseClampedNumber(word, low, high);
+        if (!parsed) return false;
+        value = static_cast<T>(*parsed);
         return true;
     }
 };

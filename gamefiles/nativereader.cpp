@@ -6,7 +6,6 @@
 #include "platform/textcodec.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace velmor {
 
@@ -15,10 +14,7 @@ namespace {
 enum class Section { Header, Board, Settings, Tags, Moves };
 
 int32_t NumberOr(std::string_view text, int32_t fallback) {
-    text = TrimBlanks(text);
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end != text.data() ? value : fallback;
+    return ParseLeadingNumber<int32_t>(TrimBlanks(text)).value_or(fallback);
 }
 
 std::string_view KeyOf(std::string_view word) {

@@ -61,10 +61,6 @@ void DropLastUtf8(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
-bool IsAsciiLetter(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool IsPrintable(char32_t c) {
     return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c < 0xE000) &&
            c <= 0x10FFFF;
@@ -212,7 +208,9 @@ bool OpeningsIndex::KeyPress(char32_t key) {
         DropLastUtf8(searchText);
         return true;
     }
-    if (!IsPrintable(key) || (searchText.empty() && !IsAsciiLetter(key))) return false;
+    if (!IsPrintable(key) ||
+        (searchText.empty() && !(key < 0x80 && IsAsciiLetter(static_cast<char>(key)))))
+        return false;
     AppendUtf8(searchText, key);
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,18 @@ template <class T> std::optional<T> ParseLeadingNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || stop == text.data()) return std::nullopt;
     return value;
+}
+
+// The text as a whole decimal number brought into low..high: a number too large to hold
+// stands at the nearest end. Nothing when it is not a number.
+inline std::optional<int64_t> ParseClampedNumber(std::string_view text, int64_t low, int64_t high) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return text.starts_with('-') ? low : high;
+    if (error != std::errc()) return std::nullopt;
+    return value < low ? low : value > high ? high : value;
 }
 
 } // namespace velmor

@@ -1,9 +1,9 @@
 // Reading one UCI command line: words split on blanks and tabs, the command word found
 // (words before it are skipped, as the protocol asks), then the arguments of that command.
 #include "uci/ucicommand.h"
+#include "platform/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <type_traits>
 
@@ -38,16 +38,6 @@ std::string Joined(const std::vector<std::string_view>& words, std::size_t from,
         text += words[i];
     }
     return text;
-}
-
-// A whole-word number clamped to low..high, or nothing when the word is not a number.
-std::optional<int64_t> Number(std::string_view word, int64_t low, int64_t high) {
-    int64_t value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || end != word.data() + word.size()) return std::nullopt;
-    if (error == std::errc::result_out_of_range) return word.starts_with('-') ? low : high;
-    if (error != std::errc()) return std::nullopt;
-    return std::clamp(value, low, high);
 }
 
 UciVerb VerbOf(std::string_view word) {
@@ -92,7 +82,7 @@ void ReadGo(const std::vector<std::string_view>& words, std::size_t at, UciGoLim
         // as a keyword of its own.
         auto number = [&](auto& field, int64_t high) {
             if (i + 1 >= words.size()) return;
-            if (std::optional<int64_t> value = Number(words[i + 1], 0, high)) {
+            if (std::optional<int64_t> value = ParseClampedNumber(words[i + 1], 0, high)) {
                 field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
                 ++i;
             }

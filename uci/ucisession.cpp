@@ -6,12 +6,12 @@
 
 #include "engine/interface.h"
 #include "gamefiles/fen.h"
+#include "platform/text.h"
 #include "platform/ticks.h"
 #include "uci/coordinatemove.h"
 #include "uci/timebudget.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -26,13 +26,6 @@ constexpr int MatePly = 128;
 constexpr int MateThreshold = 28800;
 // Slices run while ending a search on stop: short, so that the bestmove follows at once.
 constexpr int EndingSliceMs = 1;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 bool IsStandardStart(const PositionText& text) {
     PositionText standard = StandardPosition();
@@ -136,9 +129,9 @@ void UciSession::Identify() {
 }
 
 void UciSession::SetOption(const std::string& name, const std::string& value) {
-    int number = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    bool isNumber = error == std::errc() && end == value.data() + value.size();
+    const std::optional<int> parsed = ParseNumber<int>(value);
+    const bool isNumber = parsed.has_value();
+    const int number = parsed.value_or(0);
     if (EqualsNoCase(name, "OwnBook")) {
         if (EqualsNoCase(value, "true"))
             OwnBook = true;

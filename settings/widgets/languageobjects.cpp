@@ -54,7 +54,9 @@ QList<QRadioButton*> RadioItems(QGroupBox* group) {
     return group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void SetCaption(QObject* object, const QString& caption) {
+} // namespace
+
+void SetObjectCaption(QObject* object, const QString& caption) {
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         button->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(object))
@@ -64,8 +66,6 @@ void SetCaption(QObject* object, const QString& caption) {
     else if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow())
         widget->setWindowTitle(caption);
 }
-
-} // namespace
 
 QObject* FindLanguageObject(const QList<QObject*>& forms, const std::string& key) {
     QObject* current = nullptr;
@@ -115,7 +115,7 @@ void ApplyObjectValue(QObject* object, const std::string& value) {
     } else if (auto* tool = qobject_cast<QToolButton*>(object)) {
         tool->setToolTip(Q(parts.Rest()));
     } else {
-        SetCaption(object, Q(parts.Next()));
+        SetObjectCaption(object, Q(parts.Next()));
         const QString hint = parts.HasMore() ? Q(parts.Rest()) : QString();
         if (auto* widget = qobject_cast<QWidget*>(object)) widget->setToolTip(hint);
     }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ void ApplyLanguageObjects();
 QObject* FindLanguageObject(const QList<QObject*>& forms, const std::string& key);
 // Applies one value to one component.
 void ApplyObjectValue(QObject* object, const std::string& value);
+// The caption of a button, label, group box or window.
+void SetObjectCaption(QObject* object, const QString& caption);
 
 // Runs after the captions were applied (the main window re-captions its player labels).
 void SetLanguageObjectsAppliedHook(std::function<void()> hook);
