@@ -89,7 +89,7 @@ void TChessForm::RotateBoard() {
 }
 
 void TChessForm::UpdateRotateMenu() {
-    if (QAction* rotate = Action("Rotate1")) rotate->setChecked(SettingsRecord.BoardRotated);
+    if (commandItems.Rotate1) commandItems.Rotate1->setChecked(SettingsRecord.BoardRotated);
 }
 
 void TChessForm::SetGameOver(bool value) {

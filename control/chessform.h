@@ -390,9 +390,6 @@ private:
     void AddButton(QAction* action, const char* buttonName, const char* hint, const char* glyph);
     void ApplyCommandRules();
     void AnnounceReport(const TGameReport& report);
-    QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
-                        void (TChessForm::*handler)(), const char* buttonName = nullptr,
-                        const char* hint = nullptr);
 
     // A command handler's guard: nothing while another command runs.
     void Guarded(const std::function<void()>& action);
@@ -475,6 +472,16 @@ private:
     std::vector<QMenu*> topMenus;
     // The items that follow an enabling rule, with the rule (a TCommand).
     std::vector<std::pair<QAction*, uint8_t>> ruledCommands;
+    // The items the window's code switches outside the enabling rules.
+    struct TWindowActions {
+        QAction* Rotate1 = nullptr;
+        QAction* Freeze1 = nullptr;
+        QAction* Stop1 = nullptr;
+        QAction* Undo1 = nullptr;
+        QAction* Redo1 = nullptr;
+        QAction* Options1 = nullptr;
+        QAction* FileReopen1 = nullptr;
+    } commandItems;
     std::unique_ptr<TSpeech> speech;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;

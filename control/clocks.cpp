@@ -21,7 +21,7 @@ void TChessForm::ClockClick() {
 }
 
 void TChessForm::ClocksChanged() {
-    if (QAction* freeze = Action("Freeze1")) freeze->setEnabled(model.FreezeEnabled());
+    if (commandItems.Freeze1) commandItems.Freeze1->setEnabled(model.FreezeEnabled());
 }
 
 void TChessForm::RedrawClocks() {

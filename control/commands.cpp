@@ -77,7 +77,7 @@ void TChessForm::OfferDraw1Click() {
 }
 
 void TChessForm::EnableStop(bool enabled) {
-    if (QAction* stop = Action("Stop1")) stop->setEnabled(enabled);
+    if (commandItems.Stop1) commandItems.Stop1->setEnabled(enabled);
 }
 
 } // namespace velmor

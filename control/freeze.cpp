@@ -10,7 +10,7 @@
 namespace velmor {
 
 void TChessForm::FreezeChanged(bool isFrozen) {
-    if (QAction* freeze = Action("Freeze1")) freeze->setChecked(isFrozen);
+    if (commandItems.Freeze1) commandItems.Freeze1->setChecked(isFrozen);
     if (isFrozen && SettingsRecord.FreezeCoversBoard) {
         freezePanel->setGeometry(FreezePanelRect(SettingsRecord));
         freezePanel->show();

@@ -24,14 +24,14 @@ bool PlayingMode(TGameMode mode) {
 bool TChessForm::UndoMove() {
     if (game.CurrentPly < game.FirstPly) return false;
     if (model.UndoMove()) return true;
-    Action("Undo1")->setEnabled(false);
+    commandItems.Undo1->setEnabled(false);
     return false;
 }
 
 bool TChessForm::RedoMove() {
     if (game.CurrentPly + 1 >= game.EndPly) return false;
     if (model.RedoMove()) return true;
-    Action("Redo1")->setEnabled(false);
+    commandItems.Redo1->setEnabled(false);
     return false;
 }
 

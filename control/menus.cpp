@@ -190,16 +190,6 @@ void TChessForm::AddButton(QAction* action, const char* buttonName, const char* 
     }
 }
 
-// An item outside the table, for the commands whose rows are still to come.
-QAction* TChessForm::AddCommand(QMenu* menu, const char* name, const char* caption,
-                                const char* shortcut, void (TChessForm::*handler)(),
-                                const char* buttonName, const char* hint) {
-    QAction* action = NewCommand(menu, name, caption, shortcut, 0);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    if (buttonName) AddButton(action, buttonName, hint, "");
-    return action;
-}
-
 void TChessForm::CreateMenus() {
     buttonPanel = new QToolBar(this);
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
@@ -281,6 +271,9 @@ void TChessForm::CreateMenus() {
     for (auto& [index, group] : groups)
         if (group->actions().size() == 1)
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    // 3. The items the window's own code switches, held once rather than looked up by name.
+    commandItems = {Action("Rotate1"), Action("Freeze1"),  Action("Stop1"),      Action("Undo1"),
+                    Action("Redo1"),   Action("Options1"), Action("FileReopen1")};
 
     ShowMenus();
 }
@@ -321,7 +314,7 @@ void TChessForm::UpdateTurnMenus() {
 
 void TChessForm::UpdateModeMenus() {
     ApplyCommandRules();
-    if (QAction* freeze = Action("Freeze1")) freeze->setChecked(model.Frozen());
+    if (commandItems.Freeze1) commandItems.Freeze1->setChecked(model.Frozen());
     UpdateRotateMenu();
 }
 

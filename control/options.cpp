@@ -20,7 +20,7 @@ void TChessForm::Options1Click() {
     if (busyCount > 0) return;
     // The clocks pause while the dialog is open, and its tool button stays down.
     DoAutoFreeze();
-    Action("Options1")->setChecked(true);
+    commandItems.Options1->setChecked(true);
     TOptionsWindow window;
     window.Dialog.ShowSettings = [this] {
         UndoAutoFreeze();
@@ -39,7 +39,7 @@ void TChessForm::Options1Click() {
     window.Parent = this;
     window.Execute = [this](TOptionsDlg& dialog) { return ModalDialogRunner(dialog); };
     OpenOptionsDialog(optionsDialog, window);
-    Action("Options1")->setChecked(false);
+    commandItems.Options1->setChecked(false);
     UndoAutoFreeze();
 }
 

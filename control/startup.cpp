@@ -327,7 +327,7 @@ void TChessForm::SetGameName(const std::string& name) {
     gameFileName = name;
     if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
     AddRecentGame(name);
-    Action("FileReopen1")->setEnabled(!gameFileName.empty());
+    commandItems.FileReopen1->setEnabled(!gameFileName.empty());
     SetFormCaption();
 }
 
