@@ -4,7 +4,6 @@
 
 #include "engine/interface.h"
 #include "gamefiles/gameinfo.h"
-#include "gamefiles/positionfiles.h"
 #include "notation/narration.h"
 #include "settings/settingsrecord.h"
 
@@ -28,7 +27,7 @@ void TChessForm::Narrate() {
     position.GameOver = model.GameOver();
     position.ShowECO = SettingsRecord.ShowECO;
     position.Opening = model.Info()[giOpening];
-    position.Fen = BoardCurrentFEN(position.Board, position.Info, game.CurrentPly);
+    position.Fen = model.PositionFEN();
     const Narration narration = velmor::Narrate(position);
 
     // 2. The box shows its scroll bar only when the text does not fit: with the caret at

@@ -3,7 +3,7 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
-#include "gamefiles/fen.h"
+#include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
 namespace velmor {
@@ -48,8 +48,7 @@ bool TGameModel::UserMayMove() const {
 }
 
 std::string TGameModel::PositionFEN() const {
-    const int nextPly = record.CurrentPly + 1;
-    return BoardFEN(currentBoard, record.CurrentInfo, SideToMove(), nextPly / 2 + 1);
+    return BoardCurrentFEN(currentBoard, record.CurrentInfo, record.CurrentPly);
 }
 
 void TGameModel::RefreshBoardCache() {
