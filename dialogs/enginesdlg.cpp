@@ -1,6 +1,7 @@
 // The Engines dialog, and the search for well-known engines on the search path.
 #include "dialogs/enginesdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -108,6 +109,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     layout->addLayout(form);
     layout->addLayout(editing);
     layout->addLayout(closing);
+    ApplyDialogLanguage(this);
 }
 
 TEngineChoice TEnginesDlg::Choice() const {

@@ -1,6 +1,7 @@
 // The Game and Player Information dialog.
 #include "dialogs/infodlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
 
 #include <QFormLayout>
@@ -84,6 +85,7 @@ TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    ApplyDialogLanguage(this);
 }
 
 void TInfoDlg::FormShow(const TGameInfo& info) {
