@@ -198,7 +198,9 @@ void TChessForm::CreateMenus() {
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     buttonPanel->setMovable(false);
     buttonPanel->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    buttonPanel->setIconSize(QSize(ButtonSize, ButtonSize));
+    // The symbol a little inside the button's square, so that the whole bar fits a window of
+    // the default size.
+    buttonPanel->setIconSize(QSize(ButtonSize - 4, ButtonSize - 4));
     buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
     addToolBar(buttonPanel);
 
