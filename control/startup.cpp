@@ -105,6 +105,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
+        // A first start speaks the language of the user's desktop, when there is a file for
+        // it; once saved, the language chosen in Options holds.
+        if (ReadIniString("Text", "Language", "").empty()) {
+            const std::string language = LocaleLanguage();
+            if (!language.empty()) SettingsRecord.Language = language;
+        }
         int left = WindowOffset("Left");
         int top = WindowOffset("Top");
         if (runMode == rmVariation) left += 32, top += 32;

@@ -209,6 +209,51 @@ TEST_F(SettingsWindow, SettingsBesideTheProgramAreFirstStartDefaultsAndNeverWrit
     EXPECT_TRUE(Boxes.Shown.empty());
 }
 
+// The first start takes the desktop's language when a file for it is there; afterwards the
+// language saved with the settings holds.
+TEST_F(SettingsWindow, TheFirstStartFollowsTheLocaleAndTheSavedLanguageWinsAfterwards) {
+    const char* bin = std::getenv("VELMOR_BIN");
+    const fs::path data = fs::absolute(bin != nullptr ? bin : ".");
+    for (const char* name : {"German.lng", "French.lng"})
+        fs::create_symlink(data / name, Folder.File(name));
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* saved; // the Language key of the user's file, or none
+        const char* language;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", nullptr, "German"},
+        {"", "fr_CA", "de_DE.UTF-8", nullptr, "French"},
+        {"fr_FR.UTF-8", "de_DE", "en_GB", nullptr, "French"},
+        {"", "", "es_ES.UTF-8", nullptr, "English"},
+        {"", "", "C", nullptr, "English"},
+        {"", "", "de_DE.UTF-8", "French", "French"},
+        {"", "", "de_DE.UTF-8", "English", "English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "/" + c.lcMessages + "/" + c.lang);
+        ::setenv("LC_ALL", c.lcAll, 1);
+        ::setenv("LC_MESSAGES", c.lcMessages, 1);
+        ::setenv("LANG", c.lang, 1);
+        fs::remove(Folder.File("config/Default.ini"));
+        if (c.saved)
+            Folder.Write("config/Default.ini", std::string("[Text]\nLanguage=") + c.saved + "\n");
+        Start();
+        EXPECT_EQ(SettingsRecord.Language, c.language);
+        form.reset();
+    }
+    // Saved at exit, the language found the first time is kept whatever the locale says next.
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    fs::remove(Folder.File("config/Default.ini"));
+    Start();
+    form.reset();
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    Start();
+    EXPECT_EQ(SettingsRecord.Language, "German");
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(variable);
+}
+
 } // namespace
 } // namespace velmor
 
