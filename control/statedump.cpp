@@ -10,6 +10,7 @@
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
 //   spoken FILE...       the sound files of the last sentence spoken
+//   icon N               the largest size of the window's icon (0 for none)
 #include "control/statedump.h"
 
 #include "board/geometry.h"
@@ -21,10 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <sstream>
 
 namespace velmor {
@@ -59,6 +62,10 @@ std::string StateText(const TChessForm& form) {
     out << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
+    int icon = 0;
+    for (const QSize& size : form.windowIcon().availableSizes())
+        icon = std::max(icon, size.width());
+    out << "icon " << icon << '\n';
     return out.str();
 }
 
