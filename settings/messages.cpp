@@ -55,8 +55,18 @@ int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons
     return CurrentMessageBoxBackend().Show(request);
 }
 
+std::string ShownArgument(std::string_view text) {
+    const std::string_view kept = Utf8Prefix(text, MaxShownArgumentLength);
+    if (kept.size() == text.size()) return std::string(text);
+    return std::string(kept) + "\u2026";
+}
+
 std::string FormattedMessage(int number, const MessageArgs& args) {
-    return FormatMessage(MessageText(number), args);
+    MessageArgs shown;
+    shown.reserve(args.size());
+    for (const MessageArg& arg : args)
+        shown.push_back(arg.IsNumber ? arg : MessageArg(ShownArgument(arg.Text)));
+    return FormatMessage(MessageText(number), shown);
 }
 
 void ShowErrorArgs(int number, const MessageArgs& args) {
