@@ -112,7 +112,14 @@ struct HeaderPass {
             } else {
                 const KeyLine key = SplitKeyLine(line);
                 switch (section) {
-                case Section::Header: HeaderLine(key); break;
+                case Section::Header:
+                    // Unknown keys are skipped quietly; a line that is no key at all is not
+                    // of this format, and the user hears what was passed over.
+                    if (KeyOf(key.Word).empty() && !line.empty())
+                        Loader.Error(1076, std::string(line));
+                    else
+                        HeaderLine(key);
+                    break;
                 case Section::Board: BoardLine(line, key); break;
                 case Section::Settings:
                     if (!KeyOf(key.Word).empty()) Loader.Setting(KeyOf(key.Word), key.Value);
@@ -157,6 +164,8 @@ void MovesPass(const GameText& text, TGameLoader& loader) {
             loader.AddComment(first.Value);
         } else if (loader.HasComment() && !first.Word.empty()) {
             loader.AddComment(std::string(first.Word) + " " + std::string(first.Value));
+        } else if (!first.Word.empty()) {
+            loader.Error(1076, std::string(line));
         }
     }
 }
