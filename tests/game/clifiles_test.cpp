@@ -78,6 +78,13 @@ TEST_F(CliFiles, ALongWhiteMoveKeepsItsReplyApartInTheNativeFile) {
     const CliRun run = Convert(Path("promotion.vmr"), "back.pgn", &back);
     EXPECT_EQ(LastLine(run.Output), "games 1 moves 2") << run.Errors;
     EXPECT_NE(back.find("1. exd8=R+ Kf7"), std::string::npos) << back;
+
+    // A file written with the columns run together still reads whole.
+    std::string glued = native;
+    glued.replace(glued.find("e7xd8=R+ "), 9, "e7xd8=R+");
+    const CliRun old = Convert(Write("glued.vmr", glued), "glued.pgn", &back);
+    EXPECT_EQ(LastLine(old.Output), "games 1 moves 2") << glued << old.Errors;
+    EXPECT_NE(back.find("1. exd8=R+ Kf7"), std::string::npos) << back;
 }
 
 // Only a position that cannot be played stops a load; a misfitting en-passant square or
