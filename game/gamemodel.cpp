@@ -20,8 +20,8 @@ SquarePair CaptureTarget(const TMoveInfo& m) {
 int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly) {
     // 1. The board itself.
     const bool blackToMove = (firstPly & 1) != 0;
-    const int playability = BoardPlayability(board, &info, blackToMove ? Black : White);
-    if (playability == 2 || (playability == 1 && SettingsRecord.ValidateBoard)) return 1001;
+    if (SettingsRecord.ValidateBoard && BoardPlayability(board, &info, blackToMove ? Black : White))
+        return 1001;
     // 2. An en-passant square needs the pawn that just passed it.
     if (info.EpFile != 0 || info.EpRank != 0) {
         bool fits = false;

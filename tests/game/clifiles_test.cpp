@@ -148,6 +148,12 @@ TEST_F(CliFiles, ConvertFailsWhenNoGameCameThroughAndSaysWhyInWords) {
     EXPECT_EQ(LastLine(run.Output), "games 0 moves 0");
     EXPECT_NE(run.Errors.find("This position cannot be played."), std::string::npos) << run.Errors;
     EXPECT_EQ(run.Errors.find("Message #"), std::string::npos) << run.Errors;
+
+    const CliRun german =
+        RunCli({"--language", "German", "convert", Path("kings.fen"), Path("none.pgn")});
+    EXPECT_EQ(german.Status, 2);
+    EXPECT_NE(german.Errors.find("Diese Stellung kann nicht gespielt werden."), std::string::npos)
+        << german.Errors;
 }
 
 // Damaged and hostile files on the command line: a flood of bad records is one message and a
