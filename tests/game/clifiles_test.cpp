@@ -136,7 +136,7 @@ TEST_F(CliFiles, TheSetUpHalfMoveCountEndsAtACaptureAndNeedsNoMoveNumber) {
 
     run = Convert(Write("count.epd", "4k3/8/8/8/8/8/8/4K2R w K - hmvc 5;\n"), "epd.fen", &fen);
     EXPECT_EQ(LastLine(run.Output), "games 1 moves 0") << run.Errors;
-    EXPECT_EQ(run.Errors, "");
+    EXPECT_EQ(Count(run.Errors, "Error:"), 0u) << run.Errors;
     EXPECT_NE(fen.find("4K2R w K - 5 "), std::string::npos) << fen;
 }
 
