@@ -57,8 +57,12 @@ int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons
 
 std::string ShownArgument(std::string_view text) {
     const std::string_view kept = Utf8Prefix(text, MaxShownArgumentLength);
-    if (kept.size() == text.size()) return std::string(text);
-    return std::string(kept) + "\u2026";
+    // Control characters from a file would steer a terminal or break a box's lines.
+    std::string shown(kept);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (kept.size() < text.size()) shown += "\u2026";
+    return shown;
 }
 
 std::string FormattedMessage(int number, const MessageArgs& args) {

@@ -39,8 +39,8 @@ void ShowErrorText(const std::string& text);
 std::string FormattedMessage(int number, const MessageArgs& args);
 
 // The most characters of one argument a message shows; a longer one is cut there and "…"
-// follows. A file may hand a message a word of megabytes, and a box laid out around it
-// freezes the window.
+// follows, and control characters show as blanks. A file may hand a message a word of
+// megabytes, and a box laid out around it freezes the window.
 constexpr size_t MaxShownArgumentLength = 80;
 std::string ShownArgument(std::string_view text);
 

@@ -175,8 +175,11 @@ TEST_F(CliFiles, BadInputGivesFewShortMessages) {
     EXPECT_LT(run.Errors.size(), 400u);
     EXPECT_NE(run.Errors.find(word.substr(0, 80) + "\u2026"), std::string::npos);
 
-    run = Convert(Write("rubbish.vmr", "[Velmor Game]\nqz7 xx!! wpq\n"), "rubbish.pgn", nullptr);
+    // Control characters of a file never reach the terminal.
+    run = Convert(Write("rubbish.vmr", "[Velmor Game]\nqz7 xx!! wpq\x1b[2J\x07\n"), "rubbish.pgn",
+                  nullptr);
     EXPECT_NE(run.Errors.find("qz7 xx!! wpq"), std::string::npos) << run.Errors;
+    EXPECT_EQ(run.Errors.find_first_of("\x1b\x07"), std::string::npos) << run.Errors;
 }
 
 // Opening lines in long algebraic with check marks, as pgn-extract writes them, are played;
