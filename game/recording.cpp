@@ -75,11 +75,14 @@ void TGameModel::RetractMove(const TMoveInfo& move) {
     if (!thinker->BuiltIn()) thinker->StopThinking();
     StopActiveTimer();
     if (gameMode != gmSilent) StoreEditedComment();
+    // The ply's own mover, taken before the ply goes: afterwards it is the side to move, and
+    // the side that moved is its opponent, whose captured pieces come back.
+    const uint8_t mover = SideThatMoved();
     --record.CurrentPly;
     RefreshBoardCache();
     if (gameMode != gmSilent) {
         Tell().CurrentPlyChanged();
-        if (!IsPseudoMove(move)) Tell().ShowRetraction(move, SideThatMoved());
+        if (!IsPseudoMove(move)) Tell().ShowRetraction(move, mover);
         if (gameMode != gmQuiet) Tell().RefreshPieces();
     }
     Tell().BusyEnded();
