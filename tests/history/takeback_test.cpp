@@ -40,22 +40,36 @@ TEST_P(TakeBack, EveryCommandShowsTheReplayedPosition) {
         // next one shows the position after the next ply.
         {{"a click on the last ply", click(0)}, {"a click after the next ply", click(2)}},
     };
-    ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
-    ASSERT_TRUE(ShowsReplayedPosition()) << "as played";
-    const int start = form->FirstPly() - 1;
-    const int end = start + int(game.moves.size());
-    for (const auto& [back, forward] : ways) {
-        for (const auto& [way, goal] : {std::pair{back, start}, std::pair{forward, end}}) {
-            for (int steps = 0; form->CurrentPly() != goal; ++steps) {
-                const int before = form->CurrentPly();
-                way.step();
-                ASSERT_NE(form->CurrentPly(), before) << way.name << " did nothing at " << before;
-                ASSERT_LE(steps, int(game.moves.size()));
-                ASSERT_TRUE(ShowsReplayedPosition()) << way.name << " from ply " << before;
+    // Walks that show every ply with the tray sorted and the board turned round, and walks
+    // that show only where they end.
+    const struct {
+        const char* name;
+        bool fast, sorted, rotated;
+    } views[] = {{"shown ply by ply", false, true, true}, {"fast", true, false, false}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        SettingsRecord.FastUndo = SettingsRecord.FastRedo = view.fast;
+        SettingsRecord.SortTaken = view.sorted;
+        SettingsRecord.BoardRotated = view.rotated;
+        OpenWith({});
+        ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
+        ASSERT_TRUE(ShowsReplayedPosition()) << "as played";
+        const int start = form->FirstPly() - 1;
+        const int end = start + int(game.moves.size());
+        for (const auto& [back, forward] : ways) {
+            for (const auto& [way, goal] : {std::pair{back, start}, std::pair{forward, end}}) {
+                for (int steps = 0; form->CurrentPly() != goal; ++steps) {
+                    const int before = form->CurrentPly();
+                    way.step();
+                    ASSERT_NE(form->CurrentPly(), before)
+                        << way.name << " did nothing at " << before;
+                    ASSERT_LE(steps, int(game.moves.size()));
+                    ASSERT_TRUE(ShowsReplayedPosition()) << way.name << " from ply " << before;
+                }
             }
         }
+        EXPECT_EQ(FirstError(), "");
     }
-    EXPECT_EQ(FirstError(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, TakeBack, testing::ValuesIn(Games),
