@@ -60,6 +60,75 @@ INSTANTIATE_TEST_SUITE_P(Moves, OpenedGame, testing::ValuesIn(Games),
                              return "Game" + std::to_string(info.index);
                          });
 
+// Moves dragged or clicked on the board arrive with their sprite already on the target
+// square; taking them back and making them again must still show the replay.
+TEST_F(ReplayTest, MovesMadeWithTheMouseAreTakenBackAndMadeAgain) {
+    struct TMouseMove {
+        const char* san;
+        const char *from, *to;
+        bool drag;
+    };
+    const struct {
+        const char* fen;
+        std::vector<TMouseMove> moves;
+    } games[] = {
+        {"",
+         {{"e4", "e2", "e4", true},
+          {"d5", "d7", "d5", false},
+          {"exd5", "e4", "d5", true},
+          {"Qxd5", "d8", "d5", false}}},
+        {"4k3/p7/8/1P6/1p6/8/P7/4K3 w - - 0 1",
+         {{"a4", "a2", "a4", false}, {"bxa3", "b4", "a3", true}}},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         {{"O-O", "e1", "g1", true}, {"O-O-O", "e8", "c8", false}}},
+    };
+    for (const auto& game : games) {
+        std::vector<std::string> sans;
+        for (const TMouseMove& move : game.moves) sans.push_back(move.san);
+        SCOPED_TRACE(sans.front());
+        replayed = Replay(game.fen, sans);
+        OpenWith({});
+        form->show();
+        StartFrom(replayed.front());
+        form->TwoPlayer1Click();
+        auto centre = [](const char* square) {
+            const TSettingsRecord& s = SettingsRecord;
+            return QPoint(SquareLeft(s, square[0] - 'a' + 1) + s.SquareSize / 2,
+                          SquareTop(s, square[1] - '0') + s.SquareSize / 2);
+        };
+        for (const TMouseMove& move : game.moves) {
+            TChessBoard& board = Board();
+            if (move.drag) {
+                TTransparentImage* sprite =
+                    board.PieceAt({uint8_t(move.from[0] - 'a' + 1), uint8_t(move.from[1] - '0')});
+                ASSERT_NE(sprite, nullptr) << move.from;
+                QTest::mousePress(sprite, Qt::LeftButton, {}, centre(move.from) - sprite->pos());
+                QTest::mouseMove(&board, centre(move.to));
+                QTest::mouseRelease(&board, Qt::LeftButton, {}, centre(move.to));
+            } else {
+                for (const char* square : {move.from, move.to}) {
+                    QWidget* target = board.childAt(centre(square));
+                    if (!target) target = &board;
+                    const QPoint local = target->mapFrom(&board, centre(square));
+                    QTest::mousePress(target, Qt::LeftButton, {}, local);
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+                }
+            }
+            ASSERT_TRUE(ShowsReplayedPosition()) << move.san << " made with the mouse";
+        }
+        ASSERT_EQ(form->Game().EndPly - form->FirstPly(), int(sans.size()));
+        while (form->CurrentPly() >= form->FirstPly()) {
+            QTest::keyClick(form.get(), Qt::Key_Left);
+            ASSERT_TRUE(ShowsReplayedPosition()) << "taken back to ply " << form->CurrentPly();
+        }
+        while (form->CurrentPly() < form->Game().EndPly - 1) {
+            QTest::keyClick(form.get(), Qt::Key_Right);
+            ASSERT_TRUE(ShowsReplayedPosition()) << "made again to ply " << form->CurrentPly();
+        }
+    }
+    EXPECT_EQ(FirstError(), "");
+}
+
 TEST_F(ReplayTest, APastedGameShowsTheReplayedPosition) {
     const TGame& game = Games[1];
     SettingsRecord.OpenToEnd = true;
