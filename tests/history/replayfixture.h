@@ -62,7 +62,7 @@ protected:
     }
 
     // A two-player game from the start position (empty: the standard one) with the moves
-    // typed in; the replayed positions are kept for Compare.
+    // typed in; the replayed positions are kept for ShowsReplayedPosition.
     void PlayGame(const std::string& startFen, const std::vector<std::string>& moves) {
         replayed = Replay(startFen, moves);
         if (!form) OpenWith({});

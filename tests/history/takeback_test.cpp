@@ -77,16 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Moves, TakeBack, testing::ValuesIn(Games),
                              return "Game" + std::to_string(info.index);
                          });
 
-// Against the computer Undo takes back the computer's reply with the user's move, and Redo
+// Against the computer Alt+U takes back the computer's reply with the user's move, and Alt+R
 // makes both again: an exchange of captures comes back whole.
 TEST_F(ReplayTest, UndoAgainstTheComputerBringsBackBothCapturedPieces) {
     ASSERT_NO_FATAL_FAILURE(PlayGame("", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6"}));
     form->PlayWhite1Click();
     ASSERT_EQ(form->Players(), plPlayWhite);
-    form->Action("Undo1")->trigger();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(form->CurrentPly(), 5);
     EXPECT_TRUE(ShowsReplayedPosition());
-    form->Action("Redo1")->trigger();
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(form->CurrentPly(), 7);
     EXPECT_TRUE(ShowsReplayedPosition());
     EXPECT_EQ(FirstError(), "");
