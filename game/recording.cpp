@@ -75,8 +75,8 @@ void TGameModel::RetractMove(const TMoveInfo& move) {
     if (!thinker->BuiltIn()) thinker->StopThinking();
     StopActiveTimer();
     if (gameMode != gmSilent) StoreEditedComment();
-    // The ply's own mover, taken before the ply goes: afterwards it is the side to move, and
-    // the side that moved is its opponent, whose captured pieces come back.
+    // The retracted ply's mover, read before the ply goes: afterwards SideThatMoved names
+    // its opponent, the side whose captured piece comes back.
     const uint8_t mover = SideThatMoved();
     --record.CurrentPly;
     RefreshBoardCache();
