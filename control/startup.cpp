@@ -17,6 +17,7 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "settings/widgets/toolkitlanguage.h"
 #include "speech/qtsoundbackend.h"
 #include "speech/speech.h"
 
@@ -131,6 +132,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    is reported in the user's language; the model then drives the clock faces and
     //    tells the window what changes.
     OpenLanguageFile();
+    UseToolkitLanguage();
     if (useSettingsFile) ReportUnreadableSettings();
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());

@@ -139,6 +139,12 @@ std::string LocaleLanguage() {
     return {};
 }
 
+std::string LanguageLocaleCode() {
+    const std::string codes =
+        Lookup(OpenPath(), "Introduction", "Locale", MaxSectionTextLength).value_or("");
+    return LowerCaseAscii(std::string(TrimBlanks(codes.substr(0, codes.find(',')))));
+}
+
 std::vector<std::string> AvailableLanguages() {
     std::vector<std::string> names;
     AddLanguagesOf(ProgramFolder(), names);

@@ -52,6 +52,9 @@ std::string CapitalisedName(const std::string& name);
 // Empty when none is set, the locale is "C" or "POSIX", or no file has its code.
 std::string LocaleLanguage();
 
+// The first locale code of the open language file ("de"); empty when it names none.
+std::string LanguageLocaleCode();
+
 // The languages whose files are in the program folder or the installed data folder, as
 // capitalised names, sorted, each once.
 std::vector<std::string> AvailableLanguages();

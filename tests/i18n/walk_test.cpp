@@ -7,6 +7,8 @@
 #include "tests/i18n/widgettexts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -172,6 +174,23 @@ TEST_F(LanguageWalk, SwitchingLanguageBackAndForthRecaptionsEverything) {
         for (const std::string& line : changed) list += line + "\n";
         EXPECT_TRUE(changed.empty()) << "back from " << language << ":\n" << list;
     }
+}
+
+// The toolkit's own texts (here the edit boxes' menu) follow the language when its
+// translations are installed.
+TEST_F(LanguageWalk, TheToolkitsOwnTextsFollowTheLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "the toolkit's translations are not installed";
+    const auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+    SettingsRecord.Language = "German";
+    Open();
+    EXPECT_EQ(undo(), "&Rückgängig");
+    SettingsRecord.Language = "French";
+    form->EffectOptions();
+    EXPECT_EQ(undo(), "&Annuler");
+    SettingsRecord.Language = "English";
+    form->EffectOptions();
+    EXPECT_EQ(undo(), "&Undo");
 }
 
 } // namespace
