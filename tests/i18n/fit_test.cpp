@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 namespace velmor {
 namespace {
@@ -23,7 +25,11 @@ std::vector<std::string> CutTexts(QWidget& window, bool defaultSize) {
             continue;
         const QFontMetrics metrics(label->font());
         int widest = 0;
-        for (const QString& line : label->text().split(QLatin1Char('\n')))
+        // A label that names a field shows its "&" as an underline, not as a character.
+        QString text = label->text();
+        if (label->buddy() != nullptr)
+            text.replace(QRegularExpression(QStringLiteral("&(.)")), "\\1");
+        for (const QString& line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, metrics.horizontalAdvance(line));
         const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
         if (widest > room)
@@ -75,6 +81,45 @@ TEST_F(WindowFit, NoTextIsCutInAnyLanguageOrSquareSize) {
                     QString::fromStdString(language + "_" + std::to_string(square) + ".png")));
             form.reset();
         }
+}
+
+// The dialogs the window opens, shown at their own size, in each language: every page of the
+// options dialog, and the others.
+TEST_F(WindowFit, NoDialogTextIsCutInAnyLanguage) {
+    const QString snapshots = qEnvironmentVariable("VELMOR_SNAPSHOTS");
+    for (const std::string language : {"English", "German", "French"}) {
+        SettingsRecord.Language = language;
+        Open();
+        std::vector<std::string> cut;
+        form->ModalDialogRunner = [&](QDialog& dialog) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            auto* tabs = dialog.findChild<QTabWidget*>();
+            for (int page = 0; page < (tabs != nullptr ? tabs->count() : 1); ++page) {
+                if (tabs != nullptr) tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (std::string& text : CutTexts(dialog, false))
+                    cut.push_back(dialog.objectName().toStdString() + ": " + text);
+                if (!snapshots.isEmpty())
+                    dialog.grab().save(QDir(snapshots).filePath(
+                        QString::fromStdString(language + "_" + dialog.objectName().toStdString() +
+                                               "_" + std::to_string(page) + ".png")));
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        form->Options1Click();
+        form->GameInfo1Click();
+        form->SetBoardState1Click();
+        form->EnterMove1Click();
+        form->Opening1Click();
+        form->Engines1Click();
+        form->TipoftheDay1Click();
+        std::string list;
+        for (const std::string& text : cut) list += text + "\n";
+        EXPECT_TRUE(cut.empty()) << language << ":\n" << list;
+        form.reset();
+    }
 }
 
 } // namespace
