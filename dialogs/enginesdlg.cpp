@@ -2,6 +2,7 @@
 #include "dialogs/enginesdlg.h"
 
 #include "dialogs/dialoglanguage.h"
+#include "settings/language.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -19,7 +20,12 @@ namespace {
 
 constexpr const char* KnownEngines[] = {
     "stockfish", "fairy-stockfish", "ethereal-chess", "glaurung", "crafty", "fruit", "toga2"};
-const QString BuiltInCaption = QStringLiteral("Velmor (built-in)");
+// The built-in engine's entry in the opponent list, in the user's language.
+QString BuiltInCaption() {
+    const std::string text = MessageText(1096);
+    return text == "Error/Message #1096" ? QStringLiteral("Velmor (built-in)")
+                                         : QString::fromStdString(text);
+}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -138,7 +144,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
     const QSignalBlocker blocker(EngineList);
     EngineList->clear();
     OpponentBox->clear();
-    OpponentBox->addItem(BuiltInCaption);
+    OpponentBox->addItem(BuiltInCaption());
     for (const TEngineEntry& entry : engines) {
         EngineList->addItem(Text(entry.Name));
         OpponentBox->addItem(Text(entry.Name));
@@ -152,7 +158,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
 void TEnginesDlg::AddClick() {
     // A name names one engine; a second of the same name would be unreachable.
     const TEngineEntry entry = EditedEntry();
-    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption ||
+    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption() ||
         engines.size() >= MaxEngineEntries)
         return;
     const auto same = [&](const TEngineEntry& e) { return e.Name == entry.Name; };
@@ -167,7 +173,7 @@ void TEnginesDlg::EditClick() {
     const int row = EngineList->currentRow();
     const TEngineEntry entry = EditedEntry();
     if (row < 0 || entry.Name.empty() || entry.Command.empty() ||
-        Text(entry.Name) == BuiltInCaption)
+        Text(entry.Name) == BuiltInCaption())
         return;
     for (size_t i = 0; i < engines.size(); ++i)
         if (static_cast<int>(i) != row && engines[i].Name == entry.Name) return;
