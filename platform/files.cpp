@@ -149,7 +149,7 @@ bool WriteFileAtomically(const std::string& requested, const std::string& bytes,
     if (!SaveTarget(requested, rule, path)) return false;
     RemoveStaleTempFiles(FolderOf(path));
     std::string temp = path + std::string(TempInfix) + std::string(TempRandomLength, 'X');
-    int fd = ::mkstemp(temp.data());
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     // 2. Permissions as the file being replaced had them, never wider.
     ::fchmod(fd, ReplacementMode(path));
