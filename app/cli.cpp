@@ -1,5 +1,6 @@
 // velmor-cli: the engine, notation and file code behind a command line.
 #include "app/clicommand.h"
+#include "uci/childprocess.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,8 @@ int CliBadInput(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace velmor;
+    // Engines run in groups of their own; a Ctrl-C must still end them with this program.
+    EndChildrenOnSignals();
     if (argc < 2) {
         PrintUsage(stdout);
         return 0;

@@ -4,6 +4,7 @@
 #include "platform/ticks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -27,6 +28,37 @@ constexpr std::size_t MaxDrainBytes = std::size_t{16} << 20;
 // Without a pidfd, how often a waiting read asks whether the child has ended.
 constexpr int EndCheckMs = 20;
 
+// The process groups of the children running now, for a signal that ends this program to end
+// them too; a slot holds 0 when it is free.
+constexpr std::size_t MaxLiveGroups = 256;
+std::atomic<pid_t> LiveGroups[MaxLiveGroups];
+
+void RegisterGroup(pid_t group) {
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, group)) return;
+    }
+}
+
+void UnregisterGroup(pid_t group) {
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        pid_t held = group;
+        if (slot.compare_exchange_strong(held, 0)) return;
+    }
+}
+
+// Only async-signal-safe calls; the handler was reset to the default on entry, so the
+// signal raised again ends this program once the handler returns.
+extern "C" void EndGroupsAndDie(int signal) {
+    const int saved = errno;
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        const pid_t group = slot.load();
+        if (group > 0) kill(-group, SIGKILL);
+    }
+    raise(signal);
+    errno = saved;
+}
+
 void CloseFd(int& fd) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -42,6 +74,18 @@ void WriteAll(int fd, std::string_view bytes) {
 }
 
 } // namespace
+
+void EndChildrenOnSignals() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = EndGroupsAndDie;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 ChildProcess::~ChildProcess() {
     Stop(0);
@@ -117,6 +161,7 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
         return false;
     }
     Pid = pid;
+    RegisterGroup(pid);
     Input = ends[0][1];
     Output = ends[1][0];
     Errors = ends[2][0];
@@ -252,6 +297,7 @@ void ChildProcess::Stop(int graceMs) {
         }
         // 2. Whatever is left of its group goes, the child with it, before it is reaped.
         EndGroup();
+        UnregisterGroup(Pid);
         int status = 0;
         while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
         }

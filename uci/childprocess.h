@@ -10,6 +10,12 @@
 
 namespace velmor {
 
+// Makes an interrupt, a terminate, a hang-up or a quit signal end the process groups of the
+// children running at that moment before it ends this program as it would have: they lead
+// groups of their own, which the terminal's signals no longer reach. A signal this program
+// ignores stays ignored.
+void EndChildrenOnSignals();
+
 class ChildProcess {
 public:
     ChildProcess() = default;

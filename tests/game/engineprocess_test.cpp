@@ -1,6 +1,7 @@
 // Another program's engine as a process: it holds nothing of ours but its three pipes, it
 // leads a process group of its own, and when it crashes everything it started ends with it,
-// the crash is told at once, and a match run into a pipe comes to its end.
+// the crash is told at once, and a match run into a pipe comes to its end; an interrupted
+// match takes its engines with it.
 #include "modelfixture.h"
 
 #include "game/uciplayer.h"
@@ -197,6 +198,35 @@ TEST_F(EngineProcessTest, AMatchWithACrashingEngineEndsItsPipe) {
     EXPECT_TRUE(run.Ended) << "what the engine started still holds the pipe:\n" << run.Output;
     EXPECT_NE(run.Output.find("engine ended"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("score 1-0-0"), std::string::npos) << run.Output;
+}
+
+TEST_F(EngineProcessTest, AnInterruptedMatchEndsItsEngines) {
+    // An engine that would play on for long, with helpers of its own.
+    const char* bin = std::getenv("VELMOR_BIN");
+    const std::string program = std::string(bin ? bin : ".") + "/velmor-cli";
+    const std::string engine = std::string(FAKE_UCI_ENGINE) + " forkcrash:100000 " + log;
+    const char* argv[] = {program.c_str(), "match",        "--engine1", "builtin",
+                          "--engine2",     engine.c_str(), "--games",   "1",
+                          "--tc",          "600+0",        nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t cli = 0;
+    ASSERT_EQ(
+        posix_spawn(&cli, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ),
+        0);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_TRUE(Soon([&] { return Logged(log, "helper").size() == 3; }));
+    const pid_t enginePid = std::stoi(LogLines(log)[0]);
+
+    // Ctrl-C reaches the command, not the engine's group.
+    ASSERT_EQ(kill(cli, SIGINT), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(cli, &status, 0), cli);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "it ends as interrupted";
+    EXPECT_TRUE(Soon([&] { return Gone(enginePid); }));
+    for (const std::string& helper : Logged(log, "helper"))
+        EXPECT_TRUE(Soon([&] { return Gone(std::stoi(helper)); })) << "helper " << helper;
 }
 
 } // namespace
