@@ -5,6 +5,7 @@
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
+#include "uci/childprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     // The desktop matches the window to its entry (velmor.desktop) for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmor"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Other programs' engines run in groups of their own; a signal that ends the window must
+    // still end them.
+    velmor::EndChildrenOnSignals();
     velmor::InitEngineTables();
     velmor::LoadOpeningBook();
     velmor::SetApplicationTitle("Velmor 32");

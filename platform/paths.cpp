@@ -72,7 +72,8 @@ std::string UserSettingsFile(const std::string& name, const std::string& found) 
     const bool madeFolder = MakeFolders(folder);
     if (found.empty()) return target;
     std::string bytes;
-    if (madeFolder && ReadFileBytes(found, bytes) && WriteFileAtomically(target, bytes))
+    if (madeFolder && ReadFileBytes(found, bytes) &&
+        WriteFileAtomically(target, bytes, lrFollowOwn))
         return target;
     return found;
 }
