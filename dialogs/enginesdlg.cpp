@@ -80,7 +80,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     OKBtn->setDefault(true);
     for (QPushButton* button : {AddBtn, EditBtn, RemoveBtn}) button->setAutoDefault(false);
 
-    SuggestionBox->addItem(QStringLiteral("(engines found on this computer)"));
+    SuggestionBox->addItem(QString::fromStdString(MessageText(1097)));
     for (const std::string& path : suggestions) SuggestionBox->addItem(Text(path));
     SuggestionBox->setEnabled(!suggestions.empty());
     FillLists(choice.Opponent);
