@@ -241,6 +241,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
         return false;
     }
     model.SetGameModified(false);
+    SetFormCaption();
     return true;
 }
 
@@ -390,6 +391,13 @@ void TChessForm::PasteGame1Click() {
         if (!library.OpenClipboard()) return;
         size_t index = 0;
         if (!PickLibraryGame(index)) return;
+        // A position that cannot be played is refused before the game in progress makes
+        // way for it.
+        if (const int refusal = library.PositionRefusal(index)) {
+            library.Close();
+            ShowError(refusal);
+            return;
+        }
         SetGameName("");
         LoadLibraryGame(index);
         libraryGameFile.clear();

@@ -3,6 +3,7 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "game/positioncheck.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
@@ -98,32 +99,11 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
     InitPlayer(record.FirstPly);
     gameModified = !startIsStandard;
     SetStrength();
-    // 4. The board itself.
-    if (SettingsRecord.ValidateBoard && !IsPositionValid()) {
-        Tell().Error(1001, {});
-        return false;
-    }
-    // 5. An en-passant square needs the pawn that just passed it.
-    const TPositionInfo& current = record.CurrentInfo;
-    if (current.EpFile != 0 || current.EpRank != 0) {
-        const bool blackToMove = (record.FirstPly & 1) != 0;
-        bool fits = false;
-        if (current.EpFile >= 1 && current.EpFile <= 8) {
-            const TBoardCell& rank4 = currentBoard.At(current.EpFile, 4);
-            const TBoardCell& rank5 = currentBoard.At(current.EpFile, 5);
-            if (current.EpRank == 3 && blackToMove)
-                fits = rank4.Piece == Pawn && rank4.Colour == White;
-            else if (current.EpRank == 6 && !blackToMove)
-                fits = rank5.Piece == Pawn && rank5.Colour == Black;
-        }
-        if (!fits) {
-            Tell().Error(1002, {});
-            return false;
-        }
-    }
-    // 6. The half-move count cannot exceed the plies played before the start.
-    if (current.HalfMoves > record.FirstPly) {
-        Tell().Error(1003, {});
+    // 4. The position must be one a game can start from; the board as given, since the
+    //    engine leaves out pieces it has no room for.
+    if (const int refusal = PositionRefusal(board ? *board : currentBoard, record.CurrentInfo,
+                                            record.FirstPly, SettingsRecord.ValidateBoard)) {
+        Tell().Error(refusal, {});
         return false;
     }
     return true;
