@@ -1,15 +1,12 @@
 // Opening game files and libraries and picking one game out of them.
 #include "game/gamelibrary.h"
 
-#include "game/positioncheck.h"
-#include "gamefiles/fen.h"
 #include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/positionfiles.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "settings/messages.h"
-#include "settings/settingsrecord.h"
 
 namespace velmor {
 
@@ -94,19 +91,6 @@ bool TGameLibrary::OpenClipboard() {
     ListItems();
     open = true;
     return true;
-}
-
-int TGameLibrary::PositionRefusal(size_t index) const {
-    if ((reader != grFEN && reader != grEPD) || index >= text.LineCount()) return 0;
-    PositionText position;
-    if (reader == grFEN) {
-        FENBoard(text.Line(index), position);
-    } else {
-        EpdFields fields;
-        EPDBoard(text.Line(index), position, fields);
-    }
-    return velmor::PositionRefusal(position.Board, position.Info, position.FirstPly,
-                                   SettingsRecord.ValidateBoard);
 }
 
 void TGameLibrary::Close() {

@@ -21,9 +21,6 @@ public:
     // The clipboard's text: positions one a line as FEN, anything else as PGN (moves without
     // tags as one game); false when it holds no text.
     bool OpenClipboard();
-    // For a position file, the number of the message that refuses game `index`'s position
-    // (as starting a game from it would), 0 when it can be played; 0 for other files.
-    int PositionRefusal(size_t index) const;
     void Close();
     bool IsOpen() const { return open; }
 

@@ -3,7 +3,6 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
-#include "game/positioncheck.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
@@ -17,6 +16,29 @@ SquarePair CaptureTarget(const TMoveInfo& m) {
 }
 
 } // namespace
+
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly) {
+    // 1. The board itself.
+    const bool blackToMove = (firstPly & 1) != 0;
+    if (SettingsRecord.ValidateBoard && BoardPlayability(board, &info, blackToMove ? Black : White))
+        return 1001;
+    // 2. An en-passant square needs the pawn that just passed it.
+    if (info.EpFile != 0 || info.EpRank != 0) {
+        bool fits = false;
+        if (info.EpFile >= 1 && info.EpFile <= 8) {
+            const TBoardCell& rank4 = board.At(info.EpFile, 4);
+            const TBoardCell& rank5 = board.At(info.EpFile, 5);
+            if (info.EpRank == 3 && blackToMove)
+                fits = rank4.Piece == Pawn && rank4.Colour == White;
+            else if (info.EpRank == 6 && !blackToMove)
+                fits = rank5.Piece == Pawn && rank5.Colour == Black;
+        }
+        if (!fits) return 1002;
+    }
+    // 3. The half-move count cannot exceed the plies played before the start.
+    if (info.HalfMoves > firstPly) return 1003;
+    return 0;
+}
 
 TGameModel::TGameModel() {
     record.Clear(0);
@@ -49,7 +71,7 @@ bool TGameModel::UserMayMove() const {
 }
 
 std::string TGameModel::PositionFEN() const {
-    return BoardCurrentFEN(currentBoard, record.CurrentInfo, record.CurrentPly);
+    return BoardCurrentFEN(currentBoard, record.CurrentInfo, record.BoardPly());
 }
 
 void TGameModel::RefreshBoardCache() {
@@ -99,10 +121,8 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
     InitPlayer(record.FirstPly);
     gameModified = !startIsStandard;
     SetStrength();
-    // 4. The position must be one a game can start from; the board as given, since the
-    //    engine leaves out pieces it has no room for.
-    if (const int refusal = PositionRefusal(board ? *board : currentBoard, record.CurrentInfo,
-                                            record.FirstPly, SettingsRecord.ValidateBoard)) {
+    // 4. The board, the en-passant square and the half-move count.
+    if (const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly)) {
         Tell().Error(refusal, {});
         return false;
     }
