@@ -188,6 +188,10 @@ void TChessForm::RemoveHooks() {
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     commandLine = ReadCommandLine(arguments);
+    // The files are named from the folder the program was started in; start-up moves on to
+    // the folder saved in the settings before they are opened.
+    for (std::string& file : commandLine.Files)
+        file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
     if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
