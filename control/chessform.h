@@ -38,6 +38,7 @@
 class QAction;
 class QDialog;
 class QMenu;
+class QPixmap;
 class QToolBar;
 class QUrl;
 
@@ -335,6 +336,8 @@ public:
     void Narrate();
     void PrintMoves1Click();
     void PrintBoard1Click();
+    // The window's picture for Print Board: the board as it stands, without the freeze panel.
+    QPixmap BoardPicture();
     void PrintSetup1Click();
     void TipoftheDay1Click();
 
