@@ -209,6 +209,8 @@ void TChessForm::showEvent(QShowEvent* event) {
     if (shownOnce) return;
     shownOnce = true;
     FormShow();
+    // The frame the window manager puts round the window counts towards fitting the screen.
+    WatchForFrame();
     // The first activation follows the first showing, also where no window manager hands
     // out the focus.
     QTimer::singleShot(0, this, [this] { FormActivate(); });

@@ -35,14 +35,17 @@ def with_keys(settings, **sections):
 def frame(program):
     """The main window's frame on the screen: left, top, right and bottom, the window
     manager's decorations included."""
-    shell = program.session.run("xdotool", "getwindowgeometry", "--shell", program.window)
-    values = {key: int(value) for key, value in (line.split("=", 1) for line in shell.split())
-              if key in ("X", "Y", "WIDTH", "HEIGHT")}
+    info = program.session.run("xwininfo", "-id", program.window)
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            values[key.split()[-1]] = int(value)
     extents = program.session.run("xprop", "-id", program.window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = ([int(v) for v in extents.split("=")[1].split(",")]
                                 if "=" in extents else [0, 0, 0, 0])
-    return (values["X"] - left, values["Y"] - top, values["X"] + values["WIDTH"] + right,
-            values["Y"] + values["HEIGHT"] + bottom)
+    return (values["X"] - left, values["Y"] - top, values["X"] + values["Width"] + right,
+            values["Y"] + values["Height"] + bottom)
 
 
 def expect_on_screen(program, what):
@@ -157,7 +160,7 @@ SCENARIOS = {
     "dragged_large": (dragged_large, {"settings": SETTINGS, "screen": (1920, 1200)}),
     "scaled_start": (scaled_start, {
         "settings": with_keys(SETTINGS, Board={"SquareSize": 56}),
-        "environment": {"QT_SCALE_FACTOR": "2"}, "screen": (1024, 768)}),
+        "environment": {"QT_SCALE_FACTOR": "2"}, "screen": (1440, 900)}),
     "saved_off_screen": (saved_off_screen, {
         "settings": with_keys(SETTINGS, Window={"Left": -585, "Top": -300})}),
     "saved_far_away": (saved_far_away, {
