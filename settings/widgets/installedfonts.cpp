@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QRawFont>
 #include <algorithm>
 #include <array>
@@ -59,11 +58,6 @@ QString InstalledSpelling(const QString& name) {
     return found == families.end() ? QString() : *found;
 }
 
-// The family the system's font matching gives a name, as the font database spells it.
-QString MatchedFamily(const QString& name) {
-    return InstalledSpelling(QFontInfo(QFont(name)).family());
-}
-
 QString StandIn(TFontKind kind) {
     const auto pick = [](const auto& families) {
         for (const char* family : families)
@@ -94,17 +88,7 @@ bool SameFamily(const QString& a, const QString& b) {
 
 QString InstalledFontFamily(const QString& name) {
     const QString installed = InstalledSpelling(name);
-    if (!installed.isEmpty()) return installed;
-    // The system's matching knows the fonts made to the measure of others (a Times for Times
-    // New Roman), but falls back on its sans serif for a name it does not know; then a font
-    // of the name's kind stands in.
-    const TFontKind kind = KindOfName(name);
-    const QString matched = MatchedFamily(name);
-    const bool fits = kind == TFontKind::Fixed ? QFontDatabase::isFixedPitch(matched)
-                      : kind == TFontKind::Serif
-                          ? matched != MatchedFamily(QStringLiteral("sans-serif"))
-                          : true;
-    return !matched.isEmpty() && fits ? matched : StandIn(kind);
+    return installed.isEmpty() ? StandIn(KindOfName(name)) : installed;
 }
 
 QString InstalledFixedFamily(const QString& name) {

@@ -10,9 +10,8 @@
 namespace velmor {
 
 // The installed family for a font name, as the font database spells it; for a name that is
-// not installed, the one the system's font matching gives it when that is of the name's kind
-// (sans serif, serif or fixed pitch, by what the name looks like), else DejaVu or another
-// common family of that kind.
+// not installed, DejaVu or another common family of the name's kind (sans serif, serif or
+// fixed pitch, by what the name looks like), so that the same stand-in serves everywhere.
 QString InstalledFontFamily(const QString& name);
 // The same for text that must be of fixed pitch.
 QString InstalledFixedFamily(const QString& name);

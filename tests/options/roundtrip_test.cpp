@@ -283,18 +283,20 @@ TEST_F(OptionsRecord, TextThatIsNoValueKeepsTheOldOne) {
 
 TEST_F(OptionsRecord, FontsThatAreNotInstalledShowTheirStandInsAndAreKept) {
     // The defaults name fonts of another system; the boxes show the installed ones used for
-    // them, of the right kind, and the samples are drawn in those.
+    // them, by kind, and the samples are drawn in those.
     Dialog->LoadOptionsDlg(SettingsRecord);
-    auto drawnIn = [](const QLabel* sample) { return QFontInfo(sample->font()).family(); };
-    for (const auto& [box, sample] : {std::pair{Dialog->ScreenFontBox, Dialog->FontLabel},
-                                      std::pair{Dialog->PrintFontBox, Dialog->PrintLabel}}) {
-        ASSERT_FALSE(box->currentText().isEmpty()) << sample->objectName().toStdString();
-        EXPECT_EQ(sample->text(), box->currentText());
-        EXPECT_TRUE(box->currentText().startsWith(drawnIn(sample)));
+    const struct {
+        QComboBox* Box;
+        QLabel* Sample;
+        const char* Family;
+    } shown[] = {{Dialog->ScreenFontBox, Dialog->FontLabel, "DejaVu Sans"},
+                 {Dialog->PrintFontBox, Dialog->PrintLabel, "DejaVu Serif"},
+                 {nullptr, Dialog->FixedLabel, "DejaVu Sans Mono"}};
+    for (const auto& s : shown) {
+        if (s.Box) EXPECT_EQ(s.Box->currentText(), s.Family);
+        EXPECT_EQ(s.Sample->text(), s.Family);
+        EXPECT_EQ(QFontInfo(s.Sample->font()).family(), s.Family);
     }
-    EXPECT_NE(drawnIn(Dialog->FontLabel), drawnIn(Dialog->PrintLabel)) << "a serif for Times";
-    EXPECT_TRUE(QFontDatabase::isFixedPitch(Dialog->FixedLabel->text()));
-    EXPECT_TRUE(Dialog->FixedLabel->text().startsWith(drawnIn(Dialog->FixedLabel)));
     // The diagram font: one that carries the chess figures, its sample drawn in figures.
     EXPECT_EQ(Dialog->FigureFontBox->currentText(), "FreeSerif");
     EXPECT_EQ(Dialog->FigureLabel->text(),
@@ -318,12 +320,12 @@ TEST_F(OptionsRecord, FontsThatAreNotInstalledShowTheirStandInsAndAreKept) {
     EXPECT_EQ(saved.FontChars.substr(0, 3), "\u2654");
     EXPECT_EQ(saved.BoardFont, "DejaVu Serif");
 
-    // A name the system does not know has a stand-in too, and is kept as well.
+    // A name of no known kind stands in as sans serif, and is kept as well.
     TSettingsRecord record = Defaults();
     record.BoardFont = "No Such Font";
     record.FigureFont = "Chess No Such";
     Dialog->LoadOptionsDlg(record);
-    EXPECT_FALSE(Dialog->ScreenFontBox->currentText().isEmpty());
+    EXPECT_EQ(Dialog->ScreenFontBox->currentText(), "DejaVu Sans");
     EXPECT_EQ(Dialog->FigureFontBox->currentText(), "FreeSerif");
     Dialog->SaveOptionsDlg(saved);
     EXPECT_EQ(saved.BoardFont, "No Such Font");
