@@ -85,7 +85,9 @@ void TChessForm::KeepOnScreen() {
 }
 
 void TChessForm::WatchForFrame() {
-    new TFrameWatch(*this);
+    // Only where the window has a screen to fit: a layout again for nothing would rebuild the
+    // board under whatever the window is doing meanwhile.
+    if (PlacedByScreen()) new TFrameWatch(*this);
 }
 
 } // namespace velmor

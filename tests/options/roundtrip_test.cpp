@@ -293,7 +293,9 @@ TEST_F(OptionsRecord, FontsThatAreNotInstalledShowTheirStandInsAndAreKept) {
                  {Dialog->PrintFontBox, Dialog->PrintLabel, "DejaVu Serif"},
                  {nullptr, Dialog->FixedLabel, "DejaVu Sans Mono"}};
     for (const auto& s : shown) {
-        if (s.Box) EXPECT_EQ(s.Box->currentText(), s.Family);
+        if (s.Box) {
+            EXPECT_EQ(s.Box->currentText(), s.Family);
+        }
         EXPECT_EQ(s.Sample->text(), s.Family);
         EXPECT_EQ(QFontInfo(s.Sample->font()).family(), s.Family);
     }
