@@ -153,13 +153,14 @@ void TChessForm::LoadGame(const std::string& fileName) {
     if (outcome != loLoaded) return;
     size_t index = 0;
     if (!PickLibraryGame(index)) return;
-    // 4. and 5. The chosen game.
+    // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
+    // Only a PGN library can take one game back in its place.
+    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
+    if (!LoadLibraryGame(index)) return;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
         gameExt = extension;
-    // Only a PGN library can take one game back in its place.
-    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
-    LoadLibraryGame(index);
+    SetFormCaption();
     libraryGameFile = many ? fileName : std::string();
     libraryGameIndex = index;
 }
@@ -181,7 +182,7 @@ bool TChessForm::PickLibraryGame(size_t& index) {
     return true;
 }
 
-void TChessForm::LoadLibraryGame(size_t index) {
+bool TChessForm::LoadLibraryGame(size_t index) {
     // 1. The moves come in through the model; a replay shows them and keeps the normal
     // pointer, other loads show the busy one.
     TFormLoadHost host(*this);
@@ -194,6 +195,7 @@ void TChessForm::LoadLibraryGame(size_t index) {
         loader.FinishLoad();
     }
     if (!keepLibrary || library.FileName().empty()) library.Close();
+    if (loader.Refused()) return false;
     // Settings the file brought may change the window's layout.
     if (loader.SettingsRead()) {
         ResizeForm();
@@ -211,6 +213,7 @@ void TChessForm::LoadLibraryGame(size_t index) {
     const std::string& comment = model.CurrentComment();
     if (!comment.empty() && (model.GameOver() || replayed))
         LanguageMessageBox(comment, mtInformation, ButtonBit(mbOK));
+    return true;
 }
 
 bool TChessForm::SaveGame(const std::string& fileName) {
@@ -390,8 +393,9 @@ void TChessForm::PasteGame1Click() {
         if (!library.OpenClipboard()) return;
         size_t index = 0;
         if (!PickLibraryGame(index)) return;
+        if (!LoadLibraryGame(index)) return;
         SetGameName("");
-        LoadLibraryGame(index);
+        SetFormCaption();
         libraryGameFile.clear();
     });
 }

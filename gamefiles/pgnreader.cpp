@@ -174,8 +174,18 @@ bool MoveTextReader::ReadWords(std::string_view line) {
     return true;
 }
 
+// Evaluation and move signs that stand as words of their own ("!?", "+/-", "=").
+bool IsAnnotationSign(std::string_view word) {
+    return word.find_first_not_of("!?+-=/~.") == std::string_view::npos;
+}
+
 bool MoveTextReader::ReadWord(std::string_view word) {
-    if (Loader.IsNextMoveNumber(word) || word == "*" || !IsMoveToken(word)) return true;
+    if (Loader.IsNextMoveNumber(word) || word == "*") return true;
+    if (!IsMoveToken(word)) {
+        // Neither move nor sign: the file holds something else here, and the user is told.
+        if (!IsAnnotationSign(word)) Loader.Error(1076, std::string(word));
+        return true;
+    }
     if (Loader.GameOver()) return true;
     return Loader.EnterMove(word);
 }
