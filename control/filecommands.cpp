@@ -251,6 +251,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
         return false;
     }
     model.SetGameModified(false);
+    SetFormCaption();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #ifndef VELMOR_VERSION
 #define VELMOR_VERSION "0"
@@ -35,8 +36,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                    this);
     DescriptionLabel->setObjectName(QStringLiteral("DescriptionLabel"));
     DescriptionLabel->setWordWrap(true);
-    std::string data = AssociatedFolder();
-    if (data.empty()) data = ProgramFolder();
+    // The data folder named is the one the program's files are read from: the installed
+    // folder of a build that was never installed is not there at all.
+    std::string data = ProgramFolder();
+    if (const std::string language = FindProgramFile("English.lng"); !language.empty())
+        data = std::filesystem::path(language).parent_path().string() + "/";
     TextLabel =
         new QLabel(QString::fromStdString(MessageTextFormatted(1094, ProgramFolder(), data)), this);
     TextLabel->setObjectName(QStringLiteral("TextLabel"));
