@@ -88,7 +88,8 @@ void TGameModel::InitPlayer(int firstPly) {
     Tell().PositionReset();
 }
 
-bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
+bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
     // 1. The engine takes the position.
     ResetEngine(board, info);
     // 2. Whether the game starts from the standard position.
@@ -122,7 +123,7 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
         }
     }
     // 6. The half-move count cannot exceed the plies played before the start.
-    if (current.HalfMoves > record.FirstPly) {
+    if (current.HalfMoves > record.FirstPly && !halfMovesAsGiven) {
         Tell().Error(1003, {});
         return false;
     }

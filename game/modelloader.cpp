@@ -70,9 +70,9 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     if (setup) {
         TPositionInfo info = setup->Info;
         info.State = gsNormal;
-        playable = host.InitGame(model, &setup->Board, &info);
+        playable = host.InitGame(model, &setup->Board, &info, setup->HalfMovesAsGiven);
     } else {
-        playable = host.InitGame(model, nullptr, nullptr);
+        playable = host.InitGame(model, nullptr, nullptr, false);
     }
     started = playable;
     if (!playable) return false;

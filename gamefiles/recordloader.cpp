@@ -70,7 +70,7 @@ bool RecordLoader::StartGame(const PositionText* setup) {
         Error(1002, {});
         return false;
     }
-    if (Start.Info.HalfMoves > Start.FirstPly) {
+    if (Start.Info.HalfMoves > Start.FirstPly && !Start.HalfMovesAsGiven) {
         Error(1003, {});
         return false;
     }

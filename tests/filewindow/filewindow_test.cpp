@@ -345,12 +345,16 @@ TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
         const char* OpenFilter;
         const char* SaveFilter;
         const char* Suffix;
+        const char* SaveSuffix;
     };
+    // Saving proposes PGN unless the game is kept in another exchange format.
+    const char* pgn = "Portable Game files (*.PGN *.pgn)";
     const Case cases[] = {
-        {"a.fen", "FEN files (*.FEN *.fen)", "FEN files (*.FEN *.fen)", "FEN"},
-        {"a.PGN", "Portable Game files (*.PGN *.pgn)", "Portable Game files (*.PGN *.pgn)", "PGN"},
-        {"a.chs", "Rapid Chess files (*.CHS *.chs)", "All files (*.*)", "CHS"},
-        {"a.txt", "All files (*.*)", "All files (*.*)", "TXT"},
+        {"a.fen", "FEN files (*.FEN *.fen)", "FEN files (*.FEN *.fen)", "FEN", "FEN"},
+        {"a.PGN", pgn, pgn, "PGN", "PGN"},
+        {"a.vmr", "Velmor files (*.VMR *.vmr)", pgn, "VMR", "PGN"},
+        {"a.chs", "Rapid Chess files (*.CHS *.chs)", pgn, "CHS", "PGN"},
+        {"a.txt", "All files (*.*)", pgn, "TXT", "PGN"},
     };
     form->TwoPlayer1Click();
     Type("e4");
@@ -366,6 +370,7 @@ TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
         EXPECT_EQ(fileFilters[0], c.OpenFilter);
         EXPECT_EQ(fileFilters[1], c.SaveFilter);
         EXPECT_EQ(fileSuffixes[0], c.Suffix);
+        EXPECT_EQ(fileSuffixes[1], c.SaveSuffix);
     }
 }
 
