@@ -311,7 +311,7 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     const std::string saved = ReadAll(Path("info.pgn"));
     for (const char* tag :
          {"[Event \"Open\"]", "[White \"Carla\"]", "[Black \"Dora\"]", "[Date \"2025.01.02\"]",
-          "[WhiteELO \"2100\"]", "[WhiteCountry \"NOR\"]"})
+          "[WhiteElo \"2100\"]", "[WhiteCountry \"NOR\"]"})
         EXPECT_NE(saved.find(tag), std::string::npos) << tag << "\n" << saved;
     // A masked box left empty gives no tag of separators.
     EXPECT_EQ(saved.find("[Time "), std::string::npos) << saved;

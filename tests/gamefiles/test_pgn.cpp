@@ -72,9 +72,28 @@ TEST(PgnWriter, DefaultsOptionalTagsAndASetUpStartWithBlackToMove) {
     Play(game, {"Kf8", "Kd7"}, &start);
     EXPECT_EQ(SavedPgn(game),
               "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"?\"]\n"
-              "[Black \"?\"]\n[Result \"*\"]\n[ECO \"B00\"]\n[BlackELO \"2100\"]\n[SetUp \"1\"]\n"
+              "[Black \"?\"]\n[Result \"*\"]\n[ECO \"B00\"]\n[BlackElo \"2100\"]\n[SetUp \"1\"]\n"
               "[FEN \"4k3/8/4K3/4P3/8/8/8/8 b - - 0 30\"]\n[PlyCount \"2\"]\n\n"
               "30... Kf8 31. Kd7 *\n\n");
+}
+
+TEST(PgnWriter, TagValuesAreEscapedAndNamesThatAreNoSymbolDropped) {
+    RecordLoader game;
+    game.Tag("Event", "Say \"hi\" \\ bye");
+    game.Tag("White/Elo", "1");
+    game.Tag("My Tag", "2");
+    game.Tag("[Odd]", "3");
+    game.Tag("Board_2:a+b#c=d-e", "kept");
+    Play(game, {"e4"});
+    const std::string saved = SavedPgn(game);
+    EXPECT_NE(saved.find("[Event \"Say \\\"hi\\\" \\\\ bye\"]\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Board_2:a+b#c=d-e \"kept\"]\n"), std::string::npos) << saved;
+    for (const char* dropped : {"White/Elo", "My Tag", "Odd"})
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+    // What was written reads back as it was.
+    RecordLoader again;
+    ASSERT_TRUE(LoadPGN(TextOf(saved), 0, again));
+    EXPECT_EQ(again.Info[giEvent], "Say \"hi\" \\ bye");
 }
 
 TEST(PgnWriter, CommentsNumbersAndLongComments) {
