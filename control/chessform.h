@@ -426,8 +426,9 @@ private:
 
     // --- Files (filecommands.cpp) ---
     friend class TFormLoadHost;
-    // Reads game `index` of the open library into the game and finishes the load.
-    void LoadLibraryGame(size_t index);
+    // Reads game `index` of the open library into the game and finishes the load; false when
+    // its position was refused, the game in progress left as it was.
+    bool LoadLibraryGame(size_t index);
     // The game to open out of the library: the only one, or the user's pick; false when the
     // pick was cancelled.
     bool PickLibraryGame(size_t& index);

@@ -156,13 +156,14 @@ void TChessForm::LoadGame(const std::string& fileName) {
     if (outcome != loLoaded) return;
     size_t index = 0;
     if (!PickLibraryGame(index)) return;
-    // 4. and 5. The chosen game.
+    // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
+    // Only a PGN library can take one game back in its place.
+    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
+    if (!LoadLibraryGame(index)) return;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
         gameExt = extension;
-    // Only a PGN library can take one game back in its place.
-    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
-    LoadLibraryGame(index);
+    SetFormCaption();
     libraryGameFile = many ? fileName : std::string();
     libraryGameIndex = index;
 }
@@ -184,7 +185,7 @@ bool TChessForm::PickLibraryGame(size_t& index) {
     return true;
 }
 
-void TChessForm::LoadLibraryGame(size_t index) {
+bool TChessForm::LoadLibraryGame(size_t index) {
     // 1. The moves come in through the model; a replay shows them and keeps the normal
     // pointer, other loads show the busy one.
     TFormLoadHost host(*this);
@@ -197,6 +198,7 @@ void TChessForm::LoadLibraryGame(size_t index) {
         loader.FinishLoad();
     }
     if (!keepLibrary || library.FileName().empty()) library.Close();
+    if (loader.Refused()) return false;
     // Settings the file brought may change the window's layout.
     if (loader.SettingsRead()) {
         ResizeForm();
@@ -214,12 +216,20 @@ void TChessForm::LoadLibraryGame(size_t index) {
     const std::string& comment = model.CurrentComment();
     if (!comment.empty() && (model.GameOver() || replayed))
         LanguageMessageBox(comment, mtInformation, ButtonBit(mbOK));
+    return true;
 }
 
 bool TChessForm::SaveGame(const std::string& fileName) {
     // 1. The comment being typed goes with its move.
     model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
-    // 2. The extension chooses the writer; the file may have to be asked about.
+    // 2. A folder, a pipe or a device of that name is not replaced by a game; what a failed
+    //    save leaves behind depends on whether there was a file before.
+    const TFileKind kind = KindOfFile(fileName);
+    if (kind == fkOther) {
+        ShowError(1087, fileName);
+        return false;
+    }
+    // 3. The extension chooses the writer; the file may have to be asked about.
     const std::string extension = UpperExtension(fileName);
     const TGameWriter writer = WriterOfExtension(extension);
     GameText text;
@@ -228,7 +238,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
                                         : FileAppendReplaceOrNew(text, fileName);
     if (!go) return false;
     if (!extension.empty()) gameExt = extension;
-    // 3. The game is written; a kept library of this file is out of date now.
+    // 4. The game is written; a kept library of this file is out of date now.
     const TSaveExtras extras{Clocks().WhiteClockFace->FullTime(),
                              Clocks().BlackClockFace->FullTime(), SettingsRecord.BoardRotated};
     bool saved = false;
@@ -240,7 +250,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     }
     if (library.FileName() == fileName) library.Close();
     if (!saved) {
-        ShowError(1026, fileName);
+        ShowError(kind == fkRegular ? 1026 : 1086, fileName);
         return false;
     }
     model.SetGameModified(false);
@@ -399,8 +409,9 @@ void TChessForm::PasteGame1Click() {
         if (!library.OpenClipboard()) return;
         size_t index = 0;
         if (!PickLibraryGame(index)) return;
+        if (!LoadLibraryGame(index)) return;
         SetGameName("");
-        LoadLibraryGame(index);
+        SetFormCaption();
         libraryGameFile.clear();
     });
 }

@@ -10,10 +10,12 @@
 #include "engine/interface.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/readerchoice.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/language.h"
 #include "settings/messages.h"
+#include "settings/settingsfile.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
@@ -37,6 +39,7 @@
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <set>
 #include <unistd.h>
 
 namespace velmor {
@@ -51,6 +54,21 @@ void DeleteTemporaryFolder() {
     const QFileInfo info(folder);
     if (!info.exists() || info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return;
     QDir(folder).removeRecursively();
+}
+
+// Saves killed half-way leave their temporary files in the folders this program saves to:
+// the settings file's and the recent games'.
+void RemoveKilledSaves(const TRecentGames& recent) {
+    std::set<std::string> folders;
+    const auto add = [&folders](const std::string& file) {
+        if (file.empty()) return;
+        const size_t slash = file.find_last_of('/');
+        folders.insert(slash == std::string::npos ? std::string(".")
+                                                  : file.substr(0, std::max<size_t>(slash, 1)));
+    };
+    add(SettingsFile());
+    for (const std::string& game : recent) add(game);
+    for (const std::string& folder : folders) RemoveStaleTempFiles(folder);
 }
 
 // Names of dropped files are taken up to this length.
@@ -241,6 +259,7 @@ void TChessForm::FormActivate() {
     if (runMode != rmNormal || activatedOnce) return;
     activatedOnce = true;
     LoadRecentGames();
+    RemoveKilledSaves(recentGames);
     ReadParamFiles();
     if (SettingsRecord.ShowTips) ShowStartupTip();
 }

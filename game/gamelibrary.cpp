@@ -11,10 +11,12 @@
 namespace velmor {
 
 TLoadOutcome TGameLibrary::Open(const std::string& fileName) {
-    // 1. The file must exist.
-    if (!FileExists(fileName)) {
-        ShowError(1017, fileName);
-        return loNotFound;
+    // 1. The file must exist and be a file: a folder, a pipe or a device is not read (a pipe
+    //    would never end).
+    switch (KindOfFile(fileName)) {
+    case fkMissing: ShowError(1017, fileName); return loNotFound;
+    case fkOther: ShowError(1085, fileName); return loNotFound;
+    case fkRegular: break;
     }
     // 2. A text held under this name stands for the file.
     if (open && !fileName.empty() && fileName == text.FileName()) return loLoaded;

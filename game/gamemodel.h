@@ -44,6 +44,11 @@ enum class TEntryResult : uint8_t {
 // The answer to a draw offer.
 enum class TDrawAnswer : uint8_t { daAccepted = 0, daRefused, daGameOver };
 
+// The start-of-game check of a position, touching no game: 1001 when it cannot be played
+// (with ValidateBoard on), 1002 when the en-passant square does not fit, 1003 when the
+// half-move count is larger than the plies before the first; 0 when it may start a game.
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly);
+
 class TGameModel {
 public:
     TGameModel();

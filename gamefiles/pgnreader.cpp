@@ -141,10 +141,20 @@ void GameReader::ReadMoves(const std::vector<PgnToken>& tokens) {
     Loader.EndGame();
 }
 
+// Evaluation and move signs that stand as words of their own ("!?", "+/-", "=").
+bool IsAnnotationSign(std::string_view word) {
+    return word.find_first_not_of("!?+-=/~.") == std::string_view::npos;
+}
+
 bool GameReader::ReadWord(std::string_view word) {
     // Move numbers are passed over whatever they say: a game may start at any number, and
     // one that disagrees with the position's is no reason to refuse the moves.
-    if (IsMoveNumberWord(word) || !IsMoveToken(word)) return true;
+    if (IsMoveNumberWord(word)) return true;
+    if (!IsMoveToken(word)) {
+        // Neither move nor sign: the file holds something else here, and the user is told.
+        if (!IsAnnotationSign(word)) Loader.Error(1076, std::string(word));
+        return true;
+    }
     if (Loader.GameOver()) return true;
     if (!Loader.EnterMove(word)) return false;
     ++Entered;

@@ -55,8 +55,22 @@ int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons
     return CurrentMessageBoxBackend().Show(request);
 }
 
+std::string ShownArgument(std::string_view text) {
+    const std::string_view kept = Utf8Prefix(text, MaxShownArgumentLength);
+    // Control characters from a file would steer a terminal or break a box's lines.
+    std::string shown(kept);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (kept.size() < text.size()) shown += "\u2026";
+    return shown;
+}
+
 std::string FormattedMessage(int number, const MessageArgs& args) {
-    return FormatMessage(MessageText(number), args);
+    MessageArgs shown;
+    shown.reserve(args.size());
+    for (const MessageArg& arg : args)
+        shown.push_back(arg.IsNumber ? arg : MessageArg(ShownArgument(arg.Text)));
+    return FormatMessage(MessageText(number), shown);
 }
 
 void ShowErrorArgs(int number, const MessageArgs& args) {

@@ -38,14 +38,14 @@ const ExpectedGame Expected[] = {
     {"puzzles.pgn", 0, 1, "3R2k1/5ppp/8/8/8/8/5PPP/6K1 b - - 2 1"},
     {"puzzles.pgn", 1, 1, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 6 2"},
     {"puzzles.pgn", 2, 4, "6k1/2R2ppp/8/8/8/8/5PPP/6K1 w - - 8 3"},
-    {"puzzles.pgn", 3, 4, "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 1 3"},
+    {"puzzles.pgn", 3, 4, "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"},
     {"puzzles.pgn", 4, 1, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
-    {"escaped.pgn", 0, 3, "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d6 0 2"},
+    {"escaped.pgn", 0, 3, "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq d6 0 2"},
     {"tagless.pgn", 0, 4, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3"},
-    {"tagless.pgn", 1, 3, "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d6 0 2"},
+    {"tagless.pgn", 1, 3, "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq d6 0 2"},
     {"tagless.pgn", 2, 3, "rnbqkbnr/pppp1ppp/8/4p3/2P5/2N5/PP1PPPPP/R1BQKBNR b KQkq - 1 2"},
     {"crlf.pgn", 0, 3, "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"},
-    {"bom-crlf.pgn", 0, 62, "4r1n1/6RR/1p2pk2/2b1p3/4P1P1/8/PP2K2P/8 w - - 0 32"},
+    {"bom-crlf.pgn", 0, 62, "4r1n1/6RR/1p2pk2/2b1p3/4P1P1/8/PP2K2P/8 b - - 0 31"},
 };
 
 const std::pair<const char*, size_t> GameCounts[] = {
