@@ -340,6 +340,29 @@ TEST_F(FileWindowTest, PlayFromAStoppedGameFillsTheInformationDefaults) {
     EXPECT_EQ(info[giEvent], "");
 }
 
+TEST_F(FileWindowTest, ALibraryGameWithoutAnEventTagIsReplacedWhereItStands) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    // The second game of this export starts at its Termination tag.
+    const std::string original = ReadAll(Fixture("pgn/site-first.pgn"));
+    const std::string library = Path("exported.pgn");
+    std::ofstream(library, std::ios::binary) << original;
+    pick = 1;
+    form->LoadGame(library);
+    ASSERT_EQ(form->Model().Info()[giWhite], "carl");
+    infoEdits = {{giWhite, "Carla"}};
+    form->GameInfo1Click();
+    boxes.QueueAnswer(mrRetry); // Replace
+    boxes.QueueAnswer(mrYes);   // just this game
+    form->Save1Click();
+    const std::string after = ReadAll(library);
+    const size_t second = original.find("[Termination \"Time forfeit\"]");
+    EXPECT_EQ(after.substr(0, second), original.substr(0, second));
+    EXPECT_NE(after.find("[White \"Carla\"]", second), std::string::npos) << after;
+    EXPECT_EQ(after.find("carl\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("[White \"Carla\"]"), after.rfind("[White \"Carla\"]")) << after;
+}
+
 TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
     struct Case {
         const char* Name;
