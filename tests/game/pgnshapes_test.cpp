@@ -83,13 +83,19 @@ TEST_F(PgnShapes, EveryGameOpensToItsEndWithoutAMessage) {
         ASSERT_EQ(library.Open(Fixture(file)), loLoaded) << file;
         EXPECT_EQ(library.Items().size(), count) << file;
     }
-    for (const ExpectedGame& game : Expected) {
-        SCOPED_TRACE(std::string(game.File) + " game " + std::to_string(game.Index + 1));
-        ASSERT_TRUE(Load(game.File, game.Index));
-        EXPECT_EQ(model.Record().EndPly - model.Record().FirstPly, game.Plies);
-        EXPECT_EQ(model.PositionFEN(), game.Fen);
-        EXPECT_TRUE(heard.Errors.empty());
-        heard.Errors.clear();
+    // Opened fast, and replayed move by move as the window opens games by default.
+    for (const bool fast : {true, false}) {
+        SettingsRecord.FastOpen = fast;
+        SettingsRecord.MoveDelay = 0;
+        for (const ExpectedGame& game : Expected) {
+            SCOPED_TRACE(std::string(game.File) + " game " + std::to_string(game.Index + 1) +
+                         (fast ? " fast" : " replayed"));
+            ASSERT_TRUE(Load(game.File, game.Index));
+            EXPECT_EQ(model.Record().EndPly - model.Record().FirstPly, game.Plies);
+            EXPECT_EQ(model.PositionFEN(), game.Fen);
+            EXPECT_TRUE(heard.Errors.empty());
+            heard.Errors.clear();
+        }
     }
 }
 
