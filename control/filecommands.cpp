@@ -254,6 +254,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
         return false;
     }
     model.SetGameModified(false);
+    SetFormCaption();
     return true;
 }
 

@@ -206,6 +206,10 @@ void TChessForm::RemoveHooks() {
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     commandLine = ReadCommandLine(arguments);
+    // The files are named from the folder the program was started in; start-up moves on to
+    // the folder saved in the settings before they are opened.
+    for (std::string& file : commandLine.Files)
+        file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
     if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
@@ -223,6 +227,8 @@ void TChessForm::showEvent(QShowEvent* event) {
     if (shownOnce) return;
     shownOnce = true;
     FormShow();
+    // The frame the window manager puts round the window counts towards fitting the screen.
+    WatchForFrame();
     // The first activation follows the first showing, also where no window manager hands
     // out the focus.
     QTimer::singleShot(0, this, [this] { FormActivate(); });

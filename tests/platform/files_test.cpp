@@ -55,8 +55,7 @@ TEST(Files, AtomicWriteFollowsLinksToTheFileTheyLeadTo) {
         for (const auto& [name, target] : c.links) fs::create_symlink(target, folder.File(name));
         EXPECT_EQ(WriteFileAtomically(folder.File("game.pgn"), "new"), c.written != nullptr);
         EXPECT_TRUE(fs::is_symlink(folder.File("game.pgn")));
-        if (c.written) EXPECT_EQ(folder.Read(c.written), "new");
-        if (!c.written) EXPECT_EQ(folder.Read("sub/real.pgn"), "old");
+        EXPECT_EQ(folder.Read(c.written ? c.written : "sub/real.pgn"), c.written ? "new" : "old");
     }
 }
 
