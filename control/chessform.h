@@ -164,6 +164,8 @@ public:
     void AppIdle(bool& done);
     // Milliseconds until the idle timer fires again (0 while the engine works).
     int IdleInterval() const;
+    // The computer waits for the sentence of its last move before it thinks on.
+    bool EngineWaitsForSpeech() const;
 
     // --- Freezing ------------------------------------------------------------------------
     void DoAutoFreeze() { model.DoAutoFreeze(); }
