@@ -10,10 +10,12 @@
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
 //   spoken FILE...       the sound files of the last sentence spoken
+//   status TEXT          the mode line of the status panel (who plays, whose turn)
 #include "control/statedump.h"
 
 #include "board/geometry.h"
 #include "control/chessform.h"
+#include "control/statuspanel.h"
 #include "help/helpwindow.h"
 #include "platform/files.h"
 #include "settings/settingsrecord.h"
@@ -56,7 +58,7 @@ std::string StateText(const TChessForm& form) {
     }
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
-    out << '\n';
+    out << "\nstatus " << form.Status().ModeLabel->text().toStdString() << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
     return out.str();
