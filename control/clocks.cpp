@@ -74,7 +74,9 @@ void TChessForm::FinishTimerTimer() {
         close();
     } else if (QDateTime::currentDateTime() >= finishTime.addSecs(-60)) {
         finishWarned = true;
-        ShowInfo(1021);
+        // Shown once this tick is over: a timer does not tick again while its last tick is
+        // still running, and the warning must not hold the closing tick back.
+        QTimer::singleShot(0, this, [] { ShowInfo(1021); });
     }
 }
 
