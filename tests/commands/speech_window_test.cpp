@@ -53,6 +53,18 @@ TEST_F(CommandsTest, AJumpSaysOnlyThePlyItEndsOnAndEscCutsSpeechShort) {
     EXPECT_FALSE(sounds->Playing());
 }
 
+TEST_F(CommandsTest, TheComputerPlayingItselfWaitsForTheSentenceOfItsLastMove) {
+    SettingsRecord.AudioType = 3;
+    OpenWith();
+    form->AutoPlay1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 1; }));
+    // While the first move is still being said the second waits, and then follows.
+    sounds->StillPlaying = true;
+    EXPECT_FALSE(IdleUntil([&] { return form->Game().EndPly >= 2; }, 2000));
+    sounds->StillPlaying = false;
+    EXPECT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 2; }));
+}
+
 // Boxes as a user away from the machine leaves them: each one waits in its own loop until the
 // program takes it away, or, failing that, a long while passes and it counts as answered.
 class UnansweredBoxes : public MessageBoxBackend {
