@@ -13,7 +13,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from scenarios import SETTINGS, expect, type_into_dialog
 from xsession import Failure, Program, Skip, XSession, scenario_main, show_failure, wait_until
@@ -82,10 +81,10 @@ def keys_while_speaking(program, sound, out):
     program.wait_state("playing White", lambda s: s.mode and s.mode[1] == PL_PLAY_WHITE)
     type_into_dialog(program, "e4", "the Enter Move dialog")
     program.wait_state("the computer's reply", lambda s: len(s.moves) == 2)
-    # As fast as a typist who knows the move: every key must arrive, the first one opening
-    # the Enter Move dialog and the others going into it.
-    program.session.run("xdotool", "type", "--delay", "10", "Nf3")
-    program.session.run("xdotool", "key", "Return")
+    # Typed straight on, as a typist who knows the move: every key must arrive, the first one
+    # opening the Enter Move dialog and the others going into it.
+    program.type("Nf3")
+    program.key("Return")
     wait_until("the program to use the sound server", sound.clients, timeout=5)
     # The turn is shown as the user's at once, not when the sentence has ended.
     program.wait_state("the user's turn shown with the reply",
