@@ -100,8 +100,11 @@ def saver_ends(program, sound, out):
     program.key("space")
     wait_until("the saver to end", lambda: program.process.poll() is not None)
     expect(program.process.returncode == 0, f"the saver ended with {program.process.returncode}")
-    saved = os.path.join(program.folder, "bin", "ScrnSave.ini")
-    expect(os.path.exists(saved), "the saver wrote no ScrnSave.ini")
+    # The settings go where the user's own live (the configuration folder), or beside the
+    # program.
+    places = [os.path.join(program.folder, "config", "velmor"), os.path.join(program.folder, "bin")]
+    expect(any(os.path.exists(os.path.join(place, "ScrnSave.ini")) for place in places),
+           "the saver wrote no ScrnSave.ini")
 
 
 SCENARIOS = {"keys_while_speaking": (keys_while_speaking, []), "saver_ends": (saver_ends, ["/S"])}
