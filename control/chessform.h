@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -99,6 +100,7 @@ public:
 
     TBoardView& BoardView() { return *boardView; }
     TStatusPanel& Status() { return *status; }
+    const TStatusPanel& Status() const { return *status; }
     TGameClocks& Clocks() { return status->Clocks; }
     TRunMode RunMode() const { return runMode; }
     // The busy counter of the command handlers, which the board's gestures respect too.
@@ -169,6 +171,8 @@ public:
     void AppIdle(bool& done);
     // Milliseconds until the idle timer fires again (0 while the engine works).
     int IdleInterval() const;
+    // The computer waits for the sentence of its last move before it thinks on.
+    bool EngineWaitsForSpeech() const;
 
     // --- Freezing ------------------------------------------------------------------------
     void DoAutoFreeze() { model.DoAutoFreeze(); }
@@ -177,6 +181,8 @@ public:
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();
     void RedrawClocks();
+    // The run-time limit looks at the time this often; tests make it quicker.
+    int FinishTickMs = 60000;
     void SetFinishTime(int minutes);
     void FinishTimerTimer();
 
@@ -528,6 +534,8 @@ private:
     bool jumping = false;
     bool saverMouseSeen = false;
     QPoint saverMousePos;
+    // The menu and button settings as read, before the saver's full screen took them away.
+    std::optional<std::pair<bool, int32_t>> saverKeptBars;
 };
 
 } // namespace velmor
