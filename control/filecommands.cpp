@@ -124,6 +124,7 @@ public:
         rotated = value;
         rotationRead = true;
     }
+    void BeforeMessage() override { form.CatchUpLoad(); }
 
 private:
     TChessForm& form;

@@ -99,6 +99,7 @@ TEST_F(QuietLoad, ABoxRaisedMidwayShowsTheBoardOfItsMove) {
     } const cases[] = {
         {"a mate ends the game", {"f3", "e5", "g4", "Qh4#"}, "*\n"},
         {"a move that cannot be read", {"e4", "Nf6", "Nc3", "Nc6"}, "3. Zz9 Nf3 *\n"},
+        {"a word that is no move", {"e4", "Nf6", "Nc3"}, "@@ Nc6 *\n"},
     };
     SettingsRecord.OpenToEnd = true;
     SettingsRecord.FastOpen = true;
