@@ -5,6 +5,7 @@
 #include "replayfixture.h"
 
 #include <QAbstractItemModel>
+#include <map>
 
 namespace velmor {
 namespace {
@@ -18,10 +19,15 @@ std::vector<std::string> LongGameMoves() {
     return moves;
 }
 
-std::string PgnOf(const std::vector<std::string>& moves) {
+// The moves as a PGN file, with a comment after each ply named (-1: before the first).
+std::string PgnOf(const std::vector<std::string>& moves,
+                  const std::map<int, std::string>& comments = {}) {
     std::string text = "[Event \"Long\"]\n\n";
-    for (size_t i = 0; i < moves.size(); ++i)
+    if (comments.count(-1)) text += "{" + comments.at(-1) + "} ";
+    for (size_t i = 0; i < moves.size(); ++i) {
         text += (i % 2 == 0 ? std::to_string(i / 2 + 1) + ". " : "") + moves[i] + " ";
+        if (comments.count(int(i))) text += "{" + comments.at(int(i)) + "} ";
+    }
     return text + "*\n";
 }
 
@@ -45,7 +51,9 @@ class QuietLoad : public ReplayTest {};
 
 TEST_F(QuietLoad, TheWindowShowsTheGameOnceWhenTheReadingEnds) {
     const std::vector<std::string> moves = LongGameMoves();
-    const std::string file = WriteFile("quietlong.pgn", PgnOf(moves));
+    const std::map<int, std::string> comments = {
+        {-1, "Before it all"}, {2, "Takes"}, {3, "Takes back"}, {int(moves.size()) - 1, "The end"}};
+    const std::string file = WriteFile("quietlong.pgn", PgnOf(moves, comments));
     replayed = Replay("", moves);
     struct TLoading {
         const char* name;
@@ -66,6 +74,14 @@ TEST_F(QuietLoad, TheWindowShowsTheGameOnceWhenTheReadingEnds) {
             EXPECT_LE(work.MovesListChanges, 8);
         }
         ASSERT_EQ(form->Game().EndPly, int(moves.size()));
+        // Each comment on the ply it follows, and none on the others.
+        EXPECT_EQ(form->Game().GameComment, comments.at(-1));
+        for (int i = 0; i < int(moves.size()); ++i) {
+            const auto it = comments.find(i);
+            EXPECT_EQ(form->Game().EntryOfPly(form->FirstPly() + i)->Comment,
+                      it == comments.end() ? "" : it->second)
+                << "ply " << i;
+        }
         EXPECT_TRUE(ShowsReplayedPosition());
         if (loading.openToEnd) {
             EXPECT_EQ(form->Status().DrawGrid->RowCount(), int(moves.size()) / 2 + 1);
