@@ -446,6 +446,31 @@ private:
     void CheckBoard() override;
     void Activated() override;
 
+    // --- A game file read without its replay (loadwork.cpp) ---
+    // While the moves of a quiet or silent load go in, what they would change on the window
+    // is only noted: painting the board and growing the moves list once per move made a long
+    // game take seconds. The window catches up once, when the reading ends, and before
+    // anything the user sees midway (a box, a replay the file asks for).
+    struct TLoadWork {
+        bool Reading = false;
+        bool CatchingUp = false;
+        bool Board = false;
+        bool MovesList = false;
+        bool Opening = false;
+        bool Busy = false;
+        bool Check = false;
+        // The arrow of the last move shown, or none when a move was taken back after it.
+        bool MarkerChanged = false;
+        bool MarkerShown = false;
+        TMoveInfo MarkerMove;
+    };
+    TLoadWork loadWork;
+    // Notes the window's part of an event for the catch-up and answers true, or, when no
+    // quiet load is being read, catches up on what is noted and answers false.
+    bool DeferLoadWork(bool TLoadWork::*what);
+    bool LoadWorkDeferred() const;
+    void CatchUpLoad();
+
     // --- Files (filecommands.cpp) ---
     friend class TFormLoadHost;
     // Reads game `index` of the open library into the game and finishes the load; false when

@@ -10,6 +10,7 @@
 namespace velmor {
 
 void TChessForm::Reported(const TGameReport& report) {
+    CatchUpLoad();
     // 1. The move line and the state.
     boardView->ResetSquares();
     // Set only when it changes: every change is announced to a screen reader, and a report
