@@ -349,7 +349,7 @@ void UciSession::Slice(int sliceMs) {
     // 2. One slice, and what it found.
     TEngineStatus status = esThinking;
     ThinkSliceMs(std::max(sliceMs, 1), status);
-    ReportInfo();
+    ReportInfo(status != esThinking);
     ReportLines();
     ReportCurrentMove();
     if (status == esThinking) return;
@@ -371,10 +371,20 @@ void UciSession::EndSearch() {
     }
 }
 
-void UciSession::ReportInfo() {
+void UciSession::ReportInfo(bool over) {
     if (GetEngineFlags() & BookMoveFlag) return;
     int depth = GetIterationDepth();
     if (depth <= 0) return;
+    // With several lines the main one is told with the others once per iteration, and as it
+    // stands when the search is over.
+    if (PvLines > 1 && !over) {
+        int finished = 0;
+        int value = 0;
+        TMoveInfo first[2];
+        if (!GetPvLine(0, finished, value, first, 1) || finished <= ReportedLineDepth[0]) return;
+        ReportedLineDepth[0] = finished;
+        depth = finished;
+    }
     int value = 0;
     TMoveInfo first[2];
     GetMainLine(value, first, 1);

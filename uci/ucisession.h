@@ -51,7 +51,8 @@ private:
     // rating's variety; false when a searchmoves list leaves no legal move.
     bool SetSearchLimits(const UciGoLimits& limits);
     void EndSearch();
-    void ReportInfo();
+    // over: the search has ended, and the main line is told as it ends.
+    void ReportInfo(bool over);
     void ReportLines();
     void ReportCurrentMove();
     void ReportBestMove();
