@@ -423,6 +423,7 @@ private:
     void Error(int number, const std::string& text) override;
     void CheckBoard() override;
     void Activated() override;
+    void PlayersNamed() override;
 
     // --- Files (filecommands.cpp) ---
     friend class TFormLoadHost;

@@ -181,7 +181,9 @@ bool TGameModel::Idle(int sliceMs) {
         // 5. Thinking ahead on the user's time.
         r = thinker->Think(sliceMs);
     }
-    // 6. A player that gave up in this slice has no move to give.
+    // 6. A program tells its name in its handshake; a player that gave up in this slice has
+    //    no move to give.
+    if (!thinker->BuiltIn()) NamePlayers();
     if (thinker->Failure() != pfNone) {
         DropPlayer(thinker->Failure(), thinker->Name());
         return false;
