@@ -11,13 +11,8 @@ namespace {
 
 // Measured levels, weakest first; the last row is full strength.
 constexpr TStrengthLevel Levels[] = {
-    {1000, 1, 20, 1400},
-    {1350, 2, 40, 700},
-    {1500, 3, 60, 450},
-    {1700, 4, 100, 250},
-    {1900, 5, 200, 120},
-    {2100, 7, 400, 40},
-    {FullStrengthRating, 23, -1, 4},
+    {1000, 2, 40, 700},  {1100, 3, 60, 450}, {1350, 4, 100, 250},
+    {1500, 5, 200, 120}, {1600, 7, 400, 40}, {FullStrengthRating, 23, -1, 4},
 };
 
 int Between(int low, int high, int at, int span) {

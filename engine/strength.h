@@ -7,7 +7,7 @@ namespace velmor {
 
 // The range a rating may be asked in; FullStrengthRating stands for no limit at all.
 constexpr int WeakestRating = 1000;
-constexpr int FullStrengthRating = 2200;
+constexpr int FullStrengthRating = 1700;
 
 struct TStrengthLevel {
     int Rating = FullStrengthRating;

@@ -1,6 +1,7 @@
 // The protocol loop as a client sees it: command sequences and the answers they give, the
 // search ended promptly by stop while it thinks, infinite and ponder searches that wait for
 // their stop or ponderhit, and search reports in the units of the protocol.
+#include "engine/strength.h"
 #include "tests/uci/ucipeer.h"
 #include "uci/ucisession.h"
 
@@ -44,7 +45,8 @@ TEST(UciLoopTest, CommandSequences) {
           "option name Ponder type check default false",
           "option name MultiPV type spin default 1 min 1 max 10",
           "option name UCI_LimitStrength type check default false",
-          "option name UCI_Elo type spin default 2200 min 1000 max 2200",
+          "option name UCI_Elo type spin default " + std::to_string(FullStrengthRating) + " min " +
+              std::to_string(WeakestRating) + " max " + std::to_string(FullStrengthRating),
           "option name Move Overhead type spin default 20 min 0 max 5000", "uciok"}},
         {"malformed lines are ignored, an overlong line whole",
          {"", "   ", "\t", "xyzzy", "debug on", "position", "position banana", "setoption",

@@ -1,6 +1,7 @@
 // The search commands of the protocol as a client sends them to the real velmor-uci over
 // pipes: each form of go, searchmoves, several lines, the options of each type, and the
 // info strings that tell the client what was refused.
+#include "engine/strength.h"
 #include "uci/childprocess.h"
 
 #include <gtest/gtest.h>
@@ -306,10 +307,10 @@ TEST(UciSearchCommands, OptionsChangeTheSearch) {
     } cases[] = {
         {"MultiPV above its range is 10", {"setoption name MultiPV value 99"}, "go depth 2", 2, 10},
         {"MultiPV below its range is 1", {"setoption name MultiPV value 0"}, "go depth 2", 2, 1},
-        {"the weakest rating searches one ply",
+        {"the weakest rating searches no deeper than its level",
          {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 1000"},
          "go depth 9",
-         1,
+         StrengthForRating(WeakestRating).Depth,
          1},
         {"a rating counts only with the limit on",
          {"setoption name UCI_Elo value 1000"},

@@ -6,8 +6,8 @@
 #   tools/strength/calibrate.sh [-b BUILD] [-r REFERENCE] [-g GAMES] [-t TC] [-j JOBS]
 #                               [-o FOLDER] RATING...
 #
-# A rating of "full" plays the engine at full strength against the reference at the rating
-# given after a colon ("full:2300"). The reference defaults to /usr/games/stockfish (its
+# A rating may name the reference's rating after a colon, for ratings below the reference's
+# range ("1000:1350"); "full" plays the engine at full strength ("full:1700"). The reference defaults to /usr/games/stockfish (its
 # UCI_Elo starts at 1350). Each match writes its games and its output into FOLDER.
 set -eu
 
@@ -43,8 +43,8 @@ run_match() {
         versus=${asked#full:}
         set -- ;;
     *)
-        versus=$asked
-        set -- --option1 UCI_LimitStrength=true --option1 "UCI_Elo=$asked" ;;
+        versus=${asked#*:}
+        set -- --option1 UCI_LimitStrength=true --option1 "UCI_Elo=${asked%%:*}" ;;
     esac
     "$build/bin/velmor-cli" match --engine1 "$build/bin/velmor-uci" "$@" \
         --engine2 "$reference" --option2 UCI_LimitStrength=true --option2 "UCI_Elo=$versus" \
@@ -63,9 +63,9 @@ done
 wait
 
 # 2. The table: the rating that the score is expected at against the reference's rating.
-printf '%-10s %-9s %-6s %s\n' asked measured games score
+printf '%-10s %-9s %-6s %s\n' asked measured games score-W-D-L
 for asked in "$@"; do
-    versus=${asked#full:}
+    versus=${asked#*:}
     tail -n 1 "$folder/$asked.out" | awk -v asked="$asked" -v versus="$versus" '
         /^score / {
             split($2, s, "-"); n = s[1] + s[2] + s[3]
