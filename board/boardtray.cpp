@@ -57,6 +57,44 @@ void TChessBoard::ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour
     FitTrayRow(colour);
 }
 
+void TChessBoard::ReturnTakenPiece(SquarePair square, uint8_t type, uint8_t colour) {
+    ReplacePieceAt(square, type, colour);
+    if (const TTransparentImage* sprite = PieceAt(square);
+        sprite && (sprite->Tag & 15) == PieceCode(colour, type))
+        return;
+    // A tray drawn from the board counts a captured promoted piece as the pawn it was, so
+    // there may be none of its kind to take: the piece comes back all the same, and the
+    // tray is drawn again without the pawn.
+    InsertPieceAt(square, type, colour);
+    MatchTakenToBoard();
+}
+
+bool TChessBoard::TakenMatchesBoard() const {
+    // Full material less what stands and what lies in the tray leaves nothing, counted the
+    // way a rebuilt tray counts: a piece beyond its full number stands for a pawn.
+    TTakenPieces rest;
+    rest.ResetToFullMaterial();
+    const TBoardArray& board = host.BoardPosition();
+    for (int rank = 1; rank <= 8; ++rank)
+        for (int file = 1; file <= 8; ++file) {
+            const TBoardCell& cell = board.At(file, rank);
+            if (cell.Piece >= King && cell.Piece <= Pawn)
+                rest.RemoveTaken(cell.Colour & 1, cell.Piece);
+        }
+    for (const TTransparentImage* sprite : TakenPieces())
+        rest.RemoveTaken(PieceColour(sprite->Tag), PieceType(sprite->Tag));
+    for (const TTakenSide& side : rest.Side)
+        for (int type = King; type <= Pawn; ++type)
+            if (side.TakenCount[type] != 0) return false;
+    return true;
+}
+
+void TChessBoard::MatchTakenToBoard() {
+    // A tray built capture by capture keeps the order of capture; only one that no longer
+    // fits the board is drawn again.
+    if (!TakenMatchesBoard()) RedrawTaken(true);
+}
+
 int TChessBoard::TrayRowSpacing(int count) const {
     const TSettingsRecord& s = SettingsRecord;
     const int spacing = TakenSpacing(s);

@@ -40,6 +40,12 @@ public:
     virtual void TakePieceAt(SquarePair square) = 0;
     virtual void ChangePieceAt(SquarePair square, uint8_t type) = 0;
     virtual void ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) = 0;
+    // A take-back: the captured piece comes back onto its square, from the tray when it lies
+    // there, and in any case the square shows it.
+    virtual void ReturnTakenPiece(SquarePair square, uint8_t type, uint8_t colour) = 0;
+    // The tray drawn afresh from the host's board when it no longer holds what is missing
+    // from it (after a promotion is taken back).
+    virtual void MatchTakenToBoard() = 0;
 
     // The arrow from the last move's origin to its destination.
     virtual void UpdateMarkerLine(SquarePair from, SquarePair to) = 0;

@@ -66,6 +66,10 @@ public:
     void TakePieceNo(int index);
     void TakePiece(TTransparentImage* sprite);
     void ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) override;
+    void ReturnTakenPiece(SquarePair square, uint8_t type, uint8_t colour) override;
+    void MatchTakenToBoard() override;
+    // The tray holds exactly what is missing from the host's board.
+    bool TakenMatchesBoard() const;
     void MovePieceAt(SquarePair from, SquarePair to) override;
     void ClearBoard();
     void ClearTakenPanel();

@@ -98,11 +98,14 @@ void TChessForm::ShowRetraction(const TMoveInfo& move, uint8_t moverColour) {
     const uint8_t opponent = moverColour ^ 1;
     if (move.Special == SpecialPromotion) boardView->ChangePieceAt(ToSquare(move), Pawn);
     boardView->MovePieceAt(ToSquare(move), FromSquare(move));
-    if (move.Special == SpecialEnPassant) boardView->ReplacePieceAt(Extra1(move), Pawn, opponent);
+    if (move.Special == SpecialEnPassant) boardView->ReturnTakenPiece(Extra1(move), Pawn, opponent);
     if (move.Special == SpecialCastling) boardView->MovePieceAt(Extra2(move), Extra1(move));
     if (move.IsCapture && move.Captured != Empty &&
         (move.Special == SpecialNone || move.Special == SpecialPromotion))
-        boardView->ReplacePieceAt(ToSquare(move), move.Captured, opponent);
+        boardView->ReturnTakenPiece(ToSquare(move), move.Captured, opponent);
+    // A tray drawn from the board took the promoted piece for one of the first pieces and
+    // counted its pawn as lost; now that the pawn is back that no longer holds.
+    if (move.Special == SpecialPromotion) boardView->MatchTakenToBoard();
     boardView->HideMarkerLine();
 }
 

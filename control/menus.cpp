@@ -46,7 +46,7 @@ struct TMenuRow {
     TRowKind Kind = rkItem;
     bool DisabledAtStart = false;
     // The rule the item follows, when one does.
-    std::optional<TCommand> Rule;
+    std::optional<TCommand> Rule = std::nullopt;
     // Items that share a handler tell it their tag.
     void (TChessForm::*TagHandler)(int) = nullptr;
     int Tag = 0;

@@ -50,7 +50,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     : QDialog(parent), engines(std::move(choice.Engines)) {
     setObjectName(QStringLiteral("EnginesDlg"));
     setWindowTitle(QStringLiteral("Engines"));
-    auto named = [this](auto* widget, const char* name) {
+    auto named = [](auto* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));
         return widget;
     };

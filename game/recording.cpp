@@ -75,11 +75,14 @@ void TGameModel::RetractMove(const TMoveInfo& move) {
     if (!thinker->BuiltIn()) thinker->StopThinking();
     StopActiveTimer();
     if (gameMode != gmSilent) StoreEditedComment();
+    // The retracted ply's mover, read before the ply goes: afterwards SideThatMoved names
+    // its opponent, the side whose captured piece comes back.
+    const uint8_t mover = SideThatMoved();
     --record.CurrentPly;
     RefreshBoardCache();
     if (gameMode != gmSilent) {
         Tell().CurrentPlyChanged();
-        if (!IsPseudoMove(move)) Tell().ShowRetraction(move, SideThatMoved());
+        if (!IsPseudoMove(move)) Tell().ShowRetraction(move, mover);
         if (gameMode != gmQuiet) Tell().RefreshPieces();
     }
     Tell().BusyEnded();

@@ -55,8 +55,9 @@ protected:
             fileFilters.push_back(files->selectedNameFilter().toStdString());
             fileSuffixes.push_back(files->defaultSuffix().toStdString());
             // The save asks about an existing file itself; the dialog must not ask first.
-            if (files->acceptMode() == QFileDialog::AcceptSave)
+            if (files->acceptMode() == QFileDialog::AcceptSave) {
                 EXPECT_TRUE(files->testOption(QFileDialog::DontConfirmOverwrite));
+            }
             if (fileAnswer.empty()) return QDialog::Rejected;
             files->selectFile(QString::fromStdString(fileAnswer));
             return QDialog::Accepted;

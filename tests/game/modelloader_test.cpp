@@ -151,7 +151,9 @@ TEST_F(ModelLoaderTest, LoadingModesFollowTheSettings) {
         EXPECT_EQ(model.Record().CurrentPly, c.CurrentPly);
         EXPECT_EQ(model.Record().EndPly, 7);
         EXPECT_EQ(host.pauses.size(), c.Pauses);
-        if (!host.pauses.empty()) EXPECT_EQ(host.pauses.front(), 1000);
+        if (!host.pauses.empty()) {
+            EXPECT_EQ(host.pauses.front(), 1000);
+        }
         EXPECT_EQ(model.GameMode(), gmStopped);
     }
 }

@@ -110,7 +110,9 @@ TEST(NativeFormat, SetUpPositionsKeepTheirRightsAndSide) {
         const std::string saved = SavedNative(game, LongAlgebraic());
         EXPECT_NE(saved.find("[Board]\n"), std::string::npos) << c.Fen;
         EXPECT_EQ(saved.find("Castling") != std::string::npos, c.Castling[0] != 0) << c.Fen;
-        if (c.Castling[0]) EXPECT_NE(saved.find(std::string(c.Castling) + "\n"), std::string::npos);
+        if (c.Castling[0]) {
+            EXPECT_NE(saved.find(std::string(c.Castling) + "\n"), std::string::npos);
+        }
         EXPECT_EQ(saved.find("FirstMove") != std::string::npos, start.FirstPly >= 2) << c.Fen;
         EXPECT_EQ(saved.find("Player: Black") != std::string::npos, (start.FirstPly & 1) != 0);
         EXPECT_NE(saved.find("\n" + std::string(c.Start)), std::string::npos) << c.Fen;
