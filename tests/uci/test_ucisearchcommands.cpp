@@ -135,8 +135,12 @@ TEST(UciSearchCommands, GoForms) {
         for (const std::string& report : reports) {
             EXPECT_TRUE(Matches(report, c.EveryReport)) << report;
             EXPECT_GE(Field(report, "seldepth"), Field(report, "depth")) << report;
-            if (c.MostNodes >= 0) EXPECT_LE(Field(report, "nodes"), c.MostNodes) << report;
-            if (c.DeepestDepth >= 0) EXPECT_LE(Field(report, "depth"), c.DeepestDepth) << report;
+            if (c.MostNodes >= 0) {
+                EXPECT_LE(Field(report, "nodes"), c.MostNodes) << report;
+            }
+            if (c.DeepestDepth >= 0) {
+                EXPECT_LE(Field(report, "depth"), c.DeepestDepth) << report;
+            }
         }
     }
 }
@@ -235,8 +239,9 @@ TEST(UciSearchCommands, SeveralLinesInOrderWithTheSingleLineFirst) {
             for (const auto& [number, report] : final) {
                 firsts.push_back(Pv(report).at(0));
                 if (number > 1 && report.find(" score cp ") != std::string::npos &&
-                    final[number - 1].find(" score cp ") != std::string::npos)
+                    final[number - 1].find(" score cp ") != std::string::npos) {
                     EXPECT_LE(Field(report, "cp"), Field(final[number - 1], "cp") + 5) << report;
+                }
             }
             std::sort(firsts.begin(), firsts.end());
             EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end());
