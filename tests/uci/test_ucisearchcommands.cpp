@@ -120,6 +120,11 @@ TEST(UciSearchCommands, GoForms) {
          "go depth 9 searchmoves b1a3", "bestmove b1a3*", -1, 1},
         {"searchmoves from a FEN, with a promotion", "fen 8/P6k/8/8/8/8/8/K7 w - - 0 1",
          "go depth 3 searchmoves a7a8n", "bestmove a7a8n*", -1, 1},
+        {"searchmoves with castling",
+         "fen r3k2r/pppq1ppp/2n2n2/3pp3/1bPPP3/2N2N2/PP1B1PPP/R2QK2R w KQkq - 0 1",
+         "go depth 3 searchmoves e1g1", "bestmove e1g1*", -1, 3},
+        {"searchmoves with en passant", "fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+         "go depth 3 searchmoves e5d6", "bestmove e5d6*", -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
