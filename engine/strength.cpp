@@ -11,8 +11,8 @@ namespace {
 
 // Measured levels, weakest first; the last row is full strength.
 constexpr TStrengthLevel Levels[] = {
-    {1000, 2, 40, 700},  {1100, 3, 60, 450}, {1350, 4, 100, 250},
-    {1500, 5, 200, 120}, {1600, 7, 400, 40}, {FullStrengthRating, 23, -1, 4},
+    {1000, 2, 40, 700},  {1100, 3, 60, 450}, {1350, 4, 100, 250}, {1400, 5, 100, 300},
+    {1450, 5, 150, 160}, {1550, 5, 300, 80}, {1650, 6, 300, 250}, {FullStrengthRating, 23, -1, 4},
 };
 
 int Between(int low, int high, int at, int span) {
