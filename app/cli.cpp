@@ -1,5 +1,8 @@
 // velmor-cli: the engine, notation and file code behind a command line.
 #include "app/clicommand.h"
+#include "settings/language.h"
+#include "settings/settingsrecord.h"
+#include "uci/childprocess.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,9 +16,10 @@ std::vector<CliCommand>& Registry() {
 }
 
 void PrintUsage(FILE* out) {
-    std::fprintf(out, "usage: velmor-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    std::fprintf(out, "usage: velmor-cli [--language NAME] COMMAND [ARGUMENTS]\n\ncommands:\n");
     for (const CliCommand& command : CliCommands())
         std::fprintf(out, "  %-8s %s\n", command.Name, command.Usage);
+    std::fprintf(out, "  %-8s %s\n", "--version", "the program's version");
 }
 } // namespace
 
@@ -36,6 +40,14 @@ int CliBadInput(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace velmor;
+    // Engines run in groups of their own; a Ctrl-C must still end them with this program.
+    EndChildrenOnSignals();
+    // "--language NAME" before the command chooses the language of the messages.
+    if (argc >= 3 && std::strcmp(argv[1], "--language") == 0) {
+        SettingsRecord.Language = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
         PrintUsage(stdout);
         return 0;
@@ -44,6 +56,13 @@ int main(int argc, char** argv) {
         PrintUsage(stdout);
         return 0;
     }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velmor-cli %s\n", VELMOR_VERSION);
+        return 0;
+    }
+    // The messages read as the program words them: the language file of the Language
+    // setting (English unless chosen above), found beside the program.
+    OpenLanguageFile();
     for (const CliCommand& command : CliCommands()) {
         if (std::strcmp(command.Name, argv[1]) == 0) {
             std::vector<std::string> args(argv + 2, argv + argc);

@@ -104,7 +104,7 @@ int ConvertCommand(const std::vector<std::string>& args) {
     }
     if (!out.EndWrite()) return CliBadInput("the file " + files[1] + " could not be written");
     std::printf("games %zu moves %lld\n", games, moves);
-    return 0;
+    return games > 0 ? 0 : 2;
 }
 
 CliRegistration convert({"convert",

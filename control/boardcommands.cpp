@@ -5,6 +5,7 @@
 #include "dialogs/boardsetdlg.h"
 #include "dialogs/entermovedlg.h"
 #include "gamefiles/fen.h"
+#include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
@@ -47,6 +48,11 @@ void TChessForm::ShowEnterPositionDialog(const QString& typed) {
 void TChessForm::EnterFENPosition(const std::string& text) {
     PositionText position = StandardPosition();
     if (!text.empty()) FENBoard(text, position);
+    // A position that cannot be played leaves the game in progress as it is.
+    if (StartPositionError(position.Board, position.Info, position.FirstPly) == 1001) {
+        ShowError(1001);
+        return;
+    }
     // A new game from the position read, its first ply from the move number and side.
     RestartGame(position.FirstPly);
     InitAndRedrawGame(&position.Board, &position.Info);

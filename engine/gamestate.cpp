@@ -118,9 +118,15 @@ GameStateResult EvaluateGameState(Position& pos, int lastValue) {
     bool canMove = HasLegalMove(pos);
     // 2. Check, and the half-move count.
     bool inCheck = InCheck(pos);
-    // The set-up count comes from outside (a file, a dialog): the sum must not wrap.
-    result.HalfMoves = static_cast<int32_t>(std::min<int64_t>(
-        int64_t{ReversibleCount(pos)} + pos.SetupHalfMoves, std::numeric_limits<int32_t>::max()));
+    // The set-up count runs on only while every move since the set-up was reversible: a
+    // capture or pawn move restarts the count. It comes from outside (a file, a dialog): the
+    // sum must not wrap.
+    const int reversible = ReversibleCount(pos);
+    const int tailEnd = pos.Ply - reversible;
+    const bool sinceSetup = tailEnd < HistoryFirst || pos.History(tailEnd).Piece == Empty;
+    result.HalfMoves = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{reversible} + (sinceSetup ? pos.SetupHalfMoves : 0),
+                          std::numeric_limits<int32_t>::max()));
     // 3. Mate and stalemate.
     if (!canMove) {
         result.State = inCheck ? gsCheckmate : gsStalemate;

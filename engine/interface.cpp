@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace velmor {
 
@@ -180,6 +181,13 @@ bool SetRootVariety(int variety) {
 bool IsPositionValid() {
     if (!Begin()) return false;
     return IsPositionValid(Working.Pos);
+}
+
+int BoardPlayability(const TBoardArray& board, const TPositionInfo* info, uint8_t sideToMove) {
+    const auto pos = std::make_unique<Position>();
+    SetupPosition(*pos, &board, info, sideToMove);
+    if (pos->Unplayable) return 2;
+    return IsPositionValid(*pos) ? 0 : 1;
 }
 
 int TestUserMove(const TMoveInfo& pattern) {

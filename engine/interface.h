@@ -53,6 +53,10 @@ bool SetPvLines(int lines);
 bool SetRootVariety(int variety);
 // False also when not started.
 bool IsPositionValid();
+// Whether a board could start a game, judged on a position of its own, so the engine's game
+// is left as it is: 0 playable, 1 against the rules IsPositionValid checks, 2 not playable at
+// all (a side without its one king, or more pieces than a side can hold).
+int BoardPlayability(const TBoardArray& board, const TPositionInfo* info, uint8_t sideToMove);
 
 // Moves. The two move tests return 0 legal and unique, 5 no such move, 6 leaves the own
 // king in check, 8 ambiguous, 1 not started.

@@ -21,6 +21,29 @@ SquarePair CaptureTarget(const TMoveInfo& m) {
 
 } // namespace
 
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly) {
+    // 1. The board itself.
+    const bool blackToMove = (firstPly & 1) != 0;
+    if (SettingsRecord.ValidateBoard && BoardPlayability(board, &info, blackToMove ? Black : White))
+        return 1001;
+    // 2. An en-passant square needs the pawn that just passed it.
+    if (info.EpFile != 0 || info.EpRank != 0) {
+        bool fits = false;
+        if (info.EpFile >= 1 && info.EpFile <= 8) {
+            const TBoardCell& rank4 = board.At(info.EpFile, 4);
+            const TBoardCell& rank5 = board.At(info.EpFile, 5);
+            if (info.EpRank == 3 && blackToMove)
+                fits = rank4.Piece == Pawn && rank4.Colour == White;
+            else if (info.EpRank == 6 && !blackToMove)
+                fits = rank5.Piece == Pawn && rank5.Colour == Black;
+        }
+        if (!fits) return 1002;
+    }
+    // 3. The half-move count cannot exceed the plies played before the start.
+    if (info.HalfMoves > firstPly) return 1003;
+    return 0;
+}
+
 TGameModel::TGameModel() {
     record.Clear(0);
     record.TimeExpired = [this] { return TimeExpired(); };
@@ -52,7 +75,7 @@ bool TGameModel::UserMayMove() const {
 }
 
 std::string TGameModel::PositionFEN() const {
-    return BoardCurrentFEN(currentBoard, record.CurrentInfo, record.CurrentPly);
+    return BoardCurrentFEN(currentBoard, record.CurrentInfo, record.BoardPly());
 }
 
 void TGameModel::RefreshBoardCache() {
@@ -92,7 +115,8 @@ void TGameModel::InitPlayer(int firstPly) {
     Tell().PositionReset();
 }
 
-bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
+bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
     // 1. The engine takes the position.
     ResetEngine(board, info);
     // 2. Whether the game starts from the standard position.
@@ -102,32 +126,11 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
     InitPlayer(record.FirstPly);
     gameModified = !startIsStandard;
     SetStrength();
-    // 4. The board itself.
-    if (SettingsRecord.ValidateBoard && !IsPositionValid()) {
-        Tell().Error(1001, {});
-        return false;
-    }
-    // 5. An en-passant square needs the pawn that just passed it.
-    const TPositionInfo& current = record.CurrentInfo;
-    if (current.EpFile != 0 || current.EpRank != 0) {
-        const bool blackToMove = (record.FirstPly & 1) != 0;
-        bool fits = false;
-        if (current.EpFile >= 1 && current.EpFile <= 8) {
-            const TBoardCell& rank4 = currentBoard.At(current.EpFile, 4);
-            const TBoardCell& rank5 = currentBoard.At(current.EpFile, 5);
-            if (current.EpRank == 3 && blackToMove)
-                fits = rank4.Piece == Pawn && rank4.Colour == White;
-            else if (current.EpRank == 6 && !blackToMove)
-                fits = rank5.Piece == Pawn && rank5.Colour == Black;
-        }
-        if (!fits) {
-            Tell().Error(1002, {});
-            return false;
-        }
-    }
-    // 6. The half-move count cannot exceed the plies played before the start.
-    if (current.HalfMoves > record.FirstPly) {
-        Tell().Error(1003, {});
+    // 4. The board, the en-passant square and the half-move count (unless it is taken as
+    // given).
+    const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly);
+    if (refusal != 0 && !(refusal == 1003 && halfMovesAsGiven)) {
+        Tell().Error(refusal, {});
         return false;
     }
     return true;

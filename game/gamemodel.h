@@ -44,6 +44,11 @@ enum class TEntryResult : uint8_t {
 // The answer to a draw offer.
 enum class TDrawAnswer : uint8_t { daAccepted = 0, daRefused, daGameOver };
 
+// The start-of-game check of a position, touching no game: 1001 when it cannot be played
+// (with ValidateBoard on), 1002 when the en-passant square does not fit, 1003 when the
+// half-move count is larger than the plies before the first; 0 when it may start a game.
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly);
+
 class TGameModel {
 public:
     TGameModel();
@@ -108,8 +113,10 @@ public:
     // that stand still only).
     void InitPlayer(int firstPly);
     // A new start position (null: the standard one). False, with an error, when it breaks
-    // the rules (1001 board, 1002 en-passant square, 1003 half-move count); it stays set.
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    // the rules (1001 board, 1002 en-passant square, 1003 half-move count, unless the count
+    // is to be taken as given); it stays set.
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info,
+                  bool halfMovesAsGiven = false);
     // Empties everything for a new or loaded game starting at firstPly: stopped, not over.
     void Restart(int firstPly);
     // A game without recorded moves gets a new first ply; its comment stays.

@@ -52,10 +52,30 @@ TModelLoader::TModelLoader(TGameModel& gameModel, TLoadHost* loadHost)
     : model(gameModel), host(loadHost ? *loadHost : plainHost) {}
 
 bool TModelLoader::StartGame(const PositionText* setup) {
-    // 1. A new game takes the tags read so far; the settings a file brings count from here,
+    // 1. A position that cannot be played never becomes the game: the game in progress, its
+    // tags and settings stay as they were. A square or count that does not fit is reported
+    // and put right, and the moves still come in.
+    PositionText position = setup ? *setup : PositionText{};
+    position.Info.State = gsNormal;
+    if (setup) {
+        for (int refusal; (refusal = StartPositionError(position.Board, position.Info,
+                                                        position.FirstPly)) != 0;) {
+            // The count is the last thing looked at: one taken as given ends the checks.
+            if (refusal == 1003 && position.HalfMovesAsGiven) break;
+            Error(refusal, {});
+            if (refusal == 1002) {
+                position.Info.EpFile = position.Info.EpRank = 0;
+            } else if (refusal == 1003) {
+                position.Info.HalfMoves = position.FirstPly;
+            } else {
+                refused = true;
+                return false;
+            }
+        }
+    }
+    // 2. A new game takes the tags read so far; the settings a file brings count from here,
     // after the restart has had its say about the settings of the game before.
-    const int firstPly = setup ? setup->FirstPly : 0;
-    host.RestartGame(model, firstPly);
+    host.RestartGame(model, position.FirstPly);
     model.Info() = std::move(pendingInfo);
     pendingInfo = TGameInfo{};
     for (const auto& [key, value] : pendingSettings)
@@ -65,18 +85,13 @@ bool TModelLoader::StartGame(const PositionText* setup) {
         GameSettingsActive = true;
         UpgradeSettings(SettingsRecord);
     }
-    // 2. The start position: the one read, or the standard one.
-    bool playable = true;
-    if (setup) {
-        TPositionInfo info = setup->Info;
-        info.State = gsNormal;
-        playable = host.InitGame(model, &setup->Board, &info);
-    } else {
-        playable = host.InitGame(model, nullptr, nullptr);
-    }
+    // 3. The start position: the one read, or the standard one.
+    const bool playable =
+        setup ? host.InitGame(model, &position.Board, &position.Info, position.HalfMovesAsGiven)
+              : host.InitGame(model, nullptr, nullptr, false);
     started = playable;
     if (!playable) return false;
-    // 3. The moves follow in the loading mode; Stop may cut a replay short.
+    // 4. The moves follow in the loading mode; Stop may cut a replay short.
     host.StopEnabled(true);
     model.SetGameMode(LoadingMode());
     return true;
@@ -157,6 +172,12 @@ void TModelLoader::Demo() {
 
 void TModelLoader::Error(int number, const std::string& argument) {
     errors.emplace_back(number, argument);
+    // A damaged file repeats its fault record after record: the first of each kind is shown,
+    // the rest only counted for the summary at the end of the load.
+    if (!shownNumbers.insert(number).second) {
+        ++skippedAfterShown;
+        return;
+    }
     if (argument.empty())
         ShowError(number);
     else
@@ -164,13 +185,18 @@ void TModelLoader::Error(int number, const std::string& argument) {
 }
 
 void TModelLoader::EndGame() {
+    if (skippedAfterShown > 0) {
+        ShowError(1075, skippedAfterShown);
+        skippedAfterShown = 0;
+    }
     // The last comment read belongs to the last move; the box keeps showing it.
-    if (commentBox.empty()) return;
+    if (!started || commentBox.empty()) return;
     model.SetCurrentComment(commentBox);
     host.ShowComment(commentBox);
 }
 
 void TModelLoader::FinishLoad() {
+    if (refused) return;
     model.SetGameModified(false);
     if (model.GameMode() == gmSilent) RewindGame(model, host);
     model.SetGameMode(gmStopped);

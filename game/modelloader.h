@@ -10,6 +10,7 @@
 #include "gamefiles/gametext.h"
 #include "gamefiles/readerchoice.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,9 @@ public:
     virtual ~TLoadHost() = default;
     // A new empty game at firstPly, then its start position (null: the standard one).
     virtual void RestartGame(TGameModel& model, int firstPly) { model.Restart(firstPly); }
-    virtual bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info) {
-        return model.InitGame(board, info);
+    virtual bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
+        return model.InitGame(board, info, halfMovesAsGiven);
     }
     // The comment box now holds this text (a move entered next stores it on its ply).
     virtual void ShowComment(const std::string& /*text*/) {}
@@ -60,6 +62,9 @@ public:
     void FinishLoad();
 
     bool Started() const { return started; }
+    // Whether the file's position was refused (message 1001): the game in progress was not
+    // touched, and the window must leave it as it is.
+    bool Refused() const { return refused; }
     // Whether the file brought settings of its own.
     bool SettingsRead() const { return settingsRead; }
     const std::string& CommentBox() const { return commentBox; }
@@ -79,7 +84,11 @@ private:
     std::vector<std::pair<std::string, std::string>> pendingSettings;
     std::string commentBox;
     bool started = false;
+    bool refused = false;
     bool settingsRead = false;
+    // The kinds of message shown, and how many met again after the first were not.
+    std::set<int> shownNumbers;
+    int skippedAfterShown = 0;
     std::vector<std::pair<int, std::string>> errors;
 };
 

@@ -45,9 +45,9 @@ void WriteGame(GameText& text, const TGameModel& model, TGameWriter writer,
                const TSaveExtras& extras) {
     const GameRecord& record = model.Record();
     switch (writer) {
-    case gwFEN: SaveFEN(text, model.CurrentBoard(), model.CurrentInfo(), record.CurrentPly); return;
+    case gwFEN: SaveFEN(text, model.CurrentBoard(), model.CurrentInfo(), record.BoardPly()); return;
     case gwEPD:
-        SaveEPD(text, model.CurrentBoard(), model.CurrentInfo(), record.CurrentPly,
+        SaveEPD(text, model.CurrentBoard(), model.CurrentInfo(), record.BoardPly(),
                 model.CurrentComment(), model.Info(), LastIsResignation(record));
         return;
     default: break;

@@ -180,6 +180,7 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
     // 1. The four fields.
     text = FEN4Board(text, out);
     std::string comment;
+    bool moveNumbered = false;
     // 2. Operations up to each ";".
     for (size_t end = text.find(';'); end != std::string_view::npos; end = text.find(';')) {
         std::string_view operation = TrimBlanks(text.substr(0, end));
@@ -192,16 +193,21 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
                                        : TrimBlanks(operation.substr(split));
         if (EqualsNoCase(opcode, "hmvc"))
             out.Info.HalfMoves = HalfMoveCount(NumberOr(operand, 0));
-        else if (EqualsNoCase(opcode, "fmvn"))
+        else if (EqualsNoCase(opcode, "fmvn") && !moveNumbered) {
             out.FirstPly += PliesForMoveNumber(NumberOr(operand, 1));
-        else if (EqualsNoCase(opcode, "c0"))
+            moveNumbered = true;
+        } else if (EqualsNoCase(opcode, "c0"))
             comment = std::string(operand);
         else if (EqualsNoCase(opcode, "v0"))
             fields.Opening = std::string(operand);
         else if (EqualsNoCase(opcode, "eco"))
             fields.Eco = std::string(operand);
     }
-    // 3. What is left is the event.
+    // 3. Without a move number the half-move count tells the least one the game can have
+    // reached; the count is what the line is about, the number only has to fit it.
+    if (!moveNumbered && out.Info.HalfMoves > out.FirstPly)
+        out.FirstPly += (out.Info.HalfMoves - out.FirstPly + 1) / 2 * 2;
+    // 4. What is left is the event.
     fields.Event = std::string(TrimBlanks(text));
     return comment;
 }

@@ -40,7 +40,8 @@ public:
     virtual void Rotated(bool rotated) = 0;
     virtual void Setting(std::string_view key, std::string_view value) = 0;
     virtual void Demo() = 0;
-    // A numbered message about the file (1005, 1006, 1007, 1025); the load goes on.
+    // A numbered message about the file (1002, 1003, 1006, 1007, 1076 among them); the load
+    // goes on.
     virtual void Error(int number, const std::string& argument) = 0;
     // The load is over: the comment box goes to its move.
     virtual void EndGame() = 0;

@@ -112,7 +112,14 @@ struct HeaderPass {
             } else {
                 const KeyLine key = SplitKeyLine(line);
                 switch (section) {
-                case Section::Header: HeaderLine(key); break;
+                case Section::Header:
+                    // Unknown keys are skipped quietly; a line that is no key at all is not
+                    // of this format, and the user hears what was passed over.
+                    if (KeyOf(key.Word).empty() && !line.empty())
+                        Loader.Error(1076, std::string(line));
+                    else
+                        HeaderLine(key);
+                    break;
                 case Section::Board: BoardLine(line, key); break;
                 case Section::Settings:
                     if (!KeyOf(key.Word).empty()) Loader.Setting(KeyOf(key.Word), key.Value);
@@ -126,6 +133,22 @@ struct HeaderPass {
         }
     }
 };
+
+// Files written before the columns kept a blank between them run a White move that fills
+// its column into the reply ("1.    e7xd8=R+Kg8-f7"): no move is that long, so a word across
+// the end of the White column is two.
+std::string ColumnsApart(std::string_view line) {
+    constexpr size_t WhiteColumnEnd = 14;
+    constexpr size_t NumberFieldWidth = 5;
+    if (line.size() <= WhiteColumnEnd || line[WhiteColumnEnd - 1] == ' ' ||
+        line[WhiteColumnEnd] == ' ')
+        return std::string(line);
+    const std::string_view number = line.substr(0, line.find(' '));
+    if (number.size() >= NumberFieldWidth || !number.ends_with('.') || number.ends_with(".."))
+        return std::string(line);
+    return std::string(line.substr(0, WhiteColumnEnd)) + ' ' +
+           std::string(line.substr(WhiteColumnEnd));
+}
 
 // The moves pass; false when a move could not be entered.
 void MovesPass(const GameText& text, TGameLoader& loader) {
@@ -146,7 +169,8 @@ void MovesPass(const GameText& text, TGameLoader& loader) {
             continue;
         }
         if (!inMoves) continue;
-        const KeyLine first = SplitKeyLine(line);
+        const std::string columns = ColumnsApart(line);
+        const KeyLine first = SplitKeyLine(columns);
         if (!loader.GameOver() && loader.IsNextMoveNumber(first.Word)) {
             // A move line: the number, a move, and perhaps the reply.
             const KeyLine move = SplitKeyLine(first.Value);
@@ -157,6 +181,8 @@ void MovesPass(const GameText& text, TGameLoader& loader) {
             loader.AddComment(first.Value);
         } else if (loader.HasComment() && !first.Word.empty()) {
             loader.AddComment(std::string(first.Word) + " " + std::string(first.Value));
+        } else if (!first.Word.empty()) {
+            loader.Error(1076, std::string(line));
         }
     }
 }

@@ -63,7 +63,11 @@ void WriteMoves(GameText& text, const GameRecord& record, NotationMode notation)
     for (int ply = record.FirstPly; ply < end; ++ply) {
         const TGameEntry& entry = *record.EntryOfPly(ply);
         if (line.empty()) line = NumberField(ply);
-        line += PaddedPlyText(record, notation, ply);
+        // A move that fills its column (a long promotion with check) would run into the
+        // next one; readers split the line at blanks.
+        const std::string move = PaddedPlyText(record, notation, ply);
+        if (line.back() != ' ' && !move.starts_with(' ')) line += ' ';
+        line += move;
         const bool hasComment = !TrimBlanks(entry.Comment).empty();
         if ((ply & 1) || hasComment) {
             text.WriteLine(RightTrimmed(line));

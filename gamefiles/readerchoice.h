@@ -24,10 +24,12 @@ enum TGameReader : uint8_t {
     grUnknown, // message 1005
 };
 
-// The bytes looked at: the first 64 of the file.
+// The bytes looked at for the announced formats: the first 64 of the file.
 constexpr size_t ReaderChoiceBytes = 64;
 
-TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName);
+// `bytes` is the whole file: a file no announced format or extension claims is PGN when it
+// holds PGN anywhere.
+TGameReader ChooseReader(std::string_view bytes, std::string_view fileName);
 
 // The file's extension with its full stop, upper-cased (".PGN"); empty when it has none.
 std::string UpperExtension(std::string_view fileName);
@@ -38,7 +40,7 @@ using SelectGame = std::function<int(const std::vector<std::string>& items)>;
 // How a load ended.
 enum TLoadOutcome : uint8_t {
     loLoaded,     // a game was handed to the loader (the reader may have reported errors)
-    loNotFound,   // message 1017
+    loNotFound,   // message 1017, or 1085 for a folder, a pipe or a device
     loUnreadable, // message 1025
     loUnknown,    // message 1005
     loSettings,   // a settings file: the window loads it as settings

@@ -52,28 +52,30 @@ RecordLoader::RecordLoader() {
 
 bool RecordLoader::StartGame(const PositionText* setup) {
     StartEngineOnce();
-    // 1. The engine takes the position; the record starts empty at its first ply.
     Start = setup ? *setup : StandardPosition();
     Start.Info.State = gsNormal;
-    ResetEngine(&Start.Board, &Start.Info);
-    SetSideToMove(static_cast<uint8_t>(Start.FirstPly & 1));
-    Record.Clear(Start.FirstPly);
-    StartIsStandard = IsStandardStart(Start);
-    Refresh();
     Started = false;
-    // 2. A position that cannot be played is refused, as the game refuses it.
-    if (SettingsRecord.ValidateBoard && !IsPositionValid()) {
+    // 1. A position that cannot be played is refused, as the game refuses it; a square or
+    // count that does not fit is reported and put right, and the moves still come in.
+    const uint8_t side = static_cast<uint8_t>(Start.FirstPly & 1);
+    if (SettingsRecord.ValidateBoard && BoardPlayability(Start.Board, &Start.Info, side) != 0) {
         Error(1001, {});
         return false;
     }
     if (!EnPassantFits(Start)) {
         Error(1002, {});
-        return false;
+        Start.Info.EpFile = Start.Info.EpRank = 0;
     }
-    if (Start.Info.HalfMoves > Start.FirstPly) {
+    if (Start.Info.HalfMoves > Start.FirstPly && !Start.HalfMovesAsGiven) {
         Error(1003, {});
-        return false;
+        Start.Info.HalfMoves = Start.FirstPly;
     }
+    // 2. The engine takes the position; the record starts empty at its first ply.
+    ResetEngine(&Start.Board, &Start.Info);
+    SetSideToMove(side);
+    Record.Clear(Start.FirstPly);
+    StartIsStandard = IsStandardStart(Start);
+    Refresh();
     Started = true;
     return true;
 }

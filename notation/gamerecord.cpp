@@ -58,4 +58,11 @@ bool IsDrawEntry(const TMoveInfo& move) {
     return move.State == gsDrawAgreed && move.Piece == Empty;
 }
 
+int GameRecord::BoardPly() const {
+    const TGameEntry* entry = EntryOfPly(CurrentPly);
+    if (entry && (IsResignationEntry(entry->Move) || IsDrawEntry(entry->Move)))
+        return CurrentPly - 1;
+    return CurrentPly;
+}
+
 } // namespace velmor

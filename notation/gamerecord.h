@@ -49,6 +49,10 @@ struct GameRecord {
     uint8_t SideToMove() const { return (CurrentPly & 1) ? White : Black; }
     uint8_t SideThatMoved() const { return SideToMove() == White ? Black : White; }
 
+    // The last ply that moved a piece: CurrentPly, or the ply before it when that is a
+    // resignation or agreed draw, which leaves the side to move as it was.
+    int BoardPly() const;
+
     // The number of entries, never more than are stored.
     int EntryCount() const;
     // The entry of a ply, or null when the ply has none.

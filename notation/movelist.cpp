@@ -48,6 +48,9 @@ GameStateAndMate CurrentGameState(const GameRecord& record) {
 }
 
 std::string ResultText(const GameRecord& record, NotationMode mode, uint8_t winner) {
+    // Mated in the position it started from: no move made, the winner is the side not to
+    // move there.
+    if (record.CurrentPly < record.FirstPly) winner = record.SideThatMoved();
     switch (CurrentGameState(record).State) {
     case gsCheckmate:
     case gsTimeForfeit: return WinnerToken(winner);

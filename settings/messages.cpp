@@ -40,13 +40,27 @@ TranslatedButton TranslateButton(TMsgDlgBtn button) {
     return translated;
 }
 
+namespace {
+
+// The box's title in the user's language: messages 1090 to 1093 name the kinds; a file
+// without them leaves the platform's word.
+std::string KindTitle(TMsgDlgType kind) {
+    if (kind == mtCustom) return KindCaption(kind);
+    const int number = 1090 + static_cast<int>(kind);
+    const std::string text = MessageText(number);
+    return text == "Error/Message #" + std::to_string(number) ? std::string(KindCaption(kind))
+                                                              : text;
+}
+
+} // namespace
+
 int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                        const std::string& title) {
     MessageBoxRequest request;
     request.Text = text;
     request.Kind = kind;
     request.Buttons = buttons;
-    request.Caption = title.empty() ? std::string(KindCaption(kind)) : title;
+    request.Caption = title.empty() ? KindTitle(kind) : title;
     for (TMsgDlgBtn button : request.ButtonList()) {
         TranslatedButton translated = TranslateButton(button);
         request.ButtonCaptions[button] = std::move(translated.Caption);
@@ -55,8 +69,22 @@ int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons
     return CurrentMessageBoxBackend().Show(request);
 }
 
+std::string ShownArgument(std::string_view text) {
+    const std::string_view kept = Utf8Prefix(text, MaxShownArgumentLength);
+    // Control characters from a file would steer a terminal or break a box's lines.
+    std::string shown(kept);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (kept.size() < text.size()) shown += "\u2026";
+    return shown;
+}
+
 std::string FormattedMessage(int number, const MessageArgs& args) {
-    return FormatMessage(MessageText(number), args);
+    MessageArgs shown;
+    shown.reserve(args.size());
+    for (const MessageArg& arg : args)
+        shown.push_back(arg.IsNumber ? arg : MessageArg(ShownArgument(arg.Text)));
+    return FormatMessage(MessageText(number), shown);
 }
 
 void ShowErrorArgs(int number, const MessageArgs& args) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/messagebox.h"
 #include "settings/format.h"
@@ -33,8 +34,15 @@ bool AskYesNoArgs(int number, const MessageArgs& args);
 TAppendReplace AskAppendReplaceArgs(int number, const MessageArgs& args);
 void ShowErrorText(const std::string& text);
 
-// MessageText(number) formatted with the arguments.
+// MessageText(number) formatted with the arguments, each text argument cut to a length a
+// box can show (ShownArgument).
 std::string FormattedMessage(int number, const MessageArgs& args);
+
+// The most characters of one argument a message shows; a longer one is cut there and "…"
+// follows, and control characters show as blanks. A file may hand a message a word of
+// megabytes, and a box laid out around it freezes the window.
+constexpr size_t MaxShownArgumentLength = 80;
+std::string ShownArgument(std::string_view text);
 
 template <typename... Args> void ShowError(int number, const Args&... args) {
     ShowErrorArgs(number, MessageArgs{MessageArg(args)...});

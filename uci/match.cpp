@@ -11,6 +11,7 @@
 #include "gamefiles/pgn.h"
 #include "gamefiles/recordloader.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ticks.h"
 #include "settings/settingsrecord.h"
 #include "uci/timebudget.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 namespace velmor {
 
@@ -213,8 +215,20 @@ MatchOpening OpeningOfLine(const std::string& line) {
         opening.Fen = line;
         return opening;
     }
+    // Coordinate moves as other tools write them: move numbers and a result are left out,
+    // check and mate marks and annotation signs dropped ("d8h4+"), a promotion letter taken
+    // in either case and with or without "=" ("e7e8=Q").
     std::istringstream words(line);
-    for (std::string word; words >> word;) opening.Moves.push_back(word);
+    for (std::string word; words >> word;) {
+        while (!word.empty() && std::string_view("+#!?").find(word.back()) != std::string::npos)
+            word.pop_back();
+        if (word.empty() || word == "*" || word == "1-0" || word == "0-1" || word == "1/2-1/2" ||
+            (IsAsciiDigit(word.front()) && word.back() == '.'))
+            continue;
+        if (word.size() == 6 && word[4] == '=') word.erase(4, 1);
+        if (word.size() == 5) word[4] = AsciiLower(word[4]);
+        opening.Moves.push_back(word);
+    }
     return opening;
 }
 
@@ -282,11 +296,13 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
         const TGameEnd end = PlayGame(model, referee, settings, opening, start);
         const bool whiteWon = end.Result == "1-0";
         const bool blackWon = end.Result == "0-1";
-        if (!whiteWon && !blackWon)
+        // A game that never started (its opening could not be played) counts for no side.
+        const bool played = end.Result != "*";
+        if (played && !whiteWon && !blackWon)
             ++score.Draws;
-        else if (whiteWon == firstIsWhite)
+        else if (played && whiteWon == firstIsWhite)
             ++score.Wins;
-        else
+        else if (played)
             ++score.Losses;
         const GameRecord& record = model.Record();
         report("game " + std::to_string(g + 1) + " " + nameOf(white) + " - " + nameOf(1 - white) +

@@ -15,10 +15,13 @@ namespace velmor {
 
 struct CliRun {
     std::string Output;
+    // Standard error: the message boxes of a run without windows.
+    std::string Errors;
     int Status = -1;
 };
 
-// Runs velmor-cli with an argument list and gives its standard output and exit status.
+// Runs velmor-cli with an argument list and gives its standard output, its standard error
+// (through a file, so that a flood of messages cannot stall the pipe) and exit status.
 inline CliRun RunCli(const std::vector<std::string>& arguments) {
     const char* bin = std::getenv("VELMOR_BIN");
     const std::string program = std::string(bin ? bin : ".") + "/velmor-cli";
@@ -32,6 +35,9 @@ inline CliRun RunCli(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char errorsPath[] = "/tmp/velmor-cli-errors-XXXXXX";
+    const int errorsFile = mkstemp(errorsPath);
+    if (errorsFile >= 0) posix_spawn_file_actions_adddup2(&actions, errorsFile, 2);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -43,6 +49,13 @@ inline CliRun RunCli(const std::vector<std::string>& arguments) {
     int status = 0;
     if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         run.Status = WEXITSTATUS(status);
+    if (errorsFile >= 0) {
+        lseek(errorsFile, 0, SEEK_SET);
+        for (ssize_t n; (n = read(errorsFile, buffer, sizeof buffer)) > 0;)
+            run.Errors.append(buffer, static_cast<size_t>(n));
+        close(errorsFile);
+        unlink(errorsPath);
+    }
     return run;
 }
 

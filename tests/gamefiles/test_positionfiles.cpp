@@ -49,11 +49,12 @@ TEST(PositionFiles, FenLinesStartGames) {
     EXPECT_EQ(late.Record.FirstPly, 59);
     EXPECT_TRUE(late.EnterMove("Kd7"));
     EXPECT_TRUE(late.IsNextMoveNumber("31."));
-    // A clock of 10 half-moves cannot have run before move 1.
+    // A clock of 10 half-moves cannot have run before move 1: it is reported and put right,
+    // and the game goes on.
     RecordLoader clock;
     ASSERT_TRUE(LoadFEN(text, 1, clock));
     EXPECT_EQ(clock.Errors, (std::vector<std::pair<int, std::string>>{{1003, ""}}));
-    EXPECT_FALSE(clock.EnterMove("Kd2"));
+    EXPECT_TRUE(clock.EnterMove("Kd2"));
     RecordLoader standard;
     ASSERT_TRUE(LoadFEN(text, 2, standard));
     EXPECT_TRUE(standard.StartIsStandard);
