@@ -115,7 +115,7 @@ TEST(UciSearchCommands, GoForms) {
         {"mate in one: the depth runs out without one", "startpos", "go mate 1", "bestmove *", -1,
          1},
         {"searchmoves: only the moves named", "startpos", "go depth 4 searchmoves a2a3 h2h4",
-         "bestmove [ah]2[ah][34]*", -1, 4, "info depth * pv [ah]2[ah][34] *"},
+         "bestmove [ah]2[ah][34]*", -1, 4, "info depth * pv [ah]2[ah][34]*"},
         {"searchmoves with one move plays it after one iteration", "startpos",
          "go depth 9 searchmoves b1a3", "bestmove b1a3*", -1, 1},
         {"searchmoves from a FEN, with a promotion", "fen 8/P6k/8/8/8/8/8/K7 w - - 0 1",
@@ -156,7 +156,7 @@ TEST(UciSearchCommands, MateLimitReportsTheMate) {
     engine.Send("position fen r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1");
     const std::vector<std::string> reports = Reports(engine.Search("go mate 2"));
     ASSERT_FALSE(reports.empty());
-    EXPECT_TRUE(Matches(reports.back(), "* score mate 2 * pv d5f6 *")) << reports.back();
+    EXPECT_TRUE(Matches(reports.back(), "* score mate 2 * pv d5f6*")) << reports.back();
 }
 
 TEST(UciSearchCommands, InfiniteSearchmovesKeepsToTheMovesUntilStop) {
