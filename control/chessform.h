@@ -445,6 +445,7 @@ private:
     void Error(int number, const std::string& text) override;
     void CheckBoard() override;
     void Activated() override;
+    void PlayersNamed() override;
 
     // --- A game file read without its replay (loadwork.cpp) ---
     // While the moves of a quiet or silent load go in, what they would change on the window

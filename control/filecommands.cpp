@@ -430,6 +430,8 @@ void TChessForm::InitGameInfo() {
     velmor::InitGameInfo(model.Info(), players == plAutoPlay || players == plPlayBlack,
                          players == plAutoPlay || players == plPlayWhite, ApplicationTitle(),
                          std::time(nullptr));
+    // A side another program plays bears its name rather than ours.
+    model.NamePlayers();
     SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
 }
 

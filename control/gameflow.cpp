@@ -179,4 +179,8 @@ void TChessForm::Activated() {
     if (model.GameMode() == gmStopped && !model.GameOver()) InitGameInfo();
 }
 
+void TChessForm::PlayersNamed() {
+    SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
+}
+
 } // namespace velmor
