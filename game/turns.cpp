@@ -151,7 +151,9 @@ void TGameModel::AcceptLastMove() {
             m = ResignationEntry();
             m.Value = value;
         }
+        enginesOwnMove = computersMove;
         ExecuteMove(m);
+        enginesOwnMove = false;
         if (clockState == csPressed)
             ClockChange();
         else
