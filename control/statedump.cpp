@@ -10,6 +10,8 @@
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
 //   spoken FILE...       the sound files of the last sentence spoken
+//   evalgraph X Y W H    the evaluation graph's rectangle in the window's coordinates, while
+//                        it is shown
 #include "control/statedump.h"
 
 #include "board/geometry.h"
@@ -57,6 +59,12 @@ std::string StateText(const TChessForm& form) {
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
     out << '\n';
+    if (const auto* graph = form.findChild<const QWidget*>(QStringLiteral("EvalGraph"));
+        graph != nullptr && graph->isVisible()) {
+        const QPoint corner = graph->mapTo(&form, QPoint(0, 0));
+        out << "evalgraph " << corner.x() << ' ' << corner.y() << ' ' << graph->width() << ' '
+            << graph->height() << '\n';
+    }
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
     return out.str();
