@@ -19,6 +19,7 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "settings/widgets/toolkitlanguage.h"
 #include "speech/qtsoundbackend.h"
 #include "speech/speech.h"
 
@@ -123,6 +124,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
+        // A first start speaks the language of the user's desktop, when there is a file for
+        // it; once saved, the language chosen in Options holds.
+        if (ReadIniString("Text", "Language", "").empty()) {
+            const std::string language = LocaleLanguage();
+            if (!language.empty()) SettingsRecord.Language = language;
+        }
         int left = WindowOffset("Left");
         int top = WindowOffset("Top");
         if (runMode == rmVariation) left += 32, top += 32;
@@ -143,6 +150,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    is reported in the user's language; the model then drives the clock faces and
     //    tells the window what changes.
     OpenLanguageFile();
+    UseToolkitLanguage();
     if (useSettingsFile) ReportUnreadableSettings();
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
@@ -207,6 +215,10 @@ void TChessForm::RemoveHooks() {
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     commandLine = ReadCommandLine(arguments);
+    // The files are named from the folder the program was started in; start-up moves on to
+    // the folder saved in the settings before they are opened.
+    for (std::string& file : commandLine.Files)
+        file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
     if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
@@ -224,6 +236,8 @@ void TChessForm::showEvent(QShowEvent* event) {
     if (shownOnce) return;
     shownOnce = true;
     FormShow();
+    // The frame the window manager puts round the window counts towards fitting the screen.
+    WatchForFrame();
     // The first activation follows the first showing, also where no window manager hands
     // out the focus.
     QTimer::singleShot(0, this, [this] { FormActivate(); });

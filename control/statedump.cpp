@@ -10,6 +10,9 @@
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
 //   spoken FILE...       the sound files of the last sentence spoken
+//   comment TEXT         the comment box's text, its lines joined by blanks
+//   commentbox X Y W H   the comment box in the window's coordinates, while it is shown
+//   icon N               the largest size of the window's icon (0 for none)
 //   evalgraph X Y W H    the evaluation graph's rectangle in the window's coordinates, while
 //                        it is shown
 #include "control/statedump.h"
@@ -23,10 +26,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <sstream>
 
 namespace velmor {
@@ -56,6 +62,14 @@ std::string StateText(const TChessForm& form) {
             if (action->isVisible()) out << ' ' << action->objectName().toStdString();
         out << '\n';
     }
+    if (const auto* memo = form.findChild<const QPlainTextEdit*>("CommentMemo")) {
+        out << "comment " << memo->toPlainText().simplified().toStdString() << '\n';
+        if (memo->isVisibleTo(&form)) {
+            const QPoint corner = memo->mapTo(&form, QPoint(0, 0));
+            out << "commentbox " << corner.x() << ' ' << corner.y() << ' ' << memo->width() << ' '
+                << memo->height() << '\n';
+        }
+    }
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
     out << '\n';
@@ -67,6 +81,10 @@ std::string StateText(const TChessForm& form) {
     }
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
+    int icon = 0;
+    for (const QSize& size : form.windowIcon().availableSizes())
+        icon = std::max(icon, size.width());
+    out << "icon " << icon << '\n';
     return out.str();
 }
 
@@ -79,6 +97,11 @@ public:
         : QObject(&form), form(form), path(std::move(path)) {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] { Write(); });
+        // Typing into the comment box passes through no status display either.
+        if (auto* memo = form.findChild<QPlainTextEdit*>("CommentMemo")) {
+            connect(memo, &QPlainTextEdit::textChanged, this, [this] { Schedule(); });
+            commentMemo = memo;
+        }
         Writer() = this;
     }
     ~TStateWriter() override { Writer() = nullptr; }
@@ -92,14 +115,15 @@ public:
     void Schedule() { timer.start(0); }
 
 protected:
-    // Resizing the board does not pass through the status displays, nor do menus and the help
-    // window opening and closing; this brings those changes.
+    // Resizing the board does not pass through the status displays, nor do menus, the help
+    // window and the comment box opening and closing; this brings those changes.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize && (watched == &form || watched == form.BoardPanel()))
             Schedule();
         if ((type == QEvent::Show || type == QEvent::Hide) &&
-            (qobject_cast<QMenu*>(watched) || qobject_cast<THelpWindow*>(watched)))
+            (qobject_cast<QMenu*>(watched) || qobject_cast<THelpWindow*>(watched) ||
+             watched == commentMemo))
             Schedule();
         return QObject::eventFilter(watched, event);
     }
@@ -117,6 +141,7 @@ private:
 
     static constexpr int BusyRetryMs = 20;
     TChessForm& form;
+    const QObject* commentMemo = nullptr;
     std::string path;
     std::string lastWritten;
     QTimer timer;

@@ -1,7 +1,7 @@
 // The dialog of another engine's options.
 #include "dialogs/engineoptionsdlg.h"
 
-#include "settings/widgets/languageobjects.h"
+#include "dialogs/dialoglanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +114,7 @@ TEngineOptionsDlg::TEngineOptionsDlg(const std::string& engineName,
     layout->addWidget(scroll);
     layout->addLayout(buttons);
     resize(420, 480);
-    ApplyLanguageObjects(QList<QObject*>{this});
+    ApplyDialogLanguage(this);
 }
 
 std::string TEngineOptionsDlg::ValueOf(size_t index) const {

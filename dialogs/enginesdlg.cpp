@@ -1,10 +1,11 @@
 // The Engines dialog, and the search for well-known engines on the search path.
 #include "dialogs/enginesdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "dialogs/engineoptionsdlg.h"
 #include "game/engineoptions.h"
+#include "settings/language.h"
 #include "settings/messages.h"
-#include "settings/widgets/languageobjects.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -23,7 +24,12 @@ namespace {
 
 constexpr const char* KnownEngines[] = {
     "stockfish", "fairy-stockfish", "ethereal-chess", "glaurung", "crafty", "fruit", "toga2"};
-const QString BuiltInCaption = QStringLiteral("Velmor (built-in)");
+// The built-in engine's entry in the opponent list, in the user's language.
+QString BuiltInCaption() {
+    const std::string text = MessageText(1096);
+    return text == "Error/Message #1096" ? QStringLiteral("Velmor (built-in)")
+                                         : QString::fromStdString(text);
+}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -82,7 +88,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     for (QPushButton* button : {OptionsBtn, AddBtn, EditBtn, RemoveBtn})
         button->setAutoDefault(false);
 
-    SuggestionBox->addItem(QStringLiteral("(engines found on this computer)"));
+    SuggestionBox->addItem(QString::fromStdString(MessageText(1097)));
     for (const std::string& path : suggestions) SuggestionBox->addItem(Text(path));
     SuggestionBox->setEnabled(!suggestions.empty());
     FillLists(choice.Opponent);
@@ -107,7 +113,11 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(OptionsEdit, 1);
     optionsRow->addWidget(OptionsBtn);
-    form->addRow(QStringLiteral("UCI o&ptions:"), optionsRow);
+    // The row holds the field and its button, so its label is named here for the language
+    // file.
+    auto* optionsLabel = named(new QLabel(QStringLiteral("UCI o&ptions:"), this), "OptionsLabel");
+    optionsLabel->setBuddy(OptionsEdit);
+    form->addRow(optionsLabel, optionsRow);
     auto* editing = new QHBoxLayout;
     editing->addWidget(AddBtn);
     editing->addWidget(EditBtn);
@@ -121,7 +131,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     layout->addLayout(form);
     layout->addLayout(editing);
     layout->addLayout(closing);
-    ApplyLanguageObjects(QList<QObject*>{this});
+    ApplyDialogLanguage(this);
 }
 
 TEngineChoice TEnginesDlg::Choice() const {
@@ -150,7 +160,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
     const QSignalBlocker blocker(EngineList);
     EngineList->clear();
     OpponentBox->clear();
-    OpponentBox->addItem(BuiltInCaption);
+    OpponentBox->addItem(BuiltInCaption());
     for (const TEngineEntry& entry : engines) {
         EngineList->addItem(Text(entry.Name));
         OpponentBox->addItem(Text(entry.Name));
@@ -164,7 +174,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
 void TEnginesDlg::AddClick() {
     // A name names one engine; a second of the same name would be unreachable.
     const TEngineEntry entry = EditedEntry();
-    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption ||
+    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption() ||
         engines.size() >= MaxEngineEntries)
         return;
     const auto same = [&](const TEngineEntry& e) { return e.Name == entry.Name; };
@@ -179,7 +189,7 @@ void TEnginesDlg::EditClick() {
     const int row = EngineList->currentRow();
     const TEngineEntry entry = EditedEntry();
     if (row < 0 || entry.Name.empty() || entry.Command.empty() ||
-        Text(entry.Name) == BuiltInCaption)
+        Text(entry.Name) == BuiltInCaption())
         return;
     for (size_t i = 0; i < engines.size(); ++i)
         if (static_cast<int>(i) != row && engines[i].Name == entry.Name) return;

@@ -1,6 +1,7 @@
 // The Enter Move dialog.
 #include "dialogs/entermovedlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
 #include "settings/language.h"
 
@@ -53,6 +54,7 @@ TEnterMoveDlg::TEnterMoveDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Edit1);
     layout->addLayout(buttons);
     SetMoveForm();
+    ApplyDialogLanguage(this);
 }
 
 void TEnterMoveDlg::SetMoveForm() {

@@ -1,6 +1,7 @@
 // The Select Game dialog.
 #include "dialogs/selectdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
 
 #include <QCheckBox>
@@ -46,6 +47,7 @@ TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ListBox1, 1);
     layout->addLayout(row.Row);
     resize(560, 360);
+    ApplyDialogLanguage(this);
 }
 
 void TSelectDlg::SetItems(const std::vector<std::string>& items) {

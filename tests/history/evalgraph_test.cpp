@@ -51,10 +51,12 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
         EXPECT_EQ(form->CurrentPly(), ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
-    // The moves list agrees: the ply to be played next is its cursor.
+    // The moves list agrees: the ply to be played next is its selected cell.
     const TGridCell cell = GridCursorCell(form->Game());
-    EXPECT_EQ(form->Status().DrawGrid->currentIndex().row(), cell.Row);
-    EXPECT_EQ(form->Status().DrawGrid->currentIndex().column(), cell.Column);
+    const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), cell.Row);
+    EXPECT_EQ(selected.front().column(), cell.Column);
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();
