@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,8 +225,10 @@ void TEnginesDlg::OptionsClick() {
     //    not answer is told of and nothing changes.
     const TEngineEntry entry = EditedEntry();
     if (entry.Command.empty()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const TOptionQuery query =
         QueryEngineOptions(EngineArgumentList(entry), entry.Folder, QueryTimeoutMs);
+    QGuiApplication::restoreOverrideCursor();
     if (query.Result == TOptionQueryResult::oqNotStarted) return ShowError(1130, entry.Command);
     if (query.Result == TOptionQueryResult::oqNoAnswer) return ShowError(1131, entry.Command);
     // 2. Its options as controls over the values kept now.
