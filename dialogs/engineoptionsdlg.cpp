@@ -79,13 +79,13 @@ TEngineOptionsDlg::TEngineOptionsDlg(const std::string& engineName,
     }
     DefaultsClick();
     // 2. The kept values over the defaults; those of options no longer offered stay aside.
-    for (const auto& [name, value] : kept) {
-        const auto same = [&](const TEngineOption& o) { return o.Name == name; };
+    for (const auto& pair : kept) {
+        const auto same = [&](const TEngineOption& o) { return o.Name == pair.first; };
         const auto at = std::find_if(options.begin(), options.end(), same);
         if (at == options.end())
-            unknown.emplace_back(name, value);
+            unknown.push_back(pair);
         else
-            SetValue(static_cast<size_t>(at - options.begin()), value);
+            SetValue(static_cast<size_t>(at - options.begin()), pair.second);
     }
     if (options.empty())
         form->addRow(new QLabel(QStringLiteral("The engine offers no options."), page));
