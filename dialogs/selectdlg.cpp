@@ -1,8 +1,8 @@
 // The Select Game dialog.
 #include "dialogs/selectdlg.h"
 
-#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
