@@ -18,8 +18,11 @@ TEST_F(EvalGraphPrint, AGameWithEvaluationsGetsTheGraphBelowItsMoves) {
     const TPageLayout layout = Layout();
     EXPECT_EQ(frame.left(), layout.Margin);
     EXPECT_EQ(frame.width(), layout.ColumnWidth);
-    for (const PdfWord& word : Words)
-        if (word.Page == outcome.GraphPage) EXPECT_LT(word.YMax, Points(frame.top())) << word.Text;
+    for (const PdfWord& word : Words) {
+        if (word.Page == outcome.GraphPage) {
+            EXPECT_LT(word.YMax, Points(frame.top())) << word.Text;
+        }
+    }
 
     const int dpi = 100;
     const QImage page = RenderPdfPage(Pdf, outcome.GraphPage, dpi);
