@@ -13,7 +13,7 @@ mode=${1:-run}
 
 packages=(
     build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+    qt6-base-dev qt6-base-dev-tools libxcb1-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
     python3 xvfb openbox xdotool x11-utils poppler-utils

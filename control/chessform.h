@@ -48,6 +48,7 @@ namespace velmor {
 class TSoundBackend;
 class TSpeech;
 class TSpokenLog;
+class TTypedKeys;
 
 // How a main window starts.
 struct TFormStart {
@@ -555,6 +556,8 @@ private:
     // A decided game of the screen saver is followed by a new one.
     void RestartSaverGame();
     std::unique_ptr<QObject> saverFilter;
+    // Keys typed on behind the one that opens the Enter Move dialog.
+    std::unique_ptr<TTypedKeys> typedKeys;
     TCommandLine commandLine;
     TRecentGames recentGames;
     QMenu* fileMenu = nullptr;

@@ -3,6 +3,8 @@
 // Enter Move or Enter Position dialog.
 #include "control/chessform.h"
 
+#include "control/typedkeys.h"
+
 #include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/settingsrecord.h"
@@ -90,11 +92,20 @@ bool TChessForm::FormKeyPress(QChar key) {
     bool taken = false;
     Guarded([&] {
         if (StartsMove(key)) {
-            // Set-up takes positions, not moves.
-            if (model.GameMode() == gmSetup)
-                ShowEnterPositionDialog(QString(key));
-            else
-                ShowEnterMoveDialog(QString(key));
+            // Set-up takes positions, not moves. The dialog opens once the keys typed on
+            // behind this one have come in.
+            const bool setup = model.GameMode() == gmSetup;
+            typedKeys->Collect(QString(key), [this, setup](const QString& typed) {
+                // A command running by then keeps the keys until it has ended.
+                if (busyCount > 0) return false;
+                Guarded([&] {
+                    if (setup)
+                        ShowEnterPositionDialog(typed);
+                    else
+                        ShowEnterMoveDialog(typed);
+                });
+                return true;
+            });
             taken = true;
         } else if (key == QChar(27)) {
             boardView->CancelClickMove();
@@ -116,8 +127,15 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
         return false;
     }
-    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
+    // Held keys are no shortcuts yet (Return would open an empty Enter Move dialog); they
+    // come back as key presses, in the dialog or on the window.
+    if (event->type() == QEvent::ShortcutOverride && typedKeys && typedKeys->Holding() && widget &&
+        widget->window() == this) {
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     // F1 on one of the window's open menus asks for that menu's help.
     if (auto* menu = qobject_cast<QMenu*>(widget);
         menu && menu->window() != this && menu->parentWidget() &&
@@ -128,6 +146,10 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (typedKeys && typedKeys->Holding()) {
+        typedKeys->Hold(*key);
+        return true;
+    }
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
         ShowContextHelp();
         return true;

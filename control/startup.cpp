@@ -3,6 +3,8 @@
 // showing and activation, dropped files, minimising, and what is saved at the end.
 #include "control/chessform.h"
 
+#include "control/typedkeys.h"
+
 #include "board/chessboard.h"
 #include "board/delay.h"
 #include "control/qtclipboard.h"
@@ -190,6 +192,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ApplyLanguageObjects({this});
     CaptionPlayerLabels();
     qApp->installEventFilter(this);
+    typedKeys = std::make_unique<TTypedKeys>(this);
     // Installed last, the saver's filter sees every event first.
     if (runMode == rmScreenSaver) InstallSaverFilter();
     ScheduleIdle();
