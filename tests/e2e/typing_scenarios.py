@@ -10,7 +10,7 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 import multiprocessing
 import sys
 
-from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item
+from scenarios import GM_PLAY, GM_SETUP, PL_TWO_PLAYER, SETTINGS, pick_menu_item
 from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
 
 # Eight plies typed as one burst, each move ended with Return; the first key of every move
@@ -74,7 +74,26 @@ def fast_moves(program, out):
                        lambda: program.active_window() == program.window)
 
 
-SCENARIOS = {f.__name__: f for f in (fast_moves,)}
+# xdotool's names of the keys that type a position's characters.
+KEY_NAMES = {"/": "slash", " ": "space", "-": "minus"}
+
+
+def fast_position(program, out):
+    # Set-up: a whole position typed on at 10 ms a key outlasts the window's wait for the
+    # keys to stop, so most of it arrives while the Enter Position dialog is coming up.
+    pick_menu_item(program, "p", "s")
+    program.wait_state("board set-up mode", lambda s: s.mode and s.mode[0] == GM_SETUP)
+    wait_until("the menu to close", lambda: program.active_window() == program.window)
+    fen = "r3k2r/pp1b1ppp/2n1pn2/q7/1bBP4/2N2N2/PP1B1PPP/R2QK2R w KQkq - 0 1"
+    with BusyMachine():
+        program.session.run("xdotool", "key", "--delay", "10",
+                            *[KEY_NAMES.get(c, c) for c in fen], "Return", timeout=30)
+        state = program.wait_state("the typed position", lambda s: s.mode[0] != GM_SETUP)
+    if state.fen != fen:
+        raise Failure(f"typed {fen} and got {state.fen}")
+
+
+SCENARIOS = {f.__name__: f for f in (fast_moves, fast_position)}
 
 
 def play(args):
