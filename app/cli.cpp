@@ -2,7 +2,7 @@
 #include "app/clicommand.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <cstdio>
 #include <cstring>

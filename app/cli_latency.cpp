@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
-#include "uci/match.h"
+#include "match/match.h"
 
 #include <charconv>
 #include <climits>

@@ -5,7 +5,7 @@
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <QApplication>
 #include <QDir>

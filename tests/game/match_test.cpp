@@ -6,7 +6,7 @@
 #include "gamefiles/pgn.h"
 #include "gamefiles/recordloader.h"
 #include "platform/files.h"
-#include "uci/match.h"
+#include "match/match.h"
 
 #include <gtest/gtest.h>
 
