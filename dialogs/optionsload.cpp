@@ -290,7 +290,7 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     SaveIndex(NotationGroup, r.Notation);
     const QString language = LanguageBox->currentText();
     r.Language =
-        (language.isEmpty() || language == OtherLanguage ? LoadedLanguage : language).toStdString();
+        (language.isEmpty() || language == otherLanguage ? LoadedLanguage : language).toStdString();
     SaveIndex(TextTypeGroup, r.TextType);
     const QLineEdit* letters[] = {WhiteCharEdit,  BlackCharEdit,  nullptr,
                                   KingCharEdit,   QueenCharEdit,  RookCharEdit,
