@@ -84,6 +84,7 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
     ValidateBoardBox->setChecked(r.ValidateBoard);
     SearchBar->setValue(r.SearchDepth);
     SearchBarChange();
+    StrongSearchBox->setChecked(r.StrongSearch);
     StoreStrengthBox->setChecked(r.StoreStrength);
 
     // Display
@@ -220,6 +221,7 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     r.AllowDraw = DrawBox->isChecked();
     r.ValidateBoard = ValidateBoardBox->isChecked();
     r.SearchDepth = SearchBar->value();
+    r.StrongSearch = StrongSearchBox->isChecked();
     r.StoreStrength = StoreStrengthBox->isChecked();
 
     // Display

@@ -175,6 +175,9 @@ QWidget* TOptionsDlg::CreateStrengthPage() {
     auto* searchLayout = new QVBoxLayout(search);
     searchLayout->addWidget(BarPanel(SearchBar, SearchLabel, "SearchBar", "SearchLabel", 0, 23,
                                      "Weakest", "Strongest", search));
+    // The second search, beside the depth that limits both.
+    StrongSearchBox = Box("StrongSearchBox", "Strong search", search);
+    searchLayout->addWidget(StrongSearchBox);
 
     auto* presets = new QHBoxLayout;
     NoviceBtn = Button("NoviceBtn", "&Novice", page);

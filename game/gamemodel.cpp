@@ -3,6 +3,7 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "engine/strongsearch.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
@@ -165,6 +166,7 @@ void TGameModel::SetStrength() {
     const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
     SetBookMoves(book ? s.SearchDepth * 2 : 0);
     SetSearchDepth(gameMode == gmAnalyse ? 23 : s.SearchDepth);
+    SetStrongSearch(s.StrongSearch);
 }
 
 void TGameModel::SetFreeze() {

@@ -115,6 +115,7 @@ void DefaultStrength(TSettingsRecord& r) {
     r.AllowDraw = true;
     r.ValidateBoard = true;
     r.SearchDepth = 5;
+    r.StrongSearch = false;
     r.StoreStrength = false;
 }
 

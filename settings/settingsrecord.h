@@ -52,6 +52,8 @@ struct TSettingsRecord {
     bool AllowDraw = false;
     bool ValidateBoard = false;
     int32_t SearchDepth = 0;
+    // The engine plays with its strong search instead of the standard one.
+    bool StrongSearch = false;
     bool StoreStrength = false;
     // Board: display
     int32_t ShowButtons = 0;

@@ -5,6 +5,7 @@
 #include "uci/ucisession.h"
 
 #include "engine/interface.h"
+#include "engine/strongsearch.h"
 #include "gamefiles/fen.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -78,6 +79,7 @@ bool UciSession::Handle(const UciCommand& command) {
         // A client that starts anew while the engine thinks still gets its bestmove.
         if (Phase != spIdle) EndSearch();
         if (Seed != 0) SetEngineSeed(Seed);
+        ClearHash();
         StartPos = true;
         Fen.clear();
         Moves.clear();
@@ -125,6 +127,10 @@ void UciSession::Identify() {
     Write("option name Depth type spin default 23 min 1 max 23");
     Write("option name Seed type spin default 0 min 0 max 2147483647");
     Write("option name Ponder type check default false");
+    // The strong search and its table.
+    Write("option name StrongSearch type check default false");
+    Write("option name Hash type spin default 16 min 1 max 1024");
+    Write("option name Clear Hash type button");
     Write("uciok");
 }
 
@@ -143,6 +149,15 @@ void UciSession::SetOption(const std::string& name, const std::string& value) {
         // 0 leaves the seed from the clock.
         if (isNumber && number >= 0) Seed = static_cast<uint64_t>(number);
         if (Seed != 0) SetEngineSeed(Seed);
+    } else if (EqualsNoCase(name, "StrongSearch")) {
+        if (EqualsNoCase(value, "true"))
+            SetStrongSearch(true);
+        else if (EqualsNoCase(value, "false"))
+            SetStrongSearch(false);
+    } else if (EqualsNoCase(name, "Hash")) {
+        if (isNumber) SetHashMegabytes(std::clamp(number, 1, 1024));
+    } else if (EqualsNoCase(name, "Clear Hash")) {
+        ClearHash();
     }
     // Ponder only tells the client that it may send go ponder; other names are not ours.
 }

@@ -43,6 +43,7 @@ const std::vector<Edit>& Edits() {
         {{{"AllowDraw", "N"}}},
         {{{"ValidateBoard", "N"}}},
         {{{"SearchDepth", "17"}}},
+        {{{"StrongSearch", "Y"}}},
         {{{"StoreStrength", "Y"}}},
         {{{"ShowButtons", "1"}}},
         {{{"ShowTaken", "N"}}},

@@ -50,7 +50,7 @@ TEST(GameSettings, StrengthCarriesOnlyTheActiveLimitValue) {
         if (value != nullptr) expected.push_back(value);
         for (const char* k : {"UserLimit", "AutoPress", "UseOpeningLib", "AllowThinkAhead",
                               "FreezeCoversBoard", "FreezeOnMinimize", "AutoPromote", "AllowResign",
-                              "AllowDraw", "ValidateBoard", "SearchDepth"})
+                              "AllowDraw", "ValidateBoard", "SearchDepth", "StrongSearch"})
             expected.push_back(k);
         EXPECT_EQ(keys, expected) << type;
     }
