@@ -2,6 +2,7 @@
 #include "app/clicommand.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
+#include "uci/childprocess.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,8 @@ int CliBadInput(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace velmor;
+    // Engines run in groups of their own; a Ctrl-C must still end them with this program.
+    EndChildrenOnSignals();
     // "--language NAME" before the command chooses the language of the messages.
     if (argc >= 3 && std::strcmp(argv[1], "--language") == 0) {
         SettingsRecord.Language = argv[2];

@@ -20,7 +20,11 @@ int ListCommand(const std::vector<std::string>& args) {
     if (args.size() != 1) return CliBadInput("list takes one file name");
     const std::string& fileName = args[0];
     std::string bytes;
-    if (!FileExists(fileName)) return CliBadInput("the file " + fileName + " does not exist");
+    switch (KindOfFile(fileName)) {
+    case fkMissing: return CliBadInput("the file " + fileName + " does not exist");
+    case fkOther: return CliBadInput(fileName + " is not a regular file");
+    case fkRegular: break;
+    }
     if (!ReadFileBytes(fileName, bytes))
         return CliBadInput("the file " + fileName + " could not be read");
     const TGameReader reader = ChooseReader(bytes, fileName);

@@ -5,12 +5,16 @@
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
+#include "uci/childprocess.h"
 
 #include <QApplication>
 #include <string>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Other programs' engines run in groups of their own; a signal that ends the window must
+    // still end them.
+    velmor::EndChildrenOnSignals();
     velmor::InitEngineTables();
     velmor::LoadOpeningBook();
     velmor::SetApplicationTitle("Velmor 32");

@@ -40,30 +40,41 @@ void TChessBoard::DebugBoard() {
     for (QObject* child : children()) {
         if (!IsAnyPiece(child)) continue;
         auto sprite = static_cast<TTransparentImage*>(child);
-        std::string piece = ColouredPieceName(sprite->Tag & 15);
+        // Named only for a report: the check runs after every move, and names cost.
+        const auto piece = [sprite] { return ColouredPieceName(sprite->Tag & 15); };
         SquarePair square = SquareOfControl(sprite);
         bool tray = IsTakenPiece(sprite);
         if (drag->Dragging(sprite)) {
-            reports.push_back(tray ? "Internal Error D1: Taken " + piece + " is still in drag mode."
-                                   : "Internal Error D2: " + piece + " on " + SquareName(square) +
+            reports.push_back(tray ? "Internal Error D1: Taken " + piece() +
+                                         " is still in drag mode."
+                                   : "Internal Error D2: " + piece() + " on " + SquareName(square) +
                                          " is still in drag mode.");
             drag->CancelDrag();
         }
         if (tray || !IsBoardSquare(square)) continue;
         const TBoardCell& cell = board.At(square.File, square.Rank);
         if (cell.Piece != PieceType(sprite->Tag) || (cell.Colour & 1) != PieceColour(sprite->Tag)) {
-            reports.push_back("Internal Error C1: " + piece + " on " + SquareName(square) +
+            reports.push_back("Internal Error C1: " + piece() + " on " + SquareName(square) +
                               " does not match internal board layout (board says " +
                               CellText(cell) + " in that position).");
             repair = true;
         }
     }
-    // 4. Every square, file by file: the sprite there (or none) against the cell.
+    // 4. Every square, file by file: the sprite there (or none) against the cell. The board
+    //    pieces are placed on their squares in one pass, the last in child order winning as
+    //    in PieceAt.
+    TTransparentImage* placed[8][8] = {};
+    for (QObject* child : children()) {
+        if (!IsBoardPiece(child)) continue;
+        auto sprite = static_cast<TTransparentImage*>(child);
+        const SquarePair square = SquareOfControl(sprite);
+        if (IsBoardSquare(square)) placed[square.File - 1][square.Rank - 1] = sprite;
+    }
     for (int file = 1; file <= 8; ++file) {
         for (int rank = 1; rank <= 8; ++rank) {
             SquarePair square{uint8_t(file), uint8_t(rank)};
             const TBoardCell& cell = board.At(file, rank);
-            TTransparentImage* sprite = PieceAt(square);
+            TTransparentImage* sprite = placed[file - 1][rank - 1];
             int type = sprite ? PieceType(sprite->Tag) : Empty;
             int colour = sprite ? PieceColour(sprite->Tag) : (cell.Colour & 1);
             if (type == cell.Piece && (type == Empty || colour == (cell.Colour & 1))) continue;

@@ -28,6 +28,8 @@ public:
     virtual void LayoutBoard() = 0;
     // The player-name labels from the colour names and the players' names.
     virtual void CaptionPlayerLabels() = 0;
+    // The texture of the settings under the squares, or none.
+    virtual void RedrawBackground() = 0;
 
     // Whole redraws from the host's position.
     virtual void RedrawBoard() = 0;

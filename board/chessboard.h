@@ -38,7 +38,7 @@ public:
     void LayoutBoard() override;
     QSize sizeHint() const override;
     void RotateBoard() override;
-    void RedrawBackground();
+    void RedrawBackground() override;
     void ResetSquares() override;
     void ResetSquare(TSquareShape* square);
     void CaptionPlayerLabels() override;

@@ -127,6 +127,25 @@ int ScaledSquareSize(const TSettingsRecord& s, const TFrameSizes& f, QSize clien
     return static_cast<int>(std::clamp<int64_t>(size, 0, MaxWindowSquareSize));
 }
 
+int SquareSizeWithin(int squareSize, QSize excess) {
+    constexpr int Smallest = 20;
+    if (squareSize <= Smallest || (excess.width() <= 0 && excess.height() <= 0)) return squareSize;
+    // Rounded up, so that the smaller squares take the whole excess away.
+    const int64_t byWidth = (std::max(0, excess.width()) + int64_t{7}) / 8;
+    const int64_t byHeight = (std::max(0, excess.height()) + int64_t{9}) / 10;
+    const int64_t smaller = (squareSize - std::max(byWidth, byHeight)) / 4 * 4;
+    return static_cast<int>(std::max<int64_t>(Smallest, smaller));
+}
+
+QPoint PlaceInside(const QRect& frame, const QRect& area) {
+    auto place = [](int start, int length, int areaStart, int areaLength) {
+        const int64_t last = int64_t{areaStart} + areaLength - length;
+        return static_cast<int>(std::max<int64_t>(areaStart, std::min<int64_t>(start, last)));
+    };
+    return {place(frame.left(), frame.width(), area.left(), area.width()),
+            place(frame.top(), frame.height(), area.top(), area.height())};
+}
+
 TLabelStyle LabelStyle(const TSettingsRecord& s) {
     TLabelStyle style;
     int e = s.EdgeSize;

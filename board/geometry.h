@@ -49,6 +49,16 @@ bool IsBoardSquare(SquarePair square);
 // both directions in a normal window or the smaller one in a maximised window, in steps of 4.
 int ScaledSquareSize(const TSettingsRecord& s, const TFrameSizes& f, QSize client, bool maximised);
 
+// The square size that takes a window's excess over the room it has away (the excess in
+// pixels, zero or less where it fits): eight squares make the board's width, and about ten
+// its height with the taken tray under it. A multiple of 4, not below 20; the size as it was
+// when nothing is in excess or it cannot shrink.
+int SquareSizeWithin(int squareSize, QSize excess);
+
+// Where a window's frame goes to lie inside an area, moved the least way; a frame larger than
+// the area keeps to the area's top or left edge.
+QPoint PlaceInside(const QRect& frame, const QRect& area);
+
 // How the rank and file labels look for an edge size.
 struct TLabelStyle {
     bool Visible = false;

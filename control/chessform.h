@@ -38,6 +38,7 @@
 class QAction;
 class QDialog;
 class QMenu;
+class QPixmap;
 class QToolBar;
 class QUrl;
 
@@ -152,6 +153,10 @@ public:
     // The panel the board and the status column stand on (the client area less the tool
     // bar), and the board panel on it.
     QWidget* MainPanel() const { return centralWidget(); }
+    // The free area of the window's screen (without panels and docks), and whether the
+    // window is placed in it by the program: a normal window, not the screen saver.
+    QRect ScreenArea() const;
+    bool PlacedByScreen() const;
     QWidget* BoardPanel() const { return boardArea; }
     QLabel* FreezePanel() const { return freezePanel; }
 
@@ -335,6 +340,8 @@ public:
     void Narrate();
     void PrintMoves1Click();
     void PrintBoard1Click();
+    // The window's picture for Print Board: the board as it stands, without the freeze panel.
+    QPixmap BoardPicture();
     void PrintSetup1Click();
     void TipoftheDay1Click();
 
@@ -398,6 +405,13 @@ private:
     void ShowEnterMoveDialog(const QString& typed);
     void ShowEnterPositionDialog(const QString& typed);
     void SetFormBorder();
+    // Window placement (windowplacement.cpp): the square size at which the window fits the
+    // screen (the present one when it does), a window moved onto the screen, and a layout
+    // again once the window manager has put its frame round the window.
+    void LayoutWindow();
+    int SquareSizeToFitScreen() const;
+    void KeepOnScreen();
+    void WatchForFrame();
     void InstallHooks();
     void RemoveHooks();
     void EnableStop(bool enabled);
@@ -458,6 +472,8 @@ private:
     int32_t randomSeed = 0;
     // The window's resize event is detached while the window lays itself out.
     bool resizeAttached = false;
+    // While the user sizes the window, it keeps its top left corner and fits from there.
+    bool fitFromCorner = false;
 
     // The window.
     std::unique_ptr<TBoardView> boardView;

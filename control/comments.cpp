@@ -51,12 +51,12 @@ void TChessForm::CommentMessageBox(bool withCancel) {
 }
 
 void TChessForm::ShowCommentMemo() {
-    if (status->WorkingPanel->isVisibleTo(this)) {
+    // Shown, not focused: a comment that comes up with a move must not catch the next move
+    // typed. The box takes the keys once the user clicks or tabs into it, or asks for it.
+    if (status->WorkingPanel->isVisibleTo(this))
         status->CommentMemo->show();
-        status->CommentMemo->setFocus();
-    } else if (runMode != rmScreenSaver) {
+    else if (runMode != rmScreenSaver)
         ShowError(1008);
-    }
 }
 
 void TChessForm::HideCommentMemo() {
@@ -72,6 +72,9 @@ void TChessForm::Comment1Click() {
         SettingsRecord.ShowComment = true;
         status->ResetWorkingPanel();
         ShowCommentMemo();
+        // Asked for, the comment is there to be written.
+        if (status->CommentMemo->isVisibleTo(this))
+            status->CommentMemo->setFocus(Qt::ShortcutFocusReason);
     });
 }
 

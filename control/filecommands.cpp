@@ -219,7 +219,14 @@ bool TChessForm::LoadLibraryGame(size_t index) {
 bool TChessForm::SaveGame(const std::string& fileName) {
     // 1. The comment being typed goes with its move.
     model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
-    // 2. The extension chooses the writer; the file may have to be asked about.
+    // 2. A folder, a pipe or a device of that name is not replaced by a game; what a failed
+    //    save leaves behind depends on whether there was a file before.
+    const TFileKind kind = KindOfFile(fileName);
+    if (kind == fkOther) {
+        ShowError(1087, fileName);
+        return false;
+    }
+    // 3. The extension chooses the writer; the file may have to be asked about.
     const std::string extension = UpperExtension(fileName);
     const TGameWriter writer = WriterOfExtension(extension);
     GameText text;
@@ -228,7 +235,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
                                         : FileAppendReplaceOrNew(text, fileName);
     if (!go) return false;
     if (!extension.empty()) gameExt = extension;
-    // 3. The game is written; a kept library of this file is out of date now.
+    // 4. The game is written; a kept library of this file is out of date now.
     const TSaveExtras extras{Clocks().WhiteClockFace->FullTime(),
                              Clocks().BlackClockFace->FullTime(), SettingsRecord.BoardRotated};
     bool saved = false;
@@ -240,10 +247,11 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     }
     if (library.FileName() == fileName) library.Close();
     if (!saved) {
-        ShowError(1026, fileName);
+        ShowError(kind == fkRegular ? 1026 : 1086, fileName);
         return false;
     }
     model.SetGameModified(false);
+    SetFormCaption();
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Laying the main window out around the board: the square size that follows the window, the
 // tool bar, the board panel, the status column with its clocks, and a normal window fitted
-// to the board.
+// to the board, with squares small enough for it to fit the screen.
 #include "control/chessform.h"
 
 #include "settings/settingsrecord.h"
@@ -36,7 +36,9 @@ void TChessForm::FormResize() {
     const QSize fitted(BoardAreaWidth(s) + StatusWidth(s, f),
                        BoardAreaHeight(s) + TakenTrayHeight(s));
     if (s.SquareSize == oldSize && !maximised && MainPanel()->size() == fitted) return;
+    fitFromCorner = true;
     ResizeForm();
+    fitFromCorner = false;
 }
 
 void TChessForm::ResizeForm() {
@@ -46,6 +48,25 @@ void TChessForm::ResizeForm() {
     TSettingsRecord& s = SettingsRecord;
     // 1. No square below 20 pixels.
     if (s.SquareSize < 20) s.SquareSize = 20;
+    // 2. to 14. The window is laid out for the squares, and again with smaller ones while it
+    //    would pass the screen's edge; then it is brought onto the screen, unless the user is
+    //    sizing it from where it stands.
+    LayoutWindow();
+    for (int fitting = SquareSizeToFitScreen(); fitting != s.SquareSize;
+         fitting = SquareSizeToFitScreen()) {
+        s.SquareSize = fitting;
+        LayoutWindow();
+    }
+    if (!fitFromCorner) KeepOnScreen();
+    // 15. The current move stays in sight.
+    status->DrawGrid->FocusGrid();
+    SetFormBorder();
+    resizeAttached = true;
+    --busyCount;
+}
+
+void TChessForm::LayoutWindow() {
+    TSettingsRecord& s = SettingsRecord;
     // 3. The tool bar at its side.
     ResetButtonBar();
     // 2. and 4. to 12. The board panel: squares, labels, pieces, texture, tray, arrow, bevels.
@@ -83,11 +104,6 @@ void TChessForm::ResizeForm() {
         // 14. The clocks, the moves list, the working and message panels, the narration.
         status->Arrange();
     }
-    // 15. The current move stays in sight.
-    status->DrawGrid->FocusGrid();
-    SetFormBorder();
-    resizeAttached = true;
-    --busyCount;
 }
 
 void TChessForm::ResetButtonBar() {

@@ -119,9 +119,33 @@ void TMoveListGrid::FocusGrid() {
     if (model->rowCount() < cursor.Row + 1) model->SetRowCount(cursor.Row + 1);
     model->Refresh();
     const QModelIndex cell = model->index(cursor.Row, cursor.Column);
-    setCurrentIndex(cell);
+    // A screen reader takes the current cell for the focused one, so the list has a current
+    // cell only while it holds the focus; otherwise the cell is just selected.
+    if (hasFocus()) {
+        setCurrentIndex(cell);
+    } else {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    }
     scrollTo(cell);
     viewport()->update();
+}
+
+void TMoveListGrid::focusInEvent(QFocusEvent* event) {
+    // The selected cell becomes the current one before the view would pick the first.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
+    QTableView::focusInEvent(event);
+}
+
+void TMoveListGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    selectionModel()->clearCurrentIndex();
+    // Clearing the current cell leaves the selection as it was.
+    for (const QModelIndex& cell : selected)
+        selectionModel()->select(cell, QItemSelectionModel::Select);
 }
 
 void TMoveListGrid::mouseReleaseEvent(QMouseEvent* event) {

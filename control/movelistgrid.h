@@ -53,6 +53,8 @@ protected:
     // Only a grid that holds the keyboard focus tells a screen reader its cell is focused;
     // otherwise every move would pull the reader away from the board.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const GameRecord& record;

@@ -50,7 +50,9 @@ void TChessForm::NewMoveRecorded() {
     if (!SettingsRecord.ShowECO) return;
     // The longest line of the list that the game's moves begin with names the opening; a game
     // that has left every line keeps the name it had.
-    const auto match = ClassifyOpening(OpeningsDialog().Lines(), OpeningGameText(game));
+    const OpeningsIndex& openings = OpeningsDialog().Index;
+    const auto match =
+        ClassifyOpening(openings.Lines(), OpeningGameText(game, openings.LongestMoves()));
     if (!match) return;
     model.Info()[giECO] = match->Code;
     model.Info()[giOpening] = match->Name;

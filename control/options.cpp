@@ -50,8 +50,10 @@ void TChessForm::EffectOptions() {
     CloseLanguageFile();
     OpenLanguageFile();
     ApplyLanguageObjects();
-    // 3. The board's labels, the menus, the fonts, the whole layout and the playing strength.
+    // 3. The board's labels and texture, the menus, the fonts, the whole layout and the
+    //    playing strength.
     CaptionPlayerLabels();
+    boardView->RedrawBackground();
     ShowMenus();
     RedrawText();
     ResizeForm();

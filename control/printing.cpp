@@ -7,6 +7,9 @@
 #include "gamefiles/gameinfo.h"
 #include "print/printcommands.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 namespace velmor {
 
 void TChessForm::PrintMoves1Click() {
@@ -24,7 +27,7 @@ void TChessForm::PrintMoves1Click() {
         printed.Record = &game;
         GetStartBoard(printed.StartBoard);
         GetStartInfo(printed.StartInfo);
-        PrintMoves(this, printed);
+        PrintMoves(this, printed, ModalDialogRunner);
         UndoAutoFreeze();
     });
 }
@@ -32,9 +35,20 @@ void TChessForm::PrintMoves1Click() {
 void TChessForm::PrintBoard1Click() {
     Guarded([this] {
         DoAutoFreeze();
-        PrintBoard(this, this);
+        PrintBoard(
+            this, [this] { return BoardPicture(); }, ModalDialogRunner);
         UndoAutoFreeze();
     });
+}
+
+QPixmap TChessForm::BoardPicture() {
+    // The print dialog froze the game, and the panel that says so would cover the board.
+    // Hidden and shown again before the screen is painted, it never flickers there.
+    const bool covered = freezePanel->isVisible();
+    freezePanel->hide();
+    QPixmap picture = grab();
+    if (covered) freezePanel->show();
+    return picture;
 }
 
 void TChessForm::PrintSetup1Click() {

@@ -10,10 +10,12 @@
 #include "engine/interface.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/readerchoice.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/language.h"
 #include "settings/messages.h"
+#include "settings/settingsfile.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
@@ -37,6 +39,7 @@
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <set>
 #include <unistd.h>
 
 namespace velmor {
@@ -51,6 +54,21 @@ void DeleteTemporaryFolder() {
     const QFileInfo info(folder);
     if (!info.exists() || info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return;
     QDir(folder).removeRecursively();
+}
+
+// Saves killed half-way leave their temporary files in the folders this program saves to:
+// the settings file's and the recent games'.
+void RemoveKilledSaves(const TRecentGames& recent) {
+    std::set<std::string> folders;
+    const auto add = [&folders](const std::string& file) {
+        if (file.empty()) return;
+        const size_t slash = file.find_last_of('/');
+        folders.insert(slash == std::string::npos ? std::string(".")
+                                                  : file.substr(0, std::max<size_t>(slash, 1)));
+    };
+    add(SettingsFile());
+    for (const std::string& game : recent) add(game);
+    for (const std::string& folder : folders) RemoveStaleTempFiles(folder);
 }
 
 // Names of dropped files are taken up to this length.
@@ -188,6 +206,10 @@ void TChessForm::RemoveHooks() {
 
 void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     commandLine = ReadCommandLine(arguments);
+    // The files are named from the folder the program was started in; start-up moves on to
+    // the folder saved in the settings before they are opened.
+    for (std::string& file : commandLine.Files)
+        file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
     if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
@@ -205,6 +227,8 @@ void TChessForm::showEvent(QShowEvent* event) {
     if (shownOnce) return;
     shownOnce = true;
     FormShow();
+    // The frame the window manager puts round the window counts towards fitting the screen.
+    WatchForFrame();
     // The first activation follows the first showing, also where no window manager hands
     // out the focus.
     QTimer::singleShot(0, this, [this] { FormActivate(); });
@@ -241,6 +265,7 @@ void TChessForm::FormActivate() {
     if (runMode != rmNormal || activatedOnce) return;
     activatedOnce = true;
     LoadRecentGames();
+    RemoveKilledSaves(recentGames);
     ReadParamFiles();
     if (SettingsRecord.ShowTips) ShowStartupTip();
 }

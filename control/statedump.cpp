@@ -10,6 +10,8 @@
 //   menu NAME ITEM...    the open menu and its items (separators too), by component name
 //   help TOPIC           the topic shown in the help window while it is open
 //   spoken FILE...       the sound files of the last sentence spoken
+//   comment TEXT         the comment box's text, its lines joined by blanks
+//   commentbox X Y W H   the comment box in the window's coordinates, while it is shown
 #include "control/statedump.h"
 
 #include "board/geometry.h"
@@ -23,6 +25,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <sstream>
@@ -54,6 +57,14 @@ std::string StateText(const TChessForm& form) {
             if (action->isVisible()) out << ' ' << action->objectName().toStdString();
         out << '\n';
     }
+    if (const auto* memo = form.findChild<const QPlainTextEdit*>("CommentMemo")) {
+        out << "comment " << memo->toPlainText().simplified().toStdString() << '\n';
+        if (memo->isVisibleTo(&form)) {
+            const QPoint corner = memo->mapTo(&form, QPoint(0, 0));
+            out << "commentbox " << corner.x() << ' ' << corner.y() << ' ' << memo->width() << ' '
+                << memo->height() << '\n';
+        }
+    }
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
     out << '\n';
@@ -71,6 +82,11 @@ public:
         : QObject(&form), form(form), path(std::move(path)) {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] { Write(); });
+        // Typing into the comment box passes through no status display either.
+        if (auto* memo = form.findChild<QPlainTextEdit*>("CommentMemo")) {
+            connect(memo, &QPlainTextEdit::textChanged, this, [this] { Schedule(); });
+            commentMemo = memo;
+        }
         Writer() = this;
     }
     ~TStateWriter() override { Writer() = nullptr; }
@@ -84,14 +100,15 @@ public:
     void Schedule() { timer.start(0); }
 
 protected:
-    // Resizing the board does not pass through the status displays, nor do menus and the help
-    // window opening and closing; this brings those changes.
+    // Resizing the board does not pass through the status displays, nor do menus, the help
+    // window and the comment box opening and closing; this brings those changes.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize && (watched == &form || watched == form.BoardPanel()))
             Schedule();
         if ((type == QEvent::Show || type == QEvent::Hide) &&
-            (qobject_cast<QMenu*>(watched) || qobject_cast<THelpWindow*>(watched)))
+            (qobject_cast<QMenu*>(watched) || qobject_cast<THelpWindow*>(watched) ||
+             watched == commentMemo))
             Schedule();
         return QObject::eventFilter(watched, event);
     }
@@ -109,6 +126,7 @@ private:
 
     static constexpr int BusyRetryMs = 20;
     TChessForm& form;
+    const QObject* commentMemo = nullptr;
     std::string path;
     std::string lastWritten;
     QTimer timer;

@@ -9,8 +9,8 @@
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
+#include "settings/widgets/installedfonts.h"
 
-#include <QFontDatabase>
 #include <initializer_list>
 
 namespace velmor {
@@ -109,7 +109,8 @@ void TChessForm::ResetWorkingPanel() {
 }
 
 void TChessForm::RedrawText() {
-    const QString boardFont = Text(SettingsRecord.BoardFont);
+    // A font the system lacks is shown in an installed one of its kind.
+    const QString boardFont = InstalledFontFamily(Text(SettingsRecord.BoardFont));
     for (QWidget* widget :
          std::initializer_list<QWidget*>{boardArea, status->TurnPanel, Clocks().WhiteClockFace,
                                          Clocks().BlackClockFace, Clocks().GameClockFace}) {
@@ -118,13 +119,11 @@ void TChessForm::RedrawText() {
         widget->setFont(font);
     }
     // The moves list lines its columns up with a fixed-pitch font when asked to; a system
-    // without Courier New gets its own fixed font.
+    // without Courier New gets an installed fixed font.
     QFont gridFont = status->DrawGrid->font();
     if (SettingsRecord.BoardFixed) {
         const int size = gridFont.pointSize();
-        gridFont = QFontDatabase::hasFamily(QStringLiteral("Courier New"))
-                       ? QFont(QStringLiteral("Courier New"))
-                       : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        gridFont = QFont(InstalledFixedFamily(QStringLiteral("Courier New")));
         if (size > 0) gridFont.setPointSize(size);
         gridFont.setFixedPitch(true);
     } else {

@@ -152,6 +152,11 @@ void TStatusPanel::Arrange() {
     }
 }
 
+int TStatusPanel::WorkingPanelRoom() const {
+    const int movesTop = ClocksTop() + (ClockPanel->isVisibleTo(this) ? ClockPanel->height() : 0);
+    return movesTop + 3 * RowHeight + 6 + 12 + WorkingHeight + 8 + MessageHeight;
+}
+
 int TStatusPanel::ClocksTop() const {
     return ModeBevel->geometry().bottom() + 1 + 4;
 }

@@ -64,6 +64,9 @@ public:
     void Arrange();
     // The clock band: from 4 pixels below the mode bevel, clocksHeight high (0: hidden).
     int ClocksTop() const;
+    // The least height of the panel at which the working panel, with the comment, has room
+    // below three rows of moves.
+    int WorkingPanelRoom() const;
 
     // White or Black to move: the turn panel's colours.
     void SetTurnColours(uint8_t side);

@@ -2,6 +2,8 @@
 // program starts on it with a smaller board, showing the position reached here.
 #include "control/chessform.h"
 
+#include "board/geometry.h"
+#include "control/statuspanel.h"
 #include "game/history.h"
 #include "settings/settingsrecord.h"
 
@@ -15,11 +17,17 @@ void TChessForm::Variation1Click() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // 1. The game as PGN on the clipboard, where the new window reads it.
         CopyGame1Click();
-        // 2. The program itself, on the ply to be played next, with a smaller board.
-        QStringList arguments;
-        for (const std::string& argument :
-             VariationArguments(game.CurrentPly + 1, SettingsRecord.SquareSize))
-            arguments << QString::fromStdString(argument);
+        // 2. The program itself, on the ply to be played next, with a smaller board: not so
+        //    small, though, that the comment of the move it opens on finds no room beside it.
+        TSettingsRecord variation = SettingsRecord;
+        variation.SquareSize = VariationSquareSize(SettingsRecord.SquareSize);
+        if (SettingsRecord.ShowComment && SettingsRecord.ShowStatus &&
+            !model.CurrentComment().empty())
+            while (variation.SquareSize < SettingsRecord.SquareSize &&
+                   BoardAreaHeight(variation) < status->WorkingPanelRoom())
+                variation.SquareSize += 4;
+        const QStringList arguments = {QStringLiteral("/V%1").arg(game.CurrentPly + 1),
+                                       QStringLiteral("/B%1").arg(variation.SquareSize)};
         StartProgram(QCoreApplication::applicationFilePath(), arguments);
         QApplication::restoreOverrideCursor();
     });

@@ -3,6 +3,7 @@
 
 #include "dialogs/dialogbuttons.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -55,6 +56,10 @@ TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
         edit->setObjectName(QString::fromLatin1(spec.Name));
         if (spec.Mask) edit->setInputMask(QString::fromLatin1(spec.Mask));
         edit->setMaxLength(spec.MaxLength);
+        // The long texts (events, names, openings) are seen whole: a box is as wide as the
+        // most it holds, in characters of average width.
+        if (spec.MaxLength == 80)
+            edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * spec.MaxLength);
         form->addRow(QString::fromUtf8(spec.Label), edit);
         edits[spec.Tag] = edit;
     }
@@ -84,6 +89,10 @@ TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    // The title stays whole beside the title bar's buttons.
+    setMinimumWidth(
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +
+        120);
 }
 
 void TInfoDlg::FormShow(const TGameInfo& info) {

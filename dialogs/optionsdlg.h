@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -272,9 +273,16 @@ private:
 
     void ChooseColor(const QColor& initial, const std::function<void(const QColor&)>& apply);
     void FillLanguageBox(const std::string& language);
+    // The names to save: what the box shows, or the name loaded when the box shows the font
+    // standing in for it.
     QString ScreenFontName() const;
     QString PrintFontName() const;
     QString FigureFontName() const;
+    // The fonts the samples are drawn in: what the boxes show, or what stands in for the
+    // loaded names.
+    QString ShownScreenFont() const;
+    QString ShownPrintFont() const;
+    QString ShownFigureFont() const;
     int PrintSizeValue() const;
 
     TOptionsHost Host;
@@ -287,6 +295,8 @@ private:
     QString LoadedScreenFont;
     QString LoadedPrintFont;
     QString LoadedFigureFont;
+    std::string LoadedFontChars;
+    QString LoadedFigureEdit;
     QString LoadedLanguage;
     int LoadedPrintSize = 10;
 };

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "settings/fontchars.h"
 #include "settings/language.h"
+#include "settings/widgets/installedfonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,19 +160,42 @@ void TOptionsDlg::TextureGroupClick() {
         shape->SetTexture(image, Background);
 }
 
+namespace {
+
+QString SavedName(const QComboBox* box, const QString& loaded, const QString& standIn) {
+    const QString chosen = box->currentText();
+    return chosen.isEmpty() || SameFamily(chosen, standIn) ? loaded : chosen;
+}
+
+QString ShownName(const QComboBox* box, const QString& standIn) {
+    const QString chosen = box->currentText();
+    return chosen.isEmpty() ? standIn : chosen;
+}
+
+} // namespace
+
 QString TOptionsDlg::ScreenFontName() const {
-    const QString chosen = ScreenFontBox->currentText();
-    return chosen.isEmpty() ? LoadedScreenFont : chosen;
+    return SavedName(ScreenFontBox, LoadedScreenFont, InstalledFontFamily(LoadedScreenFont));
 }
 
 QString TOptionsDlg::PrintFontName() const {
-    const QString chosen = PrintFontBox->currentText();
-    return chosen.isEmpty() ? LoadedPrintFont : chosen;
+    return SavedName(PrintFontBox, LoadedPrintFont, InstalledFontFamily(LoadedPrintFont));
 }
 
 QString TOptionsDlg::FigureFontName() const {
-    const QString chosen = FigureFontBox->currentText();
-    return chosen.isEmpty() ? LoadedFigureFont : chosen;
+    return SavedName(FigureFontBox, LoadedFigureFont, InstalledFigureFamily(LoadedFigureFont));
+}
+
+QString TOptionsDlg::ShownScreenFont() const {
+    return ShownName(ScreenFontBox, InstalledFontFamily(LoadedScreenFont));
+}
+
+QString TOptionsDlg::ShownPrintFont() const {
+    return ShownName(PrintFontBox, InstalledFontFamily(LoadedPrintFont));
+}
+
+QString TOptionsDlg::ShownFigureFont() const {
+    return ShownName(FigureFontBox, InstalledFigureFamily(LoadedFigureFont));
 }
 
 int TOptionsDlg::PrintSizeValue() const {
@@ -181,14 +205,15 @@ int TOptionsDlg::PrintSizeValue() const {
 }
 
 void TOptionsDlg::ScreenBoxChange() {
-    const QString font = ScreenFontName();
+    const QString font = ShownScreenFont();
     FontLabel->setText(font);
     FontLabel->setFont(QFont(font));
     FixedBoxClick();
 }
 
 void TOptionsDlg::FixedBoxClick() {
-    const QString font = FixedBox->isChecked() ? QStringLiteral("Courier New") : ScreenFontName();
+    const QString font = FixedBox->isChecked() ? InstalledFixedFamily(QStringLiteral("Courier New"))
+                                               : ShownScreenFont();
     FixedLabel->setText(font);
     QFont sample(font);
     if (FixedBox->isChecked()) sample.setStyleHint(QFont::Monospace);
@@ -206,17 +231,17 @@ void TOptionsDlg::AudioGroupClick() {
 }
 
 void TOptionsDlg::PrintBoxChange() {
-    QFont font(PrintFontName());
+    QFont font(ShownPrintFont());
     font.setPointSize(PrintSizeValue());
     font.setBold(PrintBoldBox->isChecked());
     font.setItalic(PrintItalicBox->isChecked());
     PrintLabel->setFont(font);
-    PrintLabel->setText(PrintFontName());
+    PrintLabel->setText(ShownPrintFont());
 }
 
 void TOptionsDlg::FigureFontChange() {
-    const QString font = FigureFontName();
-    FigureEdit->setText(QString::fromStdString(ReadFontChars(font.toStdString())));
+    const QString font = ShownFigureFont();
+    FigureEdit->setText(QString::fromStdString(FigureFontChars(font)));
     QFont sample(font);
     sample.setPointSize(18);
     FigureLabel->setFont(sample);

@@ -5,6 +5,7 @@
 #include "dialogs/optionssamples.h"
 #include "settings/fontchars.h"
 #include "settings/settingskeys.h"
+#include "settings/widgets/installedfonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,8 @@ void SaveLetter(const QLineEdit* edit, char& target) {
     if (c > 0x20 && c < 0x7F) target = static_cast<char>(QChar(c).toUpper().unicode());
 }
 
-void SelectFont(QComboBox* box, const std::string& name) {
-    box->setCurrentIndex(box->findText(QString::fromStdString(name), Qt::MatchFixedString));
+void SelectFont(QComboBox* box, const QString& name) {
+    box->setCurrentIndex(box->findText(name, Qt::MatchFixedString));
 }
 
 } // namespace
@@ -156,7 +157,7 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
 
     // Text
     LoadedScreenFont = QString::fromStdString(r.BoardFont);
-    SelectFont(ScreenFontBox, r.BoardFont);
+    SelectFont(ScreenFontBox, InstalledFontFamily(LoadedScreenFont));
     ScreenBoxChange();
     FixedBox->setChecked(r.BoardFixed);
     NotationGroup->SetItemIndex(r.Notation);
@@ -181,7 +182,7 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
     // Print
     LoadedPrintFont = QString::fromStdString(r.PrintFont);
     LoadedPrintSize = r.PrintSize;
-    SelectFont(PrintFontBox, r.PrintFont);
+    SelectFont(PrintFontBox, InstalledFontFamily(LoadedPrintFont));
     PrintSizeBox->setCurrentIndex(PrintSizeBox->findText(QString::number(r.PrintSize)));
     PrintSizeBox->setEditText(QString::number(r.PrintSize));
     PrintBoldBox->setChecked(r.PrintBold);
@@ -189,10 +190,14 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
     PrintBoxChange();
     PrintFixedBox->setChecked(r.PrintFixed);
     LoadedFigureFont = QString::fromStdString(r.FigureFont);
-    SelectFont(FigureFontBox, r.FigureFont);
+    LoadedFontChars = r.FontChars;
+    SelectFont(FigureFontBox, InstalledFigureFamily(LoadedFigureFont));
     FigureFontChange();
-    // The record's own map, which a game or the defaults may have brought, not the stored one.
-    FigureEdit->setText(QString::fromStdString(r.FontChars));
+    // The record's own map, which a game or the defaults may have brought, not the stored one;
+    // a font standing in for one that is not installed shows its own.
+    if (SameFamily(FigureFontBox->currentText(), LoadedFigureFont))
+        FigureEdit->setText(QString::fromStdString(r.FontChars));
+    LoadedFigureEdit = FigureEdit->text();
     FigureCharChange();
     StorePrintBox->setChecked(r.StorePrint);
 
@@ -275,7 +280,8 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     r.MarkerColor = ToTColor(MarkerLine->Pen());
     r.StoreBoard = StoreBoardBox->isChecked();
 
-    // Text: a font or language the box cannot show stays as it was loaded.
+    // Text: a font or language the box cannot show stays as it was loaded, and so does a
+    // font that the box shows by the installed one standing in for it.
     r.BoardFont = ScreenFontName().toStdString();
     r.BoardFixed = FixedBox->isChecked();
     SaveIndex(NotationGroup, r.Notation);
@@ -303,7 +309,10 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     r.PrintItalic = PrintItalicBox->isChecked();
     r.PrintFixed = PrintFixedBox->isChecked();
     r.FigureFont = FigureFontName().toStdString();
-    r.FontChars = FitFontChars(FigureEdit->text().toStdString());
+    // A stand-in left as it was shown keeps the loaded font's map with its name.
+    const bool standInKept =
+        r.FigureFont == LoadedFigureFont.toStdString() && FigureEdit->text() == LoadedFigureEdit;
+    r.FontChars = standInKept ? LoadedFontChars : FitFontChars(FigureEdit->text().toStdString());
     r.StorePrint = StorePrintBox->isChecked();
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/optionsradiogroup.h"
 #include "dialogs/optionssamples.h"
 #include "platform/paths.h"
+#include "settings/widgets/installedfonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -497,9 +498,7 @@ QWidget* TOptionsDlg::CreatePrintPage() {
     auto* figures = Group("FigureGroup", "Diagram Font", page);
     FigureFontBox = new QComboBox(figures);
     FigureFontBox->setObjectName(QStringLiteral("FigureFontBox"));
-    for (const QString& family : SortedFamilies())
-        if (family.startsWith(QStringLiteral("Chess"), Qt::CaseInsensitive))
-            FigureFontBox->addItem(family);
+    FigureFontBox->addItems(FigureFontFamilies());
     FigureEdit = Field("FigureEdit", figures, 22);
     FigureLabel = Label("FigureLabel", "", figures);
     FigureLabel->setMinimumHeight(36);

@@ -11,10 +11,12 @@
 namespace velmor {
 
 TLoadOutcome TGameLibrary::Open(const std::string& fileName) {
-    // 1. The file must exist.
-    if (!FileExists(fileName)) {
-        ShowError(1017, fileName);
-        return loNotFound;
+    // 1. The file must exist and be a file: a folder, a pipe or a device is not read (a pipe
+    //    would never end).
+    switch (KindOfFile(fileName)) {
+    case fkMissing: ShowError(1017, fileName); return loNotFound;
+    case fkOther: ShowError(1085, fileName); return loNotFound;
+    case fkRegular: break;
     }
     // 2. A text held under this name stands for the file.
     if (open && !fileName.empty() && fileName == text.FileName()) return loLoaded;
@@ -47,10 +49,47 @@ TLoadOutcome TGameLibrary::Open(const std::string& fileName) {
     return loLoaded;
 }
 
+namespace {
+
+// The first field of a FEN: eight ranks of piece letters and counts of empty squares.
+bool LooksLikeFen(std::string_view line) {
+    line = TrimBlanks(line);
+    const std::string_view board = line.substr(0, line.find(' '));
+    int ranks = 1;
+    for (const char c : board) {
+        if (c == '/')
+            ++ranks;
+        else if (std::string_view("pnbrqkPNBRQK12345678").find(c) == std::string_view::npos)
+            return false;
+    }
+    return ranks == 8;
+}
+
+} // namespace
+
 bool TGameLibrary::OpenClipboard() {
     Close();
     if (!text.OpenRead("")) return false;
-    reader = grPGN;
+    // 1. Positions, one a line, are read as a FEN file; blank lines would be items of their
+    //    own.
+    size_t first = 0;
+    while (first < text.LineCount() && TrimBlanks(text.Line(first)).empty()) ++first;
+    if (first < text.LineCount() && LooksLikeFen(text.Line(first))) {
+        std::string lines;
+        for (size_t i = first; i < text.LineCount(); ++i)
+            if (!TrimBlanks(text.Line(i)).empty()) (lines += TrimBlanks(text.Line(i))) += '\n';
+        text.SetText(std::move(lines), "");
+        reader = grFEN;
+    } else {
+        // 2. Anything else is PGN; moves copied without their tags are one game, which its
+        //    reader finds by an "Event" tag.
+        reader = grPGN;
+        bool tagged = false;
+        for (size_t i = 0; i < text.LineCount() && !tagged; ++i)
+            tagged = IsTagLine(TrimBlanks(text.Line(i)), "Event");
+        if (!tagged && first < text.LineCount())
+            text.SetText("[Event \"\"]\n" + text.JoinedText(), "");
+    }
     ListItems();
     open = true;
     return true;

@@ -18,7 +18,8 @@ public:
     // held under this name is kept as it is, even when the file changed since. loLoaded means
     // opened; loSettings is a settings file, not opened.
     TLoadOutcome Open(const std::string& fileName);
-    // The clipboard's text, read as PGN; false when it holds no text.
+    // The clipboard's text: positions one a line as FEN, anything else as PGN (moves without
+    // tags as one game); false when it holds no text.
     bool OpenClipboard();
     void Close();
     bool IsOpen() const { return open; }

@@ -59,10 +59,11 @@ TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName)
 
 TLoadOutcome LoadGameFile(GameText& text, const std::string& fileName, TGameLoader& loader,
                           const SelectGame& select) {
-    // 1. The file must exist.
-    if (!FileExists(fileName)) {
-        ShowError(1017, fileName);
-        return loNotFound;
+    // 1. The file must exist and be a file: a folder, a pipe or a device is not read.
+    switch (KindOfFile(fileName)) {
+    case fkMissing: ShowError(1017, fileName); return loNotFound;
+    case fkOther: ShowError(1085, fileName); return loNotFound;
+    case fkRegular: break;
     }
     // 3. Its first bytes decide; a held library is recognised from its text.
     std::string bytes;

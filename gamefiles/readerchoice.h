@@ -38,7 +38,7 @@ using SelectGame = std::function<int(const std::vector<std::string>& items)>;
 // How a load ended.
 enum TLoadOutcome : uint8_t {
     loLoaded,     // a game was handed to the loader (the reader may have reported errors)
-    loNotFound,   // message 1017
+    loNotFound,   // message 1017, or 1085 for a folder, a pipe or a device
     loUnreadable, // message 1025
     loUnknown,    // message 1005
     loSettings,   // a settings file: the window loads it as settings

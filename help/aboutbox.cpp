@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #ifndef VELMOR_VERSION
 #define VELMOR_VERSION "0"
@@ -25,8 +26,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramLabel = new QLabel(
         QStringLiteral("<b>%1</b><br>Version %2").arg(title.toHtmlEscaped(), VELMOR_VERSION), this);
     ProgramLabel->setObjectName(QStringLiteral("ProgramLabel"));
-    std::string data = AssociatedFolder();
-    if (data.empty()) data = ProgramFolder();
+    // The data folder named is the one the program's files are read from: the installed
+    // folder of a build that was never installed is not there at all.
+    std::string data = ProgramFolder();
+    if (const std::string language = FindProgramFile("English.lng"); !language.empty())
+        data = std::filesystem::path(language).parent_path().string() + "/";
     TextLabel =
         new QLabel(QStringLiteral("A chess program for one or two players, with its own engine.<br>"
                                   "Games in PGN, FEN, EPD and the program's own format.<br><br>"

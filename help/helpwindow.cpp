@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -42,6 +43,8 @@ QString PlainText(const QString& html) {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     return QString(html).replace(tag, QStringLiteral(" "));
 }
+
+const QString HelpTitle = QStringLiteral("Velmor Help");
 
 int ContextOf(const QUrl& url) {
     bool ok = false;
@@ -82,7 +85,7 @@ std::vector<THelpTopic> HelpTopics() {
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), topics(HelpTopics()) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Velmor Help"));
+    setWindowTitle(HelpTitle);
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("HelpSearch"));
     SearchEdit->setPlaceholderText(QStringLiteral("Search"));
@@ -143,7 +146,10 @@ bool THelpWindow::ShowTopic(int context) {
     topic = context;
     Page->setSearchPaths({QFileInfo(found->File).absolutePath()});
     Page->setHtml(PageText(found->File));
-    setWindowTitle(QStringLiteral("Velmor Help - ") + found->Title);
+    // The contents page is called what the window is called.
+    setWindowTitle(found->Title.startsWith(HelpTitle)
+                       ? found->Title
+                       : HelpTitle + QStringLiteral(" - ") + found->Title);
     for (int row = 0; row < IndexList->count(); ++row)
         if (IndexList->item(row)->data(Qt::UserRole).toInt() == context)
             IndexList->setCurrentRow(row);
@@ -163,7 +169,22 @@ void THelpWindow::Search(const QString& key) {
     SearchEdit->setFocus();
 }
 
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void THelpWindow::BringUp() {
+    // The first time it opens, over the window it helps with; after that where the user
+    // left it.
+    if (!placed && parentWidget() != nullptr && parentWidget()->window()->isVisible()) {
+        const QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
+    placed = true;
     show();
     raise();
     activateWindow();

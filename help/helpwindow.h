@@ -28,12 +28,17 @@ public:
     QListWidget* IndexList;
     QTextBrowser* Page;
 
+protected:
+    // Escape closes the window, as it closes the dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FillIndex(const QString& key);
     void BringUp();
 
     std::vector<THelpTopic> topics;
     int topic = 0;
+    bool placed = false;
 };
 
 } // namespace velmor

@@ -107,8 +107,9 @@ Narration Narrate(const NarrationPosition& position) {
         lines.push_back(MessageText(2201));
         return result;
     }
-    // 2. The opening reached, once the game has begun.
-    if (position.ShowECO && moveMade) {
+    // 2. The opening reached, once the game has begun and when it has a name (a set-up
+    //    position rarely has one).
+    if (position.ShowECO && moveMade && !position.Opening.empty()) {
         lines.push_back(position.Opening + ".");
         lines.emplace_back();
     }
@@ -119,15 +120,20 @@ Narration Narrate(const NarrationPosition& position) {
     }
     const NarrationCounts counts = CountNarration(position);
 
-    // 4. Material: level, or the leader with its lead in figures and in words.
+    // 4. Material: level, or the leader with its lead in figures and in words; a single
+    //    point has sentences of its own, since "points" does not go with one.
     if (counts.Material[White] == counts.Material[Black]) {
-        lines.push_back(MessageTextFormatted(2203, counts.Material[White]));
+        lines.push_back(counts.Material[White] == 1
+                            ? MessageText(1116)
+                            : MessageTextFormatted(2203, counts.Material[White]));
     } else {
         const int leader = Leader(counts.Material);
         const int other = leader == White ? Black : White;
         const int lead = counts.Material[leader] - counts.Material[other];
-        lines.push_back(MessageTextFormatted(2204, ColourName(leader), lead, ColourName(other),
-                                             NumberWord(lead)));
+        lines.push_back(lead == 1
+                            ? MessageTextFormatted(1115, ColourName(leader), ColourName(other))
+                            : MessageTextFormatted(2204, ColourName(leader), lead,
+                                                   ColourName(other), NumberWord(lead)));
     }
     lines.emplace_back();
     // 5. Moves, squares and the centre.

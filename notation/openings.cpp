@@ -102,9 +102,9 @@ std::vector<std::string> LoadOpeningLines() {
     return OpeningLinesOfText(DecodeText(bytes));
 }
 
-std::string OpeningGameText(const GameRecord& record) {
+std::string OpeningGameText(const GameRecord& record, size_t enough) {
     std::string text;
-    for (int ply = record.FirstPly; ply <= record.CurrentPly; ++ply) {
+    for (int ply = record.FirstPly; ply <= record.CurrentPly && text.size() < enough; ++ply) {
         const TGameEntry* entry = record.EntryOfPly(ply);
         if (entry == nullptr) break;
         const std::string move =
@@ -154,7 +154,10 @@ std::vector<std::string> OpeningMoveWords(std::string_view moves) {
 
 OpeningsIndex::OpeningsIndex(std::vector<std::string> sortedLines) : lines(std::move(sortedLines)) {
     fields.reserve(lines.size());
-    for (const std::string& line : lines) fields.push_back(SplitOpeningLine(line));
+    for (const std::string& line : lines) {
+        fields.push_back(SplitOpeningLine(line));
+        longestMoves = std::max(longestMoves, fields.back().Moves.size());
+    }
     SortList(-1);
 }
 

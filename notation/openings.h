@@ -30,8 +30,10 @@ std::vector<std::string> OpeningLinesOfText(std::string_view text);
 std::vector<std::string> LoadOpeningLines();
 
 // The game's moves from its first recorded ply to the current ply in bare coordinates,
-// joined by single blanks; pseudo-moves have no text and are left out.
-std::string OpeningGameText(const GameRecord& record);
+// joined by single blanks; pseudo-moves have no text and are left out. The text stops after
+// the move that makes it `enough` characters long: no line of the list looks further, and a
+// long game need not be written out after every move.
+std::string OpeningGameText(const GameRecord& record, size_t enough = std::string::npos);
 
 // The opening a game text has reached: the line with the longest moves field that begins the
 // game text, the first of equally long ones. Nothing when no line matches.
@@ -57,6 +59,8 @@ public:
     explicit OpeningsIndex(std::vector<std::string> sortedLines = {});
 
     int Count() const { return static_cast<int>(lines.size()); }
+    // The length of the longest moves field: the most of a game's text a line can match.
+    size_t LongestMoves() const { return longestMoves; }
     const std::vector<std::string>& Lines() const { return lines; }
     int SortColumn() const { return sortColumn; }
     int PreviousSortColumn() const { return previousSortColumn; }
@@ -95,6 +99,7 @@ private:
     std::vector<std::string> lines;
     std::vector<OpeningFields> fields;
     std::vector<Entry> index;
+    size_t longestMoves = 0;
     int sortColumn = 0;
     int previousSortColumn = 0;
     bool reverse = false;

@@ -43,31 +43,55 @@ constexpr std::string_view TempInfix = ".velmor-";
 constexpr size_t TempRandomLength = 6;
 // Older than this, a temporary file is no other save in progress.
 constexpr int64_t StaleTempSeconds = 60;
+// Longer chains of links than this are taken for loops.
+constexpr int MaxLinkHops = 40;
 
-bool IsTempNameOf(std::string_view entry, std::string_view target) {
-    if (entry.size() != target.size() + TempInfix.size() + TempRandomLength ||
-        !entry.starts_with(target) || entry.substr(target.size(), TempInfix.size()) != TempInfix)
-        return false;
-    for (char c : entry.substr(target.size() + TempInfix.size()))
+bool IsTempName(std::string_view entry) {
+    if (entry.size() <= TempInfix.size() + TempRandomLength) return false;
+    const size_t infix = entry.size() - TempRandomLength - TempInfix.size();
+    if (entry.substr(infix, TempInfix.size()) != TempInfix) return false;
+    for (char c : entry.substr(infix + TempInfix.size()))
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
-void RemoveStaleTempFiles(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    const std::string target = path.substr(path.find_last_of('/') + 1);
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempNameOf(entry->d_name, target)) continue;
-        const std::string temp = folder + "/" + entry->d_name;
+// The name a save replaces: the file itself, or the end of a chain of links as far as the
+// rule follows it. False when the save must not go ahead: the name, or what a followed link
+// leads to, is no regular file, or the links do not end.
+bool SaveTarget(const std::string& path, TLinkRule rule, std::string& target) {
+    std::string at = path;
+    bool ownLinks = true;
+    for (int hops = 0;; ++hops) {
         struct stat st {};
-        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            now - st.st_mtime > StaleTempSeconds)
-            ::unlink(temp.c_str());
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            // 1. Nothing there yet: the save makes it, at the end of a link the rule follows.
+            target = rule == lrFollow ? at : path;
+            return true;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            // 2. One link further, relative to the folder the link is in.
+            if (hops >= MaxLinkHops) return false;
+            ownLinks = ownLinks && st.st_uid == ::geteuid();
+            std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+            const ssize_t length = ::readlink(at.c_str(), next.data(), next.size());
+            if (length <= 0 || static_cast<size_t>(length) >= next.size()) return false;
+            next.resize(static_cast<size_t>(length));
+            at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
+            continue;
+        }
+        // 3. A regular file is replaced; anything else only through a link the rule does not
+        //    follow, whose place a file then takes.
+        const bool followed = at != path;
+        if (followed && rule == lrFollowOwn &&
+            !(ownLinks && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())) {
+            target = path;
+            return true;
+        }
+        if (!S_ISREG(st.st_mode)) return false;
+        target = at;
+        return true;
     }
-    ::closedir(dir);
 }
 
 // The mode of the file that replaces `path`: the file's own when it is a regular file;
@@ -118,12 +142,14 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    // 1. A temporary file in the same folder, so the rename stays on one file system; the
-    //    ones earlier saves left behind are removed first.
-    RemoveStaleTempFiles(path);
+bool WriteFileAtomically(const std::string& requested, const std::string& bytes, TLinkRule rule) {
+    // 1. The file to replace, and a temporary file in its folder, so the rename stays on one
+    //    file system; the ones killed saves left behind are removed first.
+    std::string path;
+    if (!SaveTarget(requested, rule, path)) return false;
+    RemoveStaleTempFiles(FolderOf(path));
     std::string temp = path + std::string(TempInfix) + std::string(TempRandomLength, 'X');
-    int fd = ::mkstemp(temp.data());
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     // 2. Permissions as the file being replaced had them, never wider.
     ::fchmod(fd, ReplacementMode(path));
@@ -142,6 +168,33 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         ::close(dir);
     }
     return true;
+}
+
+void RemoveStaleTempFiles(const std::string& folder) {
+    // The entries are looked at and removed relative to the folder opened once, and never
+    // through a link: a link of our pattern is not ours to judge.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    DIR* dir = ::fdopendir(dirFd);
+    if (dir == nullptr) {
+        ::close(dirFd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && now - st.st_mtime > StaleTempSeconds)
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+TFileKind KindOfFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return fkMissing;
+    return S_ISREG(st.st_mode) ? fkRegular : fkOther;
 }
 
 FileStamp StampOf(const std::string& path) {

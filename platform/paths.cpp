@@ -74,7 +74,8 @@ std::string SeededCopy(const std::string& path, const std::string& folder) {
     if (FileExists(target)) return target;
     if (!FileExists(path)) return MakeFolders(folder) ? target : path;
     std::string bytes;
-    if (MakeFolders(folder) && ReadFileBytes(path, bytes) && WriteFileAtomically(target, bytes))
+    if (MakeFolders(folder) && ReadFileBytes(path, bytes) &&
+        WriteFileAtomically(target, bytes, lrFollowOwn))
         return target;
     return path;
 }

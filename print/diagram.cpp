@@ -6,6 +6,7 @@
 #include "print/scoresheet.h"
 #include "settings/settingsrecord.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -42,9 +43,26 @@ QRect FigureDiagram(TScoreSheet& sheet, const TBoardArray& board, const TSetting
     const int x = sheet.Layout().ColumnLeft(sheet.Column());
     const QRect frame = DrawFrame(painter, x, sheet.Y(), w);
     sheet.AdvanceY(nudge);
+    // The chess fonts give every figure and square one width, and a rank is one line of text.
+    // Fonts that carry the figures among other characters do not, and their ranks are set
+    // square by square, each character centred in its square.
+    const QFontMetrics metrics = painter.fontMetrics();
+    bool evenWidths = true;
+    for (int position = 1; position <= 14; ++position)
+        evenWidths =
+            evenWidths && metrics.horizontalAdvance(FontMapChar(settings.FontChars, position)) == w;
     for (int rank = 8; rank >= 1; --rank) {
-        painter.drawText(x + 2, sheet.Y() + painter.fontMetrics().ascent(),
-                         DiagramRankText(board, rank, settings.FontChars));
+        const QString text = DiagramRankText(board, rank, settings.FontChars);
+        const int baseline = sheet.Y() + metrics.ascent();
+        if (evenWidths) {
+            painter.drawText(x + 2, baseline, text);
+        } else {
+            for (int file = 0; file < text.size(); ++file) {
+                const QString square(text[file]);
+                const int left = x + 2 + file * w + (w - metrics.horizontalAdvance(square)) / 2;
+                painter.drawText(left, baseline, square);
+            }
+        }
         sheet.AdvanceY(w);
     }
     sheet.AdvanceY(w / 2 - nudge);

@@ -28,14 +28,14 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-bool RunPrintDialog(QWidget* parent, bool allowSelection) {
+bool RunPrintDialog(QWidget* parent, bool allowSelection, const TRunDialog& run) {
     QPrintDialog dialog(&ProgramPrinter(), parent);
     dialog.setProperty("HelpContext", PrintDialogHelp);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, allowSelection);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (!allowSelection && ProgramPrinter().printRange() == QPrinter::Selection)
         ProgramPrinter().setPrintRange(QPrinter::AllPages);
-    return dialog.exec() == QDialog::Accepted;
+    return (run ? run(dialog) : dialog.exec()) == QDialog::Accepted;
 }
 
 } // namespace
@@ -55,15 +55,17 @@ TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game) {
     return outcome;
 }
 
-bool PrintMoves(QWidget* parent, const TPrintGame& game) {
-    if (!RunPrintDialog(parent, true)) return false;
+bool PrintMoves(QWidget* parent, const TPrintGame& game, const TRunDialog& run) {
+    if (!RunPrintDialog(parent, true, run)) return false;
     BusyCursor busy;
     return PrintChosenRange(ProgramPrinter(), game).Printed;
 }
 
 bool PrintWidgetImage(QPrinter& printer, QWidget* widget) {
-    if (widget == nullptr) return false;
-    const QPixmap picture = widget->grab();
+    return widget != nullptr && PrintPicture(printer, widget->grab());
+}
+
+bool PrintPicture(QPrinter& printer, const QPixmap& picture) {
     if (picture.isNull()) return false;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -74,10 +76,10 @@ bool PrintWidgetImage(QPrinter& printer, QWidget* widget) {
     return painter.end();
 }
 
-bool PrintBoard(QWidget* parent, QWidget* window) {
-    if (!RunPrintDialog(parent, false)) return false;
+bool PrintBoard(QWidget* parent, const std::function<QPixmap()>& picture, const TRunDialog& run) {
+    if (!RunPrintDialog(parent, false, run)) return false;
     BusyCursor busy;
-    return PrintWidgetImage(ProgramPrinter(), window);
+    return PrintPicture(ProgramPrinter(), picture());
 }
 
 void PrintSetup(QWidget* parent) {

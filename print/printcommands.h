@@ -4,25 +4,36 @@
 
 #include "print/gameprint.h"
 
+#include <QPixmap>
+#include <functional>
+
+class QDialog;
 class QPrinter;
 class QWidget;
 
 namespace velmor {
+
+// Runs a modal dialog and returns its result; empty runs it with exec(). The window hands in
+// its own, so that tests can answer the print dialog.
+using TRunDialog = std::function<int(QDialog&)>;
 
 // The printer of the whole run, so the set-up chosen holds for every later job.
 QPrinter& ProgramPrinter();
 
 // PrintMoves1Click: the print dialog with the "selection" range allowed; on OK the score
 // sheet with the range and copies chosen, under the busy cursor. True when it was printed.
-bool PrintMoves(QWidget* parent, const TPrintGame& game);
+bool PrintMoves(QWidget* parent, const TPrintGame& game, const TRunDialog& run = {});
 // The score sheet with the range and the number of copies the printer was given. The copies
 // are printed by the score sheet itself, so the printer is asked for one copy meanwhile.
 TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game);
 
-// PrintBoard1Click: the print dialog without the "selection" range; on OK the picture of
-// the window, under the busy cursor. True when it was printed.
-bool PrintBoard(QWidget* parent, QWidget* window);
-// The picture of a widget as it is on the screen, as large as fits the page, at its top left.
+// PrintBoard1Click: the print dialog without the "selection" range; on OK the picture the
+// window gives, taken then, under the busy cursor. True when it was printed.
+bool PrintBoard(QWidget* parent, const std::function<QPixmap()>& picture,
+                const TRunDialog& run = {});
+// A picture as large as fits the page, at its top left.
+bool PrintPicture(QPrinter& printer, const QPixmap& picture);
+// The picture of a widget as it is on the screen, printed as above.
 bool PrintWidgetImage(QPrinter& printer, QWidget* widget);
 
 // PrintSetup1Click: the printer set-up dialog.

@@ -2,6 +2,7 @@
 #include "print/printfonts.h"
 
 #include "settings/settingsrecord.h"
+#include "settings/widgets/installedfonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -30,7 +31,8 @@ int FittedSize(int startSize, int columnWidth, const std::function<int(int)>& sq
 } // namespace
 
 QFont PrintTextFont(const TSettingsRecord& settings, bool fixedPitch) {
-    QFont font(QString::fromStdString(settings.PrintFont));
+    // A font the system lacks prints in an installed one of its kind.
+    QFont font(InstalledFontFamily(QString::fromStdString(settings.PrintFont)));
     font.setPointSize(PointSize(settings.PrintSize));
     font.setBold(settings.PrintBold);
     font.setItalic(settings.PrintItalic);

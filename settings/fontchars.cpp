@@ -34,7 +34,11 @@ std::string FitFontChars(const std::string& map) {
 }
 
 std::string ReadFontChars(const std::string& fontName) {
-    return FitFontChars(ReadIniString("FontChars", fontName, DefaultFontChars(fontName)));
+    return ReadFontChars(fontName, DefaultFontChars(fontName));
+}
+
+std::string ReadFontChars(const std::string& fontName, const std::string& builtInMap) {
+    return FitFontChars(ReadIniString("FontChars", fontName, builtInMap));
 }
 
 } // namespace velmor

@@ -14,6 +14,9 @@ std::string DefaultFontChars(const std::string& fontName);
 // The map stored for a font (section "FontChars", key the font name, default the built-in
 // map), padded with blanks or cut to exactly 22 characters.
 std::string ReadFontChars(const std::string& fontName);
+// The same with the map to take when none is stored: fonts whose map the names do not tell
+// (fonts that carry the figures themselves) have theirs from the window side.
+std::string ReadFontChars(const std::string& fontName, const std::string& builtInMap);
 // A map brought to exactly 22 characters: blanks added or characters cut.
 std::string FitFontChars(const std::string& map);
 

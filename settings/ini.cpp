@@ -200,7 +200,7 @@ CachedFile& Fresh(const std::string& path) {
 
 bool Flush(const std::string& path, CachedFile& file) {
     file.Dirty = false;
-    if (!file.Unreadable && WriteFileAtomically(path, file.Document.Text())) {
+    if (!file.Unreadable && WriteFileAtomically(path, file.Document.Text(), lrFollowOwn)) {
         file.Stamp = StampOf(path);
         return true;
     }

@@ -3,12 +3,15 @@
 
 #include "platform/ticks.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +22,70 @@ namespace velmor {
 namespace {
 
 constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+// What is taken in from a child that has ended; processes it started may have written to the
+// pipe until they were killed, and that must not be read for ever.
+constexpr std::size_t MaxDrainBytes = std::size_t{16} << 20;
+// Without a pidfd, how often a waiting read asks whether the child has ended.
+constexpr int EndCheckMs = 20;
+
+// The process groups of the children running now, for a signal that ends this program to end
+// them too; a slot holds 0 when it is free.
+constexpr std::size_t MaxLiveGroups = 256;
+std::atomic<pid_t> LiveGroups[MaxLiveGroups];
+
+void RegisterGroup(pid_t group) {
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, group)) return;
+    }
+}
+
+void UnregisterGroup(pid_t group) {
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        pid_t held = group;
+        if (slot.compare_exchange_strong(held, 0)) return;
+    }
+}
+
+// Only async-signal-safe calls; the handler was reset to the default on entry, so the
+// signal raised again ends this program once the handler returns.
+extern "C" void EndGroupsAndDie(int signal) {
+    const int saved = errno;
+    for (std::atomic<pid_t>& slot : LiveGroups) {
+        const pid_t group = slot.load();
+        if (group > 0) kill(-group, SIGKILL);
+    }
+    raise(signal);
+    errno = saved;
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t put = write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
 
 } // namespace
+
+void EndChildrenOnSignals() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = EndGroupsAndDie;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 ChildProcess::~ChildProcess() {
     Stop(0);
@@ -30,22 +95,41 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
                          const std::vector<std::string>& environment,
                          const std::string& workingFolder) {
     if (Running() || args.empty()) return false;
-    // 1. The pipes, closed in the child after they are duplicated onto 0 and 1.
-    int toChild[2];
-    int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0) return false;
-    if (pipe2(fromChild, O_CLOEXEC) != 0) {
-        close(toChild[0]);
-        close(toChild[1]);
-        return false;
-    }
+    // 1. Three pipes, whose child ends become its 0, 1 and 2; every other descriptor is
+    //    closed in the child, so nothing it starts can hold one of ours open.
+    int ends[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+    auto closePipes = [&ends] {
+        for (auto& pair : ends)
+            for (int& fd : pair) CloseFd(fd);
+    };
+    for (auto& pair : ends)
+        if (pipe2(pair, O_CLOEXEC) != 0) {
+            closePipes();
+            return false;
+        }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[0][0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1][1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[2][1], STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     if (!workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    // 2. The argument list and the environment.
+    // 2. A process group of its own, led by the child, so that ending it ends whatever it
+    //    started; no signal blocked, and a broken pipe ends it as it would anywhere.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals;
+    sigset_t defaultSignals;
+    sigemptyset(&noSignals);
+    sigemptyset(&defaultSignals);
+    sigaddset(&defaultSignals, SIGPIPE);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                              POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
+    // 3. The argument list and the environment.
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -64,20 +148,26 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    // 3. The child.
+    // 4. The child.
     pid_t pid = -1;
-    int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    int failed = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
+    posix_spawnattr_destroy(&attributes);
+    CloseFd(ends[0][0]);
+    CloseFd(ends[1][1]);
+    CloseFd(ends[2][1]);
     if (failed != 0) {
-        close(toChild[1]);
-        close(fromChild[0]);
+        closePipes();
         return false;
     }
     Pid = pid;
-    Input = toChild[1];
-    Output = fromChild[0];
+    RegisterGroup(pid);
+    Input = ends[0][1];
+    Output = ends[1][0];
+    Errors = ends[2][0];
+    fcntl(Output, F_SETFL, fcntl(Output, F_GETFL) | O_NONBLOCK);
+    fcntl(Errors, F_SETFL, fcntl(Errors, F_GETFL) | O_NONBLOCK);
+    PidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     Pending.clear();
     return true;
 }
@@ -131,40 +221,91 @@ bool ChildProcess::ReadLine(std::string& line, int timeoutMs) {
         if (Output < 0) return false;
         int64_t left = deadline - MonotonicMs();
         if (left <= 0) return false;
-        pollfd p{Output, POLLIN, 0};
-        int ready = poll(&p, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
-        char chunk[4096];
-        ssize_t got = read(Output, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            close(Output);
-            Output = -1;
+        // 1. Wait for output, error text or the child's end.
+        pollfd waits[3];
+        nfds_t count = 0;
+        waits[count++] = {Output, POLLIN, 0};
+        if (Errors >= 0) waits[count++] = {Errors, POLLIN, 0};
+        if (PidFd >= 0) waits[count++] = {PidFd, POLLIN, 0};
+        const int64_t wait = PidFd >= 0 ? left : std::min<int64_t>(left, EndCheckMs);
+        int ready = poll(waits, count, static_cast<int>(wait));
+        if (ready < 0 && errno != EINTR) return false;
+        PassOnErrors();
+        // 2. A child that has ended says no more, whoever still holds its output.
+        if (Ended()) {
+            EndGroup();
             continue;
         }
-        Pending.append(chunk, static_cast<std::size_t>(got));
+        // 3. What it wrote; the end of its output is the end of the conversation.
+        if (!Drain(Output, Pending)) CloseFd(Output);
     }
 }
 
+bool ChildProcess::Ended() const {
+    if (Pid <= 0) return true;
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(Pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == Pid;
+}
+
+bool ChildProcess::Drain(int fd, std::string& into) {
+    const std::size_t limit = into.size() + MaxDrainBytes;
+    char chunk[4096];
+    while (into.size() < limit) {
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got > 0) {
+            into.append(chunk, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    return true;
+}
+
+void ChildProcess::PassOnErrors() {
+    if (Errors < 0) return;
+    std::string text;
+    const bool open = Drain(Errors, text);
+    WriteAll(STDERR_FILENO, text);
+    if (!open) CloseFd(Errors);
+}
+
+void ChildProcess::EndGroup() {
+    // The child is not reaped yet, so its process id still names its group alone.
+    if (Pid > 0) kill(-Pid, SIGKILL);
+    PassOnErrors();
+    CloseFd(Errors);
+    if (Output >= 0) Drain(Output, Pending);
+    CloseFd(Output);
+}
+
 void ChildProcess::Stop(int graceMs) {
-    if (Input >= 0) close(Input);
-    Input = -1;
+    CloseFd(Input);
     if (Pid > 0) {
-        int status = 0;
+        // 1. Time to end by itself.
         const int64_t deadline = MonotonicMs() + graceMs;
-        while (waitpid(Pid, &status, WNOHANG) == 0) {
-            if (MonotonicMs() >= deadline) {
-                kill(Pid, SIGKILL);
-                waitpid(Pid, &status, 0);
-                break;
+        while (!Ended()) {
+            const int64_t left = deadline - MonotonicMs();
+            if (left <= 0) break;
+            if (PidFd >= 0) {
+                pollfd end{PidFd, POLLIN, 0};
+                poll(&end, 1, static_cast<int>(left));
+            } else {
+                usleep(5000);
             }
-            usleep(5000);
+        }
+        // 2. Whatever is left of its group goes, the child with it, before it is reaped.
+        EndGroup();
+        UnregisterGroup(Pid);
+        int status = 0;
+        while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
     Pid = -1;
-    if (Output >= 0) close(Output);
-    Output = -1;
+    CloseFd(Output);
+    CloseFd(Errors);
+    CloseFd(PidFd);
     Pending.clear();
 }
 

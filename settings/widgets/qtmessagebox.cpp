@@ -2,6 +2,7 @@
 #include "settings/widgets/qtmessagebox.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,10 +23,25 @@ QMessageBox::Icon IconOf(TMsgDlgType kind) {
     return QMessageBox::NoIcon;
 }
 
+// The program's own window: the box is put over it, whatever window asked.
+QWidget* ProgramWindow() {
+    if (QWidget* active = QApplication::activeWindow())
+        if (qobject_cast<QMainWindow*>(active)) return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) return widget;
+    return nullptr;
+}
+
 } // namespace
 
 int QtMessageBoxes::Show(const MessageBoxRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    // The box is modal to the window in front (a dialog that asked stays blocked under it)
+    // but stands over the main window: the dialog may have closed by now, and a box with no
+    // window in front would go to the middle of the screen.
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) front = QApplication::activeWindow();
+    QWidget* over = ProgramWindow();
+    QMessageBox box(front != nullptr ? front : over);
     box.setIcon(IconOf(request.Kind));
     box.setWindowTitle(QString::fromStdString(request.Caption));
     box.setText(QString::fromStdString(request.Text));
@@ -44,6 +60,10 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
     }
     if (defaultButton != nullptr) box.setDefaultButton(defaultButton);
     if (escapeButton != nullptr) box.setEscapeButton(escapeButton);
+    if (over != nullptr && over->isVisible()) {
+        box.adjustSize();
+        box.move(over->frameGeometry().center() - box.rect().center());
+    }
     box.exec();
     const auto it = buttons.find(box.clickedButton());
     if (it == buttons.end()) return ModalResultOf(EscapeButton(request.Buttons));

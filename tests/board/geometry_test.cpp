@@ -38,6 +38,40 @@ TEST(BoardGeometry, SquareSizeFollowsTheWindowRoom) {
     EXPECT_EQ(ScaledSquareSize(s, f, withPanels, true), 36);
 }
 
+TEST(BoardGeometry, AWindowTooLargeForTheScreenGetsSmallerSquares) {
+    const struct {
+        int size;
+        QSize excess;
+        int expected;
+    } cases[] = {
+        {88, {0, 0}, 88},     {88, {-50, -10}, 88},  // it fits
+        {88, {8, 0}, 84},     {88, {9, 0}, 84},      // a width of 9 takes two pixels a square
+        {132, {0, 245}, 104}, {132, {300, 245}, 92}, // the larger need counts
+        {40, {0, 1000}, 20},  {20, {100, 100}, 20},  // never below 20
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SquareSizeWithin(c.size, c.excess), c.expected)
+            << c.size << " " << c.excess.width() << "x" << c.excess.height();
+}
+
+TEST(BoardGeometry, AWindowIsPlacedOnTheScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const struct {
+        QRect frame;
+        QPoint expected;
+    } cases[] = {
+        {{100, 50, 800, 600}, {100, 50}},       // on the screen already
+        {{-585, -300, 842, 551}, {0, 0}},       // off to the left and above
+        {{30000, 20000, 842, 551}, {438, 473}}, // far off to the right and below
+        {{900, -20, 842, 551}, {438, 0}},
+        {{-10, 700, 1400, 1100}, {0, 0}}, // larger than the screen: its top left
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceInside(c.frame, screen), c.expected) << c.frame.x() << "," << c.frame.y();
+    // A screen whose area starts elsewhere, as beside another screen or under a panel.
+    EXPECT_EQ(PlaceInside({0, 0, 400, 300}, {1280, 30, 1920, 1170}), QPoint(1280, 30));
+}
+
 TEST(BoardGeometry, LayoutQuantities) {
     TSettingsRecord s = Plain();
     TFrameSizes f;

@@ -161,11 +161,18 @@ class State:
 class Program:
     """The program under test on a session's display, started in __enter__."""
 
-    def __init__(self, session, program, settings, arguments=()):
+    def __init__(self, session, program, settings, arguments=(), files=None, cwd=None,
+                 environment=None):
+        """files: text files by path relative to the private folder, written before the start;
+        cwd: the folder (relative to the private folder) the program is started in;
+        environment: further variables for the program."""
         self.session = session
         self.program = os.path.abspath(program)
         self.settings = settings
         self.arguments = list(arguments)
+        self.files = dict(files or {})
+        self.cwd = cwd
+        self.environment = dict(environment or {})
         self.folder = None
         self.process = None
         self.window = None
@@ -185,16 +192,24 @@ class Program:
             for section, keys in self.settings.items():
                 ini.write(f"[{section}]\n")
                 ini.writelines(f"{key}={value}\n" for key, value in keys.items())
+        for name, text in self.files.items():
+            path = os.path.join(self.folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as file:
+                file.write(text)
         runtime = os.path.join(self.folder, "run")
         os.makedirs(runtime, mode=0o700)
         env = dict(self.session.env, QT_QPA_PLATFORM="xcb", HOME=self.folder,
-                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"), XDG_RUNTIME_DIR=runtime)
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"), XDG_RUNTIME_DIR=runtime,
+                   **self.environment)
+        start_folder = os.path.join(self.folder, self.cwd) if self.cwd else self.folder
+        os.makedirs(start_folder, exist_ok=True)
         # 2. Started from an argument list, its output kept for a failure report.
         self.dump = os.path.join(self.folder, "state.txt")
         self.log = open(os.path.join(self.folder, "program.log"), "w+")
         self.process = subprocess.Popen([copy, *self.arguments, "--dump-state", self.dump],
                                         env=env,
-                                        cwd=self.folder, stdout=self.log,
+                                        cwd=start_folder, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         # 3. Its main window, shown and holding the keyboard focus.
         try:

@@ -1,8 +1,10 @@
 // A scripted UCI engine for the player tests: it keeps every line it is sent in a log (its
-// process id first) and plays the first legal move of the position it is given, or misbehaves
-// as its mode says:
+// process id, its process group and the descriptors it was given first) and plays the first
+// legal move of the position it is given, or misbehaves as its mode says:
 //   play        answers everything
 //   crash:N     ends without a word at its N-th go
+//   forkcrash:N starts three helper processes that hold its pipes open and never end, and
+//               ends without a word at its N-th go
 //   noready     answers uci but never isready
 //   silent      answers nothing
 //   illegal     answers go with a move that is not legal
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,14 +41,43 @@ std::string FirstLegalMove(const std::string& command) {
     return legal[0].Piece != Empty ? CoordinateText(legal[0]) : "0000";
 }
 
+// "fds", then each open descriptor as number=what it leads to; read before the log is open.
+std::string DescriptorList() {
+    std::string list = "fds";
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr) return list;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || std::atoi(name.c_str()) == dirfd(dir)) continue;
+        char target[256] = {};
+        const std::string link = "/proc/self/fd/" + name;
+        if (readlink(link.c_str(), target, sizeof target - 1) < 0) target[0] = '?';
+        list += " " + name + "=" + target;
+    }
+    closedir(dir);
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "play";
+    const std::string descriptors = DescriptorList();
     std::ofstream log(argc > 2 ? argv[2] : "/dev/null");
     log << getpid() << std::endl;
+    log << "group " << getpgrp() << std::endl;
+    log << descriptors << std::endl;
+    if (mode.starts_with("forkcrash:")) {
+        for (int i = 0; i < 3; ++i) {
+            const pid_t helper = fork();
+            if (helper == 0)
+                for (;;) pause();
+            log << "helper " << helper << std::endl;
+        }
+    }
     InitEngineTables();
-    const int crashAt = mode.starts_with("crash:") ? std::atoi(mode.c_str() + 6) : 0;
+    const size_t colon = mode.find(':');
+    const int crashAt = colon != std::string::npos ? std::atoi(mode.c_str() + colon + 1) : 0;
     int goes = 0;
     std::string position = "position startpos";
     std::string pending;

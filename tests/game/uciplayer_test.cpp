@@ -132,8 +132,9 @@ TEST_F(UciPlayerTest, AFailingEngineIsToldAndTheBuiltInEngineTakesOver) {
         // The engine's moves before it fails.
         int Replies;
     } cases[] = {
-        {"crash:2", 1063, 1}, {"noready", 1062, 0}, {"silent", 1062, 0},
-        {"illegal", 1064, 0}, {"hang", 1062, 0},    {"/nonexistent", 1061, 0},
+        {"crash:2", 1063, 1},     {"noready", 1062, 0}, {"silent", 1062, 0},
+        {"illegal", 1064, 0},     {"hang", 1062, 0},    {"/nonexistent", 1061, 0},
+        {"forkcrash:2", 1063, 1},
     };
     const char* userMoves[] = {"e4", "d4"};
     for (const Case& c : cases) {

@@ -78,8 +78,10 @@ TEST_F(HistoryTest, ClicksOnTheMovesListShowThePositionBeforeTheMove) {
     QCoreApplication::sendEvent(grid.viewport(), &press);
     QCoreApplication::sendEvent(grid.viewport(), &release);
     EXPECT_EQ(form->CurrentPly(), -1);
-    EXPECT_EQ(grid.currentIndex().row(), 0);
-    EXPECT_EQ(grid.currentIndex().column(), 1);
+    // The cell of the ply to be played next is the one marked, whether or not the list holds
+    // the focus (only then is it the current cell too).
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes(),
+              QModelIndexList{grid.QTableView::model()->index(0, 1)});
 }
 
 TEST_F(HistoryTest, UndoAllPausesBetweenPliesAndStopFinishesAtOnce) {

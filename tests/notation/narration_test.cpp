@@ -25,7 +25,7 @@ std::string NarrationLanguage() {
                        "2207=squares even %s %d %s %d\n2208=squares lead %s %d %s %d\n"
                        "2209=centre even\n2210=centre %s\n2211=castle both %s\n"
                        "2212=castle king %s\n2213=castle queen %s\n2214=ep %s %s\n"
-                       "2140=many\n";
+                       "2140=many\n1115=lead one %s %s\n1116=level one\n";
     for (int n = 0; n < 40; ++n) text += std::to_string(2100 + n) + "=w" + std::to_string(n) + "\n";
     return text;
 }
@@ -113,6 +113,9 @@ TEST_F(NarrationTest, SetUpPositionsAreNarratedBeforeAnyMove) {
         {StartFen, {"level 39", "", "castle both White", "castle both Black"}},
         // Black leads; the lead is named for Black, White is behind.
         {"4k3/qq6/8/8/8/8/8/4K3 w - - 0 1", {"lead Black 18 White w18"}},
+        // One point is said in the singular, ahead and level.
+        {"4k3/p7/8/8/8/8/PP6/4K3 w - - 0 1", {"lead one White Black"}},
+        {"4k3/p7/8/8/8/8/P7/4K3 w - - 0 1", {"level one"}},
         // A lead of 45 has no word of its own.
         {"4k3/8/8/8/8/8/QQQQQ3/4K3 w - - 0 1", {"lead White 45 Black many"}},
         {"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1",
@@ -150,7 +153,8 @@ TEST_F(NarrationTest, OpeningLineAndGameOver) {
     };
     const Case cases[] = {
         {true, "Sicilian defence", false, {"Sicilian defence.", "", "level 39"}},
-        {true, "", false, {".", "", "level 39"}},
+        // No opening name known: no line for it, rather than a full stop alone.
+        {true, "", false, {"level 39", ""}},
         {false, "Sicilian defence", false, {"level 39"}},
         {true, "Sicilian defence", true, {"Sicilian defence.", "", "over"}},
         {false, "", true, {"over"}},

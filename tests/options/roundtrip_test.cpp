@@ -3,8 +3,10 @@
 #include "tests/options/optionsfixture.h"
 
 #include "platform/text.h"
+#include "settings/fontchars.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <functional>
 
@@ -280,23 +282,63 @@ TEST_F(OptionsRecord, TextThatIsNoValueKeepsTheOldOne) {
     }
 }
 
-TEST_F(OptionsRecord, FontsThatAreNotInstalledAreKept) {
+TEST_F(OptionsRecord, FontsThatAreNotInstalledShowTheirStandInsAndAreKept) {
+    // The defaults name fonts of another system; the boxes show the installed ones used for
+    // them, by kind, and the samples are drawn in those.
+    Dialog->LoadOptionsDlg(SettingsRecord);
+    const struct {
+        QComboBox* Box;
+        QLabel* Sample;
+        const char* Family;
+    } shown[] = {{Dialog->ScreenFontBox, Dialog->FontLabel, "DejaVu Sans"},
+                 {Dialog->PrintFontBox, Dialog->PrintLabel, "DejaVu Serif"},
+                 {nullptr, Dialog->FixedLabel, "DejaVu Sans Mono"}};
+    for (const auto& s : shown) {
+        if (s.Box) {
+            EXPECT_EQ(s.Box->currentText(), s.Family);
+        }
+        EXPECT_EQ(s.Sample->text(), s.Family);
+        EXPECT_EQ(QFontInfo(s.Sample->font()).family(), s.Family);
+    }
+    // The diagram font: one that carries the chess figures, its sample drawn in figures.
+    EXPECT_EQ(Dialog->FigureFontBox->currentText(), "FreeSerif");
+    EXPECT_EQ(Dialog->FigureLabel->text(),
+              QString::fromUtf8("\u265C\u265E\u265D\u265B\u265A\u265D\u265E\u265C "
+                                "\u265F\u265F\u265F \u00B7\u2658\u2657\u265F"));
+
+    // Left as they are, the boxes keep the names and the map the settings had.
+    TSettingsRecord saved = Defaults();
+    saved.BoardFont = saved.PrintFont = saved.FigureFont = saved.FontChars = "";
+    Dialog->SaveOptionsDlg(saved);
+    EXPECT_EQ(saved.BoardFont, "MS Sans Serif");
+    EXPECT_EQ(saved.PrintFont, "Times New Roman");
+    EXPECT_EQ(saved.FigureFont, "Chess");
+    EXPECT_EQ(saved.FontChars, DefaultFontChars("Chess"));
+
+    // Chosen, a figure font is saved with its figures as the map.
+    Dialog->FigureFontBox->setCurrentIndex(Dialog->FigureFontBox->findText("DejaVu Sans"));
+    Dialog->ScreenFontBox->setCurrentIndex(Dialog->ScreenFontBox->findText("DejaVu Serif"));
+    Dialog->SaveOptionsDlg(saved);
+    EXPECT_EQ(saved.FigureFont, "DejaVu Sans");
+    EXPECT_EQ(saved.FontChars.substr(0, 3), "\u2654");
+    EXPECT_EQ(saved.BoardFont, "DejaVu Serif");
+
+    // A name of no known kind stands in as sans serif, and is kept as well.
     TSettingsRecord record = Defaults();
     record.BoardFont = "No Such Font";
-    record.PrintFont = "No Such Print Font";
     record.FigureFont = "Chess No Such";
     Dialog->LoadOptionsDlg(record);
-    EXPECT_EQ(Dialog->ScreenFontBox->currentIndex(), -1);
-    EXPECT_EQ(Dialog->FontLabel->text(), "No Such Font");
-    TSettingsRecord saved = Defaults();
+    EXPECT_EQ(Dialog->ScreenFontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(Dialog->FigureFontBox->currentText(), "FreeSerif");
     Dialog->SaveOptionsDlg(saved);
     EXPECT_EQ(saved.BoardFont, "No Such Font");
-    EXPECT_EQ(saved.PrintFont, "No Such Print Font");
     EXPECT_EQ(saved.FigureFont, "Chess No Such");
-    // The boxes list the installed families; the figure box only those of chess fonts.
+
+    // The boxes list the installed families; the figure box the chess fonts and the fonts
+    // that carry the figures.
     EXPECT_EQ(Dialog->ScreenFontBox->count(), QFontDatabase::families().size());
-    for (int i = 0; i < Dialog->FigureFontBox->count(); ++i)
-        EXPECT_TRUE(Dialog->FigureFontBox->itemText(i).startsWith("chess", Qt::CaseInsensitive));
+    ASSERT_GE(Dialog->FigureFontBox->findText("FreeSerif"), 0);
+    EXPECT_LT(Dialog->FigureFontBox->findText("DejaVu Serif"), 0) << "it has no figures";
 }
 
 } // namespace

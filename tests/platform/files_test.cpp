@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace velmor {
 namespace {
@@ -31,6 +32,31 @@ TEST(Files, AtomicWriteIntoAMissingFolderFailsWithoutTrace) {
     testing::TempFolder folder;
     EXPECT_FALSE(WriteFileAtomically(folder.File("missing/a.ini"), "x"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path));
+}
+
+TEST(Files, AtomicWriteFollowsLinksToTheFileTheyLeadTo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // name, what it leads to
+        const char* written;                                    // the file written, or none
+    } cases[] = {
+        {"a relative link", {{"game.pgn", "sub/real.pgn"}}, "sub/real.pgn"},
+        {"a chain", {{"game.pgn", "hop"}, {"hop", "sub/real.pgn"}}, "sub/real.pgn"},
+        {"a link to nothing yet", {{"game.pgn", "sub/new.pgn"}}, "sub/new.pgn"},
+        {"a link to a folder", {{"game.pgn", "sub"}}, nullptr},
+        {"a loop", {{"game.pgn", "hop"}, {"hop", "game.pgn"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder folder;
+        fs::create_directory(folder.File("sub"));
+        folder.Write("sub/real.pgn", "old");
+        for (const auto& [name, target] : c.links) fs::create_symlink(target, folder.File(name));
+        EXPECT_EQ(WriteFileAtomically(folder.File("game.pgn"), "new"), c.written != nullptr);
+        EXPECT_TRUE(fs::is_symlink(folder.File("game.pgn")));
+        EXPECT_EQ(folder.Read(c.written ? c.written : "sub/real.pgn"), c.written ? "new" : "old");
+    }
 }
 
 TEST(Files, ReadsOnlyRegularFiles) {

@@ -2,14 +2,41 @@
 // with a figure font's map characters or with the piece pictures, or left out.
 #include "print/currentboard.h"
 #include "print/diagram.h"
+#include "settings/widgets/installedfonts.h"
 #include "tests/print/printfixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmor {
 namespace {
 
 using namespace velmor::testing;
 
-class Diagram : public PrintTest {};
+class Diagram : public PrintTest {
+protected:
+    // The text of the diagram's rows, top to bottom: the words whose tops lie within a point
+    // of each other make a row, left to right, run together.
+    std::vector<std::string> DiagramRows(const QRect& frame) const {
+        std::vector<const PdfWord*> inside;
+        for (const PdfWord& word : Words)
+            if (word.YMin > Points(frame.top()) && word.YMin < Points(frame.bottom()))
+                inside.push_back(&word);
+        std::stable_sort(inside.begin(), inside.end(), [](const PdfWord* a, const PdfWord* b) {
+            return std::abs(a->YMin - b->YMin) > 1 ? a->YMin < b->YMin : a->XMin < b->XMin;
+        });
+        std::vector<std::string> rows;
+        double rowTop = -100;
+        for (const PdfWord* word : inside) {
+            if (std::abs(word->YMin - rowTop) > 1) {
+                rows.emplace_back();
+                rowTop = word->YMin;
+            }
+            rows.back() += word->Text;
+        }
+        return rows;
+    }
+};
 
 // 1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O d5 5. exd5 and a rook move through its own pawn: the
 // replay stops at the move the rules refuse.
@@ -60,16 +87,36 @@ TEST_F(Diagram, AnInstalledFigureFontDrawsEachRankFromItsMap) {
     // squares "=", dark ones "+".
     const char* ranks[] = {"t+nWlNjT", "OoOo+oOo", "=+j+=+=+", "+=+=O=+=",
                            "=+=+p+=+", "+=+=+h+=", "pPpP=PpP", "RhBqKb+r"};
-    std::vector<std::string> rows;
-    for (const PdfWord& word : Words)
-        if (word.YMin > Points(outcome.DiagramFrame.top()) &&
-            word.YMin < Points(outcome.DiagramFrame.bottom()))
-            rows.push_back(word.Text);
-    EXPECT_EQ(rows, std::vector<std::string>(std::begin(ranks), std::end(ranks)));
+    EXPECT_EQ(DiagramRows(outcome.DiagramFrame),
+              std::vector<std::string>(std::begin(ranks), std::end(ranks)));
     EXPECT_EQ(DiagramRankText(BoardAtCurrentPly(Record, Printed.StartBoard, Printed.StartInfo), 8,
                               SettingsRecord.FontChars)
                   .toStdString(),
               ranks[0]);
+}
+
+TEST_F(Diagram, AFontThatCarriesTheFiguresSetsEachInItsSquare) {
+    SettingsRecord.FigureFont = "FreeSerif";
+    SettingsRecord.FontChars = FigureFontChars("FreeSerif");
+    Game(Italian, 3);
+    const TPrintOutcome outcome = Print();
+    ASSERT_TRUE(outcome.Printed);
+    const QRect frame = outcome.DiagramFrame;
+    // The figures themselves, a blank for an empty light square and a dot for a dark one.
+    EXPECT_EQ(DiagramRows(frame)[0], "\u265C\u00B7\u265D\u265B\u265A\u265D\u265E\u265C");
+    // Blanks and dots are narrower than the figures, yet every character stands centred in
+    // its square.
+    const double square = Points(frame.width() - 4) / 8;
+    for (const PdfWord& word : Words) {
+        if (word.YMin < Points(frame.top()) || word.YMin > Points(frame.bottom())) continue;
+        const double left = (word.XMin + word.XMax) / 2 - Points(frame.left() + 2);
+        const double glyph = (word.XMax - word.XMin) / QString::fromStdString(word.Text).size();
+        for (int i = 0; i < QString::fromStdString(word.Text).size(); ++i) {
+            const double centre = left - (word.XMax - word.XMin) / 2 + (i + 0.5) * glyph;
+            const double offset = std::fmod(centre, square) - square / 2;
+            EXPECT_LT(std::abs(offset), square / 4) << word.Text << " at " << centre;
+        }
+    }
 }
 
 TEST_F(Diagram, PiecePicturesStandInWhenNoFigureFontIsInstalled) {

@@ -41,7 +41,11 @@ std::vector<PdfWord> ReadPdfWords(const std::string& file) {
         word.YMin = a.value("yMin").toDouble();
         word.XMax = a.value("xMax").toDouble();
         word.YMax = a.value("yMax").toDouble();
-        word.Text = xml.readElementText().toStdString();
+        // A serif font sets "fi" and "fl" as one glyph, which reads back as one character.
+        word.Text = xml.readElementText()
+                        .replace(QChar(0xFB01), QLatin1String("fi"))
+                        .replace(QChar(0xFB02), QLatin1String("fl"))
+                        .toStdString();
         words.push_back(word);
     }
     return words;

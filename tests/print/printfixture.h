@@ -43,6 +43,8 @@ protected:
         ResetSettings(SettingsRecord);
         SettingsRecord.Notation = nmStandard;
         SettingsRecord.Language = "English";
+        // A font of the set-up with the measure of the default Times New Roman.
+        SettingsRecord.PrintFont = "FreeSerif";
         OpenLanguageFile();
         Printer.setOutputFormat(QPrinter::PdfFormat);
         Printer.setOutputFileName(QString::fromStdString(Pdf));

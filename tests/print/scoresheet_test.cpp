@@ -163,15 +163,15 @@ TEST_F(ScoreSheet, CommentsAreFlowedInBraces) {
 TEST_F(ScoreSheet, FixedPitchTableKeepsTheMovesInColumnsAndRestartsAfterAComment) {
     SettingsRecord.PrintFixed = true;
     Game(RuyLopez);
-    Record.GameEntries[0].Comment = "A fine start";
+    Record.GameEntries[0].Comment = "Good";
     ASSERT_TRUE(Print().Printed);
     const double width = Points(Layout().ColumnWidth);
     std::vector<std::string> lines;
     for (const PdfWord& word : Words)
         if (word.Text == "1." || word.Text == "1..." || word.Text == "2." || word.Text == "3.")
             lines.push_back(LineFrom(Words, word, width));
-    EXPECT_EQ(lines, (std::vector<std::string>{"1. e4 {A fine start}", "1... e5", "2. Nf3 Nc6",
-                                               "3. Bb5 a6"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"1. e4 {Good}", "1... e5", "2. Nf3 Nc6", "3. Bb5 a6"}));
     // The moves of each side end in one column, whatever their length.
     auto right = [&](const char* text) { return FindWord(Words, text)->XMax; };
     EXPECT_NEAR(right("e4"), right("Nf3"), 0.5);

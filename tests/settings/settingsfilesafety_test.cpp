@@ -1,6 +1,7 @@
 // The settings file is never destroyed: a file that could not be read survives untouched and
 // is reported once, a failed save is reported, saves clean up after killed saves, and saving
-// over a link neither follows it nor opens the file up.
+// over a link follows only the user's own link to their own file, else replaces the link
+// without opening the file up.
 #include "platform/files.h"
 #include "settings/messages.h"
 #include "tests/settings/settingsfixture.h"
@@ -204,7 +205,7 @@ TEST_F(SettingsFileSafety, SavingRemovesOnlyStaleTemporaryFilesOfItsOwn) {
         {"Default.ini.velmor-Xy34Zw", false, false}, // another save may be writing it
         {"Default.ini.velmor-Ab12C", true, false},   // not a name we make
         {"Default.ini.BACKUP", true, false},         // the user's own
-        {"Other.ini.velmor-Ab12Cd", true, false},    // another file's
+        {"Other.ini.velmor-Ab12Cd", true, true},     // another file's, killed as well
     };
     for (const auto& c : cases) {
         Folder.Write(c.name, "partial");
@@ -216,34 +217,64 @@ TEST_F(SettingsFileSafety, SavingRemovesOnlyStaleTemporaryFilesOfItsOwn) {
     EXPECT_EQ(Folder.Read("Default.ini").find("partial"), std::string::npos);
 }
 
-TEST_F(SettingsFileSafety, SavingReplacesALinkAndNeverWidensPermissions) {
+TEST_F(SettingsFileSafety, SavingFollowsTheUsersOwnLinkOnly) {
     const std::string path = Folder.File("Default.ini");
-    const std::pair<mode_t, mode_t> cases[] = {
-        // mode of the file linked to, mode of the saved file
-        {0600, 0600},
-        {0666, 0644},
-        {0640, 0640},
+    const std::string real = Folder.File("real.ini");
+    // A link of the user's own to a file of their own is where their settings live.
+    Folder.Write("real.ini", GoodSettings);
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real, path);
+    LoadSettings(path);
+    SettingsRecord.SquareSize = 60;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_NE(Folder.Read("real.ini").find("SquareSize=60"), std::string::npos);
+    EXPECT_EQ(ModeOf(real), 0640u);
+    // A plain file keeps its own mode, whatever the mask would give a new one.
+    fs::remove(path);
+    Folder.Write("Default.ini", GoodSettings);
+    ::chmod(path.c_str(), 0604);
+    ClearIniCache();
+    LoadSettings(path);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ModeOf(path), 0604u);
+}
+
+TEST_F(SettingsFileSafety, ALinkToAnotherUsersFileIsReplacedAndNeverWidensPermissions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made by the super-user";
+    constexpr uid_t Other = 65534;
+    const std::string path = Folder.File("Default.ini");
+    const std::string real = Folder.File("real.ini");
+    const struct {
+        const char* what;
+        bool linkIsOthers; // else the file linked to is
+        mode_t linked;     // the mode of the file linked to
+        mode_t saved;      // the mode of the saved file
+    } cases[] = {
+        {"their file", false, 0600, 0600},
+        {"their open file", false, 0666, 0644},
+        {"their file, group readable", false, 0640, 0640},
+        {"their link", true, 0600, 0600},
     };
-    for (const auto& [linked, saved] : cases) {
-        SCOPED_TRACE(linked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         std::error_code error;
         fs::remove(path, error);
         Folder.Write("real.ini", GoodSettings);
-        ::chmod(Folder.File("real.ini").c_str(), linked);
-        fs::create_symlink(Folder.File("real.ini"), path);
+        ::chmod(real.c_str(), c.linked);
+        fs::create_symlink(real, path);
+        ASSERT_EQ(c.linkIsOthers ? ::lchown(path.c_str(), Other, Other)
+                                 : ::chown(real.c_str(), Other, Other),
+                  0);
         ClearIniCache();
         LoadSettings(path);
         ASSERT_EQ(SettingsRecord.SquareSize, 44) << "a link is read through";
         SettingsRecord.SquareSize = 60;
         ASSERT_TRUE(SaveSettings());
         EXPECT_FALSE(fs::is_symlink(path));
-        EXPECT_EQ(ModeOf(path), saved);
+        EXPECT_EQ(ModeOf(path), c.saved);
         EXPECT_EQ(Folder.Read("real.ini"), GoodSettings) << "the linked file is not written";
     }
-    // A plain file keeps its own mode, whatever the mask would give a new one.
-    ::chmod(path.c_str(), 0604);
-    ASSERT_TRUE(SaveSettings());
-    EXPECT_EQ(ModeOf(path), 0604u);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // velmor-windowbench [--seconds N] [--idle-seconds M] [--think-ahead] [--grab FILE.png]
+// velmor-windowbench --load FILE [--settings FILE.ini]
 //
 // Opens the main window (offscreen unless a platform is chosen), lets the engine play itself
 // for N seconds and measures how long the event loop stood still between two turns of a
 // 5 ms timer; then lets the engine open a game as White and measures the processor time the
 // program uses per second while it waits for the user's reply. With --grab the window is saved as a
-// picture after the auto play.
+// picture after the auto play. With --load the window only opens the game file, as the Open
+// command does, and tells how long that took, from the command to the window showing it;
+// --settings reads the settings the window runs with from an INI file first.
 #include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/messagebox.h"
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
     int idleSeconds = 5;
     bool thinkAhead = false;
     std::string grab;
+    std::string load;
+    std::string settings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--seconds") && hasValue)
@@ -56,10 +61,14 @@ int main(int argc, char** argv) {
             thinkAhead = true;
         else if (!std::strcmp(argv[i], "--grab") && hasValue)
             grab = argv[++i];
+        else if (!std::strcmp(argv[i], "--load") && hasValue)
+            load = argv[++i];
+        else if (!std::strcmp(argv[i], "--settings") && hasValue)
+            settings = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--seconds N] [--idle-seconds M] [--think-ahead] "
-                         "[--grab FILE.png]\n",
+                         "[--grab FILE.png] | --load FILE [--settings FILE.ini]\n",
                          argv[0]);
             return 2;
         }
@@ -70,11 +79,30 @@ int main(int argc, char** argv) {
     velmor::LoadOpeningBook();
     velmor::SetApplicationTitle("Velmor 32");
     velmor::ResetSettings(velmor::SettingsRecord);
+    if (!settings.empty()) velmor::LoadSettings(settings);
     velmor::SettingsRecord.AllowThinkAhead = thinkAhead;
+    // No tip of the day holds up the window's first activation.
+    velmor::SettingsRecord.ShowTips = false;
     velmor::TFormStart start;
     start.UseSettingsFile = false;
     velmor::TChessForm form(start);
     form.show();
+
+    if (!load.empty()) {
+        // Every box the load might raise is answered at once.
+        velmor::ScriptedMessageBoxes boxes;
+        velmor::ScopedMessageBoxBackend scripted(boxes);
+        RunFor(200);
+        QElapsedTimer loading;
+        loading.start();
+        form.LoadGame(load);
+        QCoreApplication::processEvents();
+        const qint64 ms = loading.elapsed();
+        std::printf("load plies %d shown %d boxes %zu ms %lld\n",
+                    form.Game().EndPly - form.Game().FirstPly, form.CurrentPly() + 1,
+                    boxes.Shown.size(), static_cast<long long>(ms));
+        return 0;
+    }
 
     // 1. Auto play, restarted whenever a game ends, with a 5 ms timer watching the loop.
     std::vector<double> stalls;
