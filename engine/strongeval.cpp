@@ -72,10 +72,10 @@ void AddPlacement(Score& s, uint8_t piece, int square, uint8_t colour) {
     case Rook: s.Add(rank == 6 ? 40 : 0, rank == 6 ? 30 : 0); break;
     case Queen: s.Add(-centre * 3, -centre * 8); break;
     case King: {
-        // Sheltered on its first rank, towards a corner in the middlegame; central later.
-        const int edge = file < 4 ? 3 - file : file - 4;
-        s.Add(-rank * 30 + (rank == 0 ? edge * 12 : 0) - (file == 3 || file == 4 ? 20 : 0),
-              -centre * 18);
+        // Castled in the middlegame: behind its pawns on the wing, never in the centre,
+        // where the pawns in front of it have to move sooner or later; central later.
+        constexpr int WingFile[8] = {10, 30, 20, -30, -60, -30, 30, 10};
+        s.Add(-rank * 40 + WingFile[file], -centre * 18);
         break;
     }
     default: break;

@@ -467,14 +467,25 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         if (ply == 0) ++S.RootLegal;
         const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
-        // a. Check extension, while the line has room.
+        // a. Near the leaves, late quiet moves and quiet moves far below alpha are not
+        //    searched once some move has been.
+        if (!pvNode && !inCheck && quiet && !givesCheck && legal > 1 && best > -MateThreshold) {
+            const bool late =
+                depth <= 4 && quietCount >= (improving ? 4 + depth * depth : 2 + depth * depth / 2);
+            const bool futile = depth <= 3 && staticValue + 256 + 320 * depth <= alpha;
+            if (late || futile) {
+                Unmake(ply, m);
+                continue;
+            }
+        }
+        // b. Check extension, while the line has room.
         const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
             v = -Search(-beta, -alpha, newDepth, ply + 1, true);
         } else {
-            // b. Late quiet moves are searched shallower first.
+            // c. Late quiet moves are searched shallower first.
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 r = Reduction[std::min(depth, 63)][std::min(legal, 63)];

@@ -4,7 +4,9 @@ position and reports how many it solves. Moves are compared through velmor-cli p
 reads both the suite's SAN and the engine's coordinate moves, so no chess library is needed.
 
 usage: epdsolve.py EPD --engine CMD [--cli velmor-cli] [--ms 1000] [--jobs 4]
-                   [--option NAME=VALUE ...] [--depth-report]
+                   [--option NAME=VALUE ...]
+Without bm or am operations a position counts as solved when the engine moves; the depth
+reached is reported either way.
 """
 import argparse
 import concurrent.futures
@@ -89,7 +91,8 @@ def main():
             if not good:
                 print(f"missed {ident}: {move} (depth {depth})", flush=True)
     depths.sort()
-    print(f"solved {solved} of {len(records)}; median depth {depths[len(depths) // 2]}")
+    print(f"solved {solved} of {len(records)}; depth reached: least {depths[0]}, "
+          f"median {depths[len(depths) // 2]}, most {depths[-1]}")
 
 
 if __name__ == "__main__":
