@@ -7,6 +7,7 @@
 #include "board/delay.h"
 #include "game/history.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
 #include <QAction>
 #include <QWidget>
@@ -38,6 +39,7 @@ bool TChessForm::RedoMove() {
 void TChessForm::GotoMove(int target, bool fast) {
     // 1. The game goes on from where the jump ends; Stop may cut the pauses short.
     const TGameMode saved = model.GameMode();
+    const int startPly = game.CurrentPly;
     model.ReactivateGame();
     EnableStop(true);
     jumping = true;
@@ -81,9 +83,11 @@ void TChessForm::GotoMove(int target, bool fast) {
         model.ReportGameState(rlRetract);
         UpdateTurnMenus();
     }
-    // 8. Play goes on.
+    // 8. Play goes on, once the ply reached has been said where the plies on the way would
+    //    have been.
     EnableStop(false);
     jumping = false;
+    if (!fast && !SettingsRecord.FastRedo && game.CurrentPly > startPly) speech->AnnounceLast();
     if (mode == gmStopped) return;
     if (model.ComputersTurn())
         model.StartNextMove();

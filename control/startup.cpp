@@ -19,6 +19,7 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "settings/widgets/toolkitlanguage.h"
 #include "speech/qtsoundbackend.h"
 #include "speech/speech.h"
 
@@ -40,6 +41,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unistd.h>
 
 namespace velmor {
@@ -109,7 +111,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         AppIdle(done);
         ScheduleIdle();
     });
-    finishTimer.setInterval(60000);
+    finishTimer.setInterval(FinishTickMs);
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     // 2. The engine's random source seeded from the clock unless a seed was given.
@@ -123,6 +125,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
+        // A first start speaks the language of the user's desktop, when there is a file for
+        // it; once saved, the language chosen in Options holds.
+        if (ReadIniString("Text", "Language", "").empty()) {
+            const std::string language = LocaleLanguage();
+            if (!language.empty()) SettingsRecord.Language = language;
+        }
         int left = WindowOffset("Left");
         int top = WindowOffset("Top");
         if (runMode == rmVariation) left += 32, top += 32;
@@ -143,6 +151,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    is reported in the user's language; the model then drives the clock faces and
     //    tells the window what changes.
     OpenLanguageFile();
+    UseToolkitLanguage();
     if (useSettingsFile) ReportUnreadableSettings();
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
@@ -374,6 +383,13 @@ void TChessForm::FormDestroy() {
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
             WriteIniString("Window", "GameExt", gameExt);
         });
+    }
+    if (useSettingsFile && runMode == rmScreenSaver) {
+        // The saver keeps its own file up to date, without the full screen's bars taken away
+        // and without a window place, which it never has.
+        if (saverKeptBars)
+            std::tie(SettingsRecord.MainMenu, SettingsRecord.ShowButtons) = *saverKeptBars;
+        SaveSettings();
     }
     model.SetListener(nullptr);
     speech->Shutdown();

@@ -12,10 +12,13 @@
 //   spoken FILE...       the sound files of the last sentence spoken
 //   comment TEXT         the comment box's text, its lines joined by blanks
 //   commentbox X Y W H   the comment box in the window's coordinates, while it is shown
+//   icon N               the largest size of the window's icon (0 for none)
+//   status TEXT          the mode line of the status panel (who plays, whose turn)
 #include "control/statedump.h"
 
 #include "board/geometry.h"
 #include "control/chessform.h"
+#include "control/statuspanel.h"
 #include "help/helpwindow.h"
 #include "platform/files.h"
 #include "settings/settingsrecord.h"
@@ -23,11 +26,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <sstream>
 
 namespace velmor {
@@ -67,9 +72,13 @@ std::string StateText(const TChessForm& form) {
     }
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
-    out << '\n';
+    out << "\nstatus " << form.Status().ModeLabel->text().toStdString() << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
+    int icon = 0;
+    for (const QSize& size : form.windowIcon().availableSizes())
+        icon = std::max(icon, size.width());
+    out << "icon " << icon << '\n';
     return out.str();
 }
 

@@ -212,6 +212,7 @@ bool Make(int ply, const TEngineMove& m) {
     SwapSides();
     P.Ply = ply + 1;
     ++E.Nodes;
+    S.SelDepth = std::max(S.SelDepth, ply + 1);
     return true;
 }
 
@@ -252,6 +253,10 @@ bool Aborted(int ply) {
     if (!S.Abort && Thinking() && ((E.Nodes & 63) == 0 || E.BudgetTimer.Limit == 0))
         S.Abort = E.BudgetTimer.Expired();
     if (Thinking() && S.IterDepth <= 1) S.Abort = false;
+    // The node limit, once there is a move to play.
+    if (E.Limits.Nodes >= 0 && E.Nodes >= E.Limits.Nodes &&
+        (S.IterDepth > 1 || S.PvIndex > 0 || IsMove(E.MainLine[0])))
+        S.Abort = true;
     return S.Abort;
 }
 
@@ -351,9 +356,22 @@ void UpdatePv(int ply, const TEngineMove& m) {
     PvLength[ply] = std::max(length, ply + 1);
 }
 
+// The root line under search: the main line, or one of the further lines of a search that
+// keeps several.
 void PublishRootLine(int value) {
-    for (int i = 0; i < LineLength; ++i) E.MainLine[i] = i < PvLength[0] ? Pv[0][i] : NullMove;
-    E.MainValue = value;
+    TEngineMove* line = S.PvIndex == 0 ? E.MainLine : E.Lines[S.PvIndex].Line;
+    for (int i = 0; i < LineLength; ++i) line[i] = i < PvLength[0] ? Pv[0][i] : NullMove;
+    (S.PvIndex == 0 ? E.MainValue : E.Lines[S.PvIndex].Value) = value;
+}
+
+// A root move the client named, and none that an earlier line already has.
+bool RootAllowed(const TEngineMove& m) {
+    const SearchLimits& limits = E.Limits;
+    const TEngineMove* only = limits.RootOnly;
+    if (limits.RootOnlyCount > 0 &&
+        std::find(only, only + limits.RootOnlyCount, m) == only + limits.RootOnlyCount)
+        return false;
+    return std::find(S.Excluded, S.Excluded + S.ExcludedCount, m) == S.Excluded + S.ExcludedCount;
 }
 
 int Quiesce(int alpha, int beta, int ply) {
@@ -462,9 +480,14 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     int legal = 0;
     TEngineMove m;
     for (int i = 0; list.Next(i, m); ++i) {
+        if (ply == 0 && !RootAllowed(m)) continue;
         if (!Make(ply, m)) continue;
         ++legal;
-        if (ply == 0) ++S.RootLegal;
+        if (ply == 0) {
+            ++S.RootLegal;
+            S.RootMove = m;
+            S.RootMoveNumber = legal;
+        }
         const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
         // a. Near the leaves, late quiet moves and quiet moves far below alpha are not
@@ -583,41 +606,68 @@ void StrongIterativeDeepening() {
     std::memset(History, 0, sizeof History);
     StrongTable().NewSearch();
     PrepareRoot();
-    // 2. No line yet.
+    // 2. No line yet; a search for several lines starts each of them empty.
     S.IterDepth = 0;
+    S.SelDepth = 0;
+    S.RootMove = NullMove;
+    S.RootMoveNumber = 0;
+    S.PvIndex = 0;
+    S.ExcludedCount = 0;
     E.MainLine[0] = NullMove;
     E.MainValue = 0;
-    int previous = 0;
-    // 3. One iteration per depth in a window around the last value, widened on failure.
+    const int lines = std::clamp(E.Limits.PvLines, 1, MaxPvLines);
+    for (int i = 0; i < lines; ++i) {
+        E.Lines[i] = PvLineState{};
+        E.Lines[i].Line[0] = NullMove;
+    }
+    int previous[MaxPvLines] = {};
+    // 3. One iteration per depth; each line in a window around its last value, widened on
+    //    failure, with the first moves of the lines before it left out.
     for (;;) {
         ++S.IterDepth;
-        S.RootLegal = 0;
         const int depth = S.IterDepth;
-        int delta = 64;
-        int alpha = depth >= 5 ? std::max(previous - delta, -Infinite) : -Infinite;
-        int beta = depth >= 5 ? std::min(previous + delta, Infinite) : Infinite;
-        int v = 0;
-        for (;;) {
-            S.RootLegal = 0;
-            v = Search(alpha, beta, depth, 0, false);
-            if (S.Abort) break;
-            if (v <= alpha && alpha > -Infinite) {
-                beta = (alpha + beta) / 2;
-                alpha = std::max(v - delta, -Infinite);
-            } else if (v >= beta && beta < Infinite) {
-                beta = std::min(v + delta, Infinite);
-            } else {
-                break;
+        int mainLegal = 0;
+        for (int i = 0; i < lines && !S.Abort; ++i) {
+            PvLineState& line = E.Lines[i];
+            if (i > 0 && !line.Exists) continue;
+            S.PvIndex = i;
+            S.ExcludedCount = 0;
+            for (int j = 0; j < i; ++j)
+                if (j == 0 || E.Lines[j].Exists)
+                    S.Excluded[S.ExcludedCount++] = j == 0 ? E.MainLine[0] : E.Lines[j].Line[0];
+            int delta = 64;
+            int alpha = depth >= 5 ? std::max(previous[i] - delta, -Infinite) : -Infinite;
+            int beta = depth >= 5 ? std::min(previous[i] + delta, Infinite) : Infinite;
+            int v = 0;
+            for (;;) {
+                S.RootLegal = 0;
+                v = Search(alpha, beta, depth, 0, false);
+                if (S.Abort) break;
+                if (v <= alpha && alpha > -Infinite) {
+                    beta = (alpha + beta) / 2;
+                    alpha = std::max(v - delta, -Infinite);
+                } else if (v >= beta && beta < Infinite) {
+                    beta = std::min(v + delta, Infinite);
+                } else {
+                    break;
+                }
+                delta += delta / 2;
             }
-            delta += delta / 2;
-        }
-        if (!S.Abort) {
-            previous = v;
-            if (S.RootLegal == 0) {
+            if (S.Abort) break;
+            previous[i] = v;
+            if (i == 0) mainLegal = S.RootLegal;
+            if (S.RootLegal > 0) {
+                line.Depth = depth;
+            } else if (i == 0) {
                 E.MainLine[0] = NullMove;
                 E.MainValue = v;
+            } else {
+                line.Exists = false;
             }
         }
+        S.PvIndex = 0;
+        S.ExcludedCount = 0;
+        if (!S.Abort) S.RootLegal = mainLegal;
         if (IterationsOver(depth)) break;
     }
     // 4. The budget timer stops with the search.

@@ -3,11 +3,15 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "engine/strength.h"
 #include "engine/strongsearch.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
 namespace velmor {
+
+// The settings keep a rating within the range the engine's strength table spans.
+static_assert(LowestRating == WeakestRating && HighestRating == FullStrengthRating);
 
 namespace {
 
@@ -112,7 +116,8 @@ void TGameModel::InitPlayer(int firstPly) {
     Tell().PositionReset();
 }
 
-bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
+bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
     // 1. The engine takes the position.
     ResetEngine(board, info);
     // 2. Whether the game starts from the standard position.
@@ -122,8 +127,10 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
     InitPlayer(record.FirstPly);
     gameModified = !startIsStandard;
     SetStrength();
-    // 4. The board, the en-passant square and the half-move count.
-    if (const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly)) {
+    // 4. The board, the en-passant square and the half-move count (unless it is taken as
+    // given).
+    const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly);
+    if (refusal != 0 && !(refusal == 1003 && halfMovesAsGiven)) {
         Tell().Error(refusal, {});
         return false;
     }
@@ -164,8 +171,13 @@ void TGameModel::SetGameOver(bool value) {
 void TGameModel::SetStrength() {
     const TSettingsRecord& s = SettingsRecord;
     const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
-    SetBookMoves(book ? s.SearchDepth * 2 : 0);
-    SetSearchDepth(gameMode == gmAnalyse ? 23 : s.SearchDepth);
+    // A rating takes the place of the depth, and adds a random term of its own to the root
+    // moves; the analysis is always at full strength.
+    const bool rated = s.PlayAtRating && gameMode != gmAnalyse;
+    const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
+    SetBookMoves(book ? depth * 2 : 0);
+    SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
+    if (rated) SetRootVariety(StrengthForRating(s.Rating).Variety);
     SetStrongSearch(s.StrongSearch);
 }
 

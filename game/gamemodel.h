@@ -113,8 +113,10 @@ public:
     // that stand still only).
     void InitPlayer(int firstPly);
     // A new start position (null: the standard one). False, with an error, when it breaks
-    // the rules (1001 board, 1002 en-passant square, 1003 half-move count); it stays set.
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    // the rules (1001 board, 1002 en-passant square, 1003 half-move count, unless the count
+    // is to be taken as given); it stays set.
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info,
+                  bool halfMovesAsGiven = false);
     // Empties everything for a new or loaded game starting at firstPly: stopped, not over.
     void Restart(int firstPly);
     // A game without recorded moves gets a new first ply; its comment stays.
@@ -149,6 +151,10 @@ public:
     // One player may play both sides. A search of the player it replaces is stopped.
     void SetPlayer(uint8_t colour, std::shared_ptr<TPlayer> player);
     TPlayer& PlayerOf(uint8_t colour);
+    // The computer's sides that another program plays are named after it in the game
+    // information, where the tag still holds a default ("?", the program title) or the name
+    // written there before; the listener hears of a change.
+    void NamePlayers();
     // The player that searches now, or searched last (the built-in engine at first).
     const TPlayer& Thinker() const { return *thinker; }
     TEngineStatus EngineState() const { return thinker->State(); }
@@ -263,6 +269,8 @@ private:
     std::optional<int> moveTime;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
+    // The names NamePlayers wrote into the White and Black tags.
+    std::string namedTags[2];
     TPlayer* thinker = &builtIn;
     std::function<void(uint8_t, TSearchLimits&)> adjustLimits;
     // While the move of such a player is taken in: its value, in place of the built-in

@@ -197,7 +197,10 @@ void TUciPlayer::Handle(const std::string& line) {
     switch (phase) {
     case TPhase::Handshake:
         // The name the user gave stands; without one the program's own is shown.
-        if (setup.Name.empty() && line.starts_with("id name ")) name = line.substr(8);
+        if (line.starts_with("id name ")) {
+            toldName = line.substr(8);
+            if (setup.Name.empty()) name = toldName;
+        }
         if (line == "uciok" || line.starts_with("uciok ")) {
             answeredUci = true;
             for (const auto& [option, value] : setup.Options)
