@@ -302,6 +302,10 @@ public:
     void FocusGrid();
     bool GridSelectCell(int column, int row) const;
     void DrawGridMouseUp(int row, int column);
+    // The evaluation graph follows the record and the ply shown; a click on it jumps as a
+    // click on the moves list does.
+    void RefreshEvalGraph();
+    void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();
     void AddToComment(const std::string& text);

@@ -76,6 +76,7 @@ void TChessForm::PositionReset() {
 void TChessForm::RecordChanged() {
     if (DeferLoadWork(&TLoadWork::MovesList)) return;
     status->DrawGrid->SetRowCount((game.CurrentPly - game.FirstPly + 3) / 2);
+    RefreshEvalGraph();
     // The board settings suit only a game without moves.
     UpdateModeMenus();
 }

@@ -148,6 +148,7 @@ void TChessForm::Replay1Click() {
 void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
+    RefreshEvalGraph();
     // 3. The memo holds the comment of the ply made last.
     const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(QString::fromStdString(comment));
@@ -168,6 +169,17 @@ void TChessForm::DrawGridMouseUp(int row, int column) {
         if (const auto target = GridClickTarget(game, row, column)) GotoMove(*target, false);
     });
     // The cursor goes back to the ply to be played next whatever the click chose.
+    status->DrawGrid->FocusGrid();
+}
+
+void TChessForm::EvalGraphClick(int ply) {
+    Guarded([this, ply] {
+        const TGameMode mode = model.GameMode();
+        if (!PlayingMode(mode) || model.Players() == plAutoPlay || model.TimeExpired()) return;
+        // The position after the ply clicked: the jump ends before its target.
+        if (ply + 1 >= game.FirstPly && ply < game.EndPly && ply != game.CurrentPly)
+            GotoMove(ply + 1, false);
+    });
     status->DrawGrid->FocusGrid();
 }
 

@@ -162,6 +162,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ConnectEvents();
     RedrawText();
     status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
+    status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);

@@ -276,6 +276,8 @@ private:
     // While the move of such a player is taken in: its value, in place of the built-in
     // engine's verdicts.
     std::optional<int32_t> playerMoveValue;
+    // While the engine's own move in play is recorded: its value is an evaluation.
+    bool enginesOwnMove = false;
 
     TGameListener silent;
     TGameListener* listener = &silent;

@@ -152,7 +152,9 @@ void TGameModel::AcceptLastMove() {
             m = ResignationEntry();
             m.Value = value;
         }
+        enginesOwnMove = computersMove;
         ExecuteMove(m);
+        enginesOwnMove = false;
         if (clockState == csPressed)
             ClockChange();
         else

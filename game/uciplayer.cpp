@@ -203,8 +203,9 @@ void TUciPlayer::Handle(const std::string& line) {
         }
         if (line == "uciok" || line.starts_with("uciok ")) {
             answeredUci = true;
+            // A button has no value: pressing it is all.
             for (const auto& [option, value] : setup.Options)
-                Send("setoption name " + option + " value " + value);
+                Send("setoption name " + option + (value.empty() ? "" : " value " + value));
             Send("isready");
             Enter(TPhase::Readying);
         }

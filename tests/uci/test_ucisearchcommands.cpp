@@ -2,7 +2,7 @@
 // pipes: each form of go, searchmoves, several lines, the options of each type, and the
 // info strings that tell the client what was refused.
 #include "engine/strength.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <gtest/gtest.h>
 
