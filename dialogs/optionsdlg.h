@@ -147,6 +147,7 @@ public:
     QCheckBox* ResignBox = nullptr;
     QCheckBox* DrawBox = nullptr;
     QCheckBox* ValidateBoardBox = nullptr;
+    QCheckBox* StrongSearchBox = nullptr;
     QScrollBar* SearchBar = nullptr;
     QLabel* SearchLabel = nullptr;
     QCheckBox* RatingBox = nullptr;
