@@ -172,7 +172,9 @@ TEST_F(StrongSearch, ThinkAheadHitKeepsTheSearchAndAMissPlaysTheUserMove) {
         StartThinking(INT_MAX);
         ThinkSlice(0, status);
         // A hit goes on counting the search it had; a miss starts afresh.
-        if (hit) EXPECT_GT(GetNodeCount(), aheadNodes);
+        if (hit) {
+            EXPECT_GT(GetNodeCount(), aheadNodes);
+        }
         EXPECT_EQ(RunSlices(esThinking, 0), esIdle);
         EXPECT_EQ(GetSideToMove(), Black) << hit;
     }
