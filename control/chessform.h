@@ -363,10 +363,9 @@ public:
     bool BoardFrozen() const override;
     bool BoardBusy() const override;
     bool BoardMovePlayed() const override;
-    bool BoardMoveLegal(const TMoveInfo& move) override;
+    bool BoardMoveLegal(const TMoveInfo& move) const override;
     void BoardStartMove() override;
     bool BoardPlayMove(const TMoveInfo& move) override;
-    void BoardAcceptMove() override;
     bool BoardEnterSetup() override;
     bool BoardSetupPosition() override;
     void BoardUpdateTurnStatus() override;

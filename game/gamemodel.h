@@ -173,6 +173,12 @@ public:
     // A move word: "Resign" and "Draw" words are recorded as pseudo-moves, anything else is
     // parsed against the legal moves and entered with PlayMove.
     TEntryResult EnterMoveText(const std::string& text);
+    // The one legal move of the position shown that a move made on the board names (its
+    // squares, and for a promotion the piece chosen), or null. The engine is not asked.
+    const TMoveInfo* LegalMoveOf(const TMoveInfo& move) const;
+    // A move made on the board (dragged, clicked, or with the keyboard cursor), played as a
+    // typed move is; erRefused, with nothing told, when it is no legal move.
+    TEntryResult EnterBoardMove(const TMoveInfo& move);
     // Parses a move word against the legal moves without playing it.
     bool ParseMoveText(const std::string& text, MovePattern& pattern);
     // --- Walking the record (history.cpp) ---------------------------------------------------
@@ -238,6 +244,9 @@ private:
     // the computer's turn.
     void DropPlayer(int number, const std::string& name);
     void StoreEditedComment();
+    // Where typed and board moves meet: the engine plays the move, the game takes it, and a
+    // refusal is message 1013 naming the text.
+    TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;

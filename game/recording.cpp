@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 #include "platform/text.h"
 
 namespace velmor {
@@ -115,7 +116,39 @@ TEntryResult TGameModel::EnterMoveText(const std::string& typed) {
         return TEntryResult::erUnreadable;
     }
     // 5. The engine plays it and the game takes it.
-    if (!PlayMove(PatternMove(pattern))) {
+    return PlayEnteredMove(PatternMove(pattern), text);
+}
+
+const TMoveInfo* TGameModel::LegalMoveOf(const TMoveInfo& move) const {
+    // The squares name the move; only a promotion has more than one, one per piece, and
+    // without a piece chosen it stays unnamed.
+    const TMoveInfo* found = nullptr;
+    for (const TMoveInfo* m = record.LegalMoves; m->Piece != Empty; ++m) {
+        if (m->FromFile != move.FromFile || m->FromRank != move.FromRank ||
+            m->ToFile != move.ToFile || m->ToRank != move.ToRank)
+            continue;
+        if (m->Special == SpecialPromotion && move.Piece != m->Piece) continue;
+        if (found) return nullptr;
+        found = m;
+    }
+    return found;
+}
+
+TEntryResult TGameModel::EnterBoardMove(const TMoveInfo& move) {
+    if (gameOver) return TEntryResult::erGameOver;
+    const TMoveInfo* legal = LegalMoveOf(move);
+    if (!legal) return TEntryResult::erRefused;
+    TMoveInfo pattern;
+    pattern.Piece = legal->Piece;
+    pattern.FromFile = legal->FromFile;
+    pattern.FromRank = legal->FromRank;
+    pattern.ToFile = legal->ToFile;
+    pattern.ToRank = legal->ToRank;
+    return PlayEnteredMove(pattern, MoveText(NotationSetting(), *legal, SideToMove()));
+}
+
+TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::string& text) {
+    if (!PlayMove(pattern)) {
         Tell().Error(1013, text);
         return TEntryResult::erRefused;
     }
