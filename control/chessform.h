@@ -296,6 +296,8 @@ public:
     void DrawGridMouseUp(int row, int column);
     // The comment memo.
     void StoreComment();
+    // The memo's text goes to the model as the edited comment whenever it changes.
+    void WatchCommentMemo(bool watch);
     void AddToComment(const std::string& text);
     void ShowComment();
     void CommentMessageBox(bool withCancel);
@@ -420,11 +422,9 @@ private:
     void PositionReset() override;
     void RecordChanged() override;
     void CurrentPlyChanged() override;
-    void NewMoveRecorded() override;
     void ShowMove(const TMoveInfo& move) override;
     void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
     void RefreshPieces() override;
-    bool TakeEditedComment(std::string& text) override;
     void ShowHint() override;
     void ThinkingStarted() override;
     void BusyEnded() override;

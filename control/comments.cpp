@@ -10,6 +10,18 @@
 
 namespace velmor {
 
+void TChessForm::WatchCommentMemo(bool watch) {
+    QPlainTextEdit* memo = status->CommentMemo;
+    if (!watch) {
+        disconnect(memo, &QPlainTextEdit::textChanged, this, nullptr);
+        return;
+    }
+    // Whatever the memo holds, typed or read from a file, is the comment of the ply shown
+    // until a move or take-back stores it; the model has it before any command comes.
+    connect(memo, &QPlainTextEdit::textChanged, this,
+            [this, memo] { model.EditComment(memo->toPlainText().toStdString()); });
+}
+
 void TChessForm::StoreComment() {
     model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
     status->CommentMemo->clear();

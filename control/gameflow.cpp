@@ -114,12 +114,6 @@ void TChessForm::RefreshPieces() {
     UpdateTurnStatus();
 }
 
-bool TChessForm::TakeEditedComment(std::string& text) {
-    text = status->CommentMemo->toPlainText().toStdString();
-    status->CommentMemo->clear();
-    return true;
-}
-
 void TChessForm::ShowHint() {
     repaint();
     WaitAndRefresh(350);
@@ -152,7 +146,8 @@ void TChessForm::Error(int number, const std::string& text) {
 }
 
 void TChessForm::CheckBoard() {
-    boardView->DebugBoard();
+    // The model has just read the engine's position.
+    boardView->DebugBoard(false);
 }
 
 void TChessForm::Activated() {

@@ -10,6 +10,7 @@
 #include "engine/interface.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/readerchoice.h"
+#include "notation/openings.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -155,6 +156,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
+    model.SetOpenings(LoadOpeningLines);
     setProperty("HelpContext", 100);
     freezePanel->setProperty("HelpContext", 3100);
 
@@ -326,6 +328,7 @@ void TChessForm::CreateLayout() {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
+    WatchCommentMemo(true);
     setCentralWidget(central);
 }
 
@@ -376,6 +379,7 @@ void TChessForm::FormDestroy() {
         });
     }
     model.SetListener(nullptr);
+    WatchCommentMemo(false);
     speech->Shutdown();
     CloseEngine();
     CloseLanguageFile();

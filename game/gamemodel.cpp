@@ -139,6 +139,7 @@ void TGameModel::Restart(int firstPly) {
     StopActiveTimer();
     clocks->ResetPlayers();
     record.Clear(firstPly);
+    editedComment.reset();
     ClearGameInfo(gameInfo);
     gameOver = false;
     if (players == plAutoPlay) players = plTwoPlayer;

@@ -24,12 +24,14 @@
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
+#include "notation/openings.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -81,6 +83,11 @@ public:
     TGameInfo& Info() { return gameInfo; }
     const TGameInfo& Info() const { return gameInfo; }
     bool StartIsStandard() const { return startIsStandard; }
+    // The openings list that names the opening reached after each new move while ShowECO is
+    // on (into the ECO and opening fields of the game information); without one nothing is
+    // named. The loader gives the lines sorted as OpeningLinesOfText does, and runs at the
+    // first move that needs them.
+    void SetOpenings(std::function<std::vector<std::string>()> loadLines);
     bool Frozen() const { return frozen; }
     // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
     bool FreezeEnabled() const { return freezeEnabled; }
@@ -192,6 +199,10 @@ public:
 
     // The comment of the ply made last (before the first ply: the game comment).
     void SetCurrentComment(const std::string& text);
+    // The comment as the user is editing it, handed over whenever it changes: the next move
+    // or take-back stores it on the ply it was typed for (not in gmSilent, where the host
+    // stores it itself). A restart forgets it.
+    void EditComment(std::string text) { editedComment = std::move(text); }
     const std::string& CurrentComment() const;
 
     // --- Judging -----------------------------------------------------------------------------
@@ -244,6 +255,8 @@ private:
     // the computer's turn.
     void DropPlayer(int number, const std::string& name);
     void StoreEditedComment();
+    // The opening after a new move; the listener hears when its name changed.
+    void NameOpening();
     // Where typed and board moves meet: the engine plays the move, the game takes it, and a
     // refusal is message 1013 naming the text.
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
@@ -270,6 +283,9 @@ private:
     bool autoFrozen = false;
     bool freezeEnabled = false;
     std::optional<int> moveTime;
+    std::optional<std::string> editedComment;
+    std::function<std::vector<std::string>()> loadOpenings;
+    std::unique_ptr<OpeningNamer> openings;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
     TPlayer* thinker = &builtIn;

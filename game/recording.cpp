@@ -6,6 +6,7 @@
 #include "notation/movetext.h"
 #include "notation/notationsettings.h"
 #include "platform/text.h"
+#include "settings/settingsrecord.h"
 
 namespace velmor {
 
@@ -19,8 +20,25 @@ bool IsPseudoMove(const TMoveInfo& move) {
 } // namespace
 
 void TGameModel::StoreEditedComment() {
-    std::string text;
-    if (Tell().TakeEditedComment(text)) SetCurrentComment(text);
+    if (!editedComment) return;
+    SetCurrentComment(*editedComment);
+    editedComment.reset();
+}
+
+void TGameModel::SetOpenings(std::function<std::vector<std::string>()> loadLines) {
+    loadOpenings = std::move(loadLines);
+    openings.reset();
+}
+
+void TGameModel::NameOpening() {
+    if (!SettingsRecord.ShowECO || !loadOpenings) return;
+    if (!openings) openings = std::make_unique<OpeningNamer>(loadOpenings());
+    // A game that has left every line keeps the name it had.
+    const std::optional<OpeningMatch> match = openings->Name(record);
+    if (!match || (gameInfo[giECO] == match->Code && gameInfo[giOpening] == match->Name)) return;
+    gameInfo[giECO] = match->Code;
+    gameInfo[giOpening] = match->Name;
+    Tell().OpeningChanged();
 }
 
 void TGameModel::SetCurrentComment(const std::string& text) {
@@ -51,6 +69,7 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     if (record.AddEntry(move)) {
         gameModified = true;
         Tell().RecordChanged();
+        NameOpening();
         Tell().NewMoveRecorded();
     }
     if (gameMode != gmHint) RefreshBoardCache();

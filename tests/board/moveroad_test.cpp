@@ -2,6 +2,7 @@
 // move to the game as the move typed: the same record, the same position and pieces shown.
 #include "tests/board/boardfixture.h"
 
+#include <QPlainTextEdit>
 #include <functional>
 
 namespace velmor::testing {
@@ -74,6 +75,33 @@ TEST_F(BoardMoveRoad, ADroppedPromotionTakesThePieceChosen) {
     EXPECT_EQ(board.Moves, typed.Moves);
     EXPECT_EQ(SpriteAt("a8"), PieceCode(White, Knight));
     EXPECT_EQ(board.Sprites, typed.Sprites);
+}
+
+TEST_F(BoardMoveRoad, ACommentTypedInTheMemoLandsOnThePlyItWasTypedFor) {
+    MakeBoard();
+    TwoPlayer();
+    QPlainTextEdit* memo = Form->Status().CommentMemo;
+    auto type = [&](const char* text) {
+        // Typed as the memo's editing takes it; the keys themselves are the memo's own.
+        Trigger("Comment1");
+        memo->moveCursor(QTextCursor::End);
+        memo->insertPlainText(QString::fromUtf8(text));
+    };
+    type("before the game");
+    DragWithMouse("e2", "e4");
+    type("the king's pawn");
+    ClickAt("e7");
+    ClickAt("e5");
+    ASSERT_EQ(Moves(), 2);
+    EXPECT_EQ(Form->Game().GameComment, "before the game");
+    EXPECT_EQ(Form->Game().GameEntries[0].Comment, "the king's pawn");
+    EXPECT_EQ(Form->Game().GameEntries[1].Comment, "");
+    // A take-back stores it too, on the ply taken back.
+    type("answered in kind");
+    Trigger("Undo1");
+    ASSERT_EQ(Moves(), 1);
+    EXPECT_EQ(Form->Game().GameEntries[1].Comment, "answered in kind");
+    EXPECT_EQ(memo->toPlainText().toStdString(), "the king's pawn");
 }
 
 } // namespace

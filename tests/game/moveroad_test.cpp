@@ -2,6 +2,11 @@
 // and the same events; a move the position shown does not have is refused from its list.
 #include "tests/game/modelfixture.h"
 
+#include "gamefiles/gameinfo.h"
+#include "notation/openings.h"
+
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -25,6 +30,7 @@ struct TEventLog : TGameListener {
     void Reported(const TGameReport& report) override { Add("Reported " + report.MoveLine); }
     void Error(int number, const std::string&) override { Add("Error " + std::to_string(number)); }
     void NewMoveRecorded() override { Add("NewMoveRecorded"); }
+    void OpeningChanged() override { Add("OpeningChanged"); }
     void CheckBoard() override { Add("CheckBoard"); }
     void Activated() override { Add("Activated"); }
     void Add(const std::string& event) { Events.push_back(event); }
@@ -114,6 +120,52 @@ TEST_F(MoveRoad, APromotionNeedsItsPiece) {
     EXPECT_EQ(model.Record().EndPly, 0);
     EXPECT_EQ(model.EnterBoardMove(BoardMove("a7", "a8", Rook)), TEntryResult::erEntered);
     EXPECT_EQ(model.PositionFEN().substr(0, 3), "R3k");
+}
+
+TEST_F(MoveRoad, TheModelNamesTheOpeningAfterEachNewMove) {
+    SettingsRecord.ShowECO = true;
+    int loads = 0;
+    model.SetOpenings([&] {
+        ++loads;
+        return OpeningLinesOfText("e2e4 e7e5 g1f3 b8c6 f1b5,C60,Ruy Lopez\n"
+                                  "e2e4,B00,King's pawn opening\n"
+                                  "e2e4 e7e5,C20,King's pawn game\n"
+                                  "d2d4,A40,Queen's pawn\n");
+    });
+    model.SetGamePlay(plTwoPlayer);
+    TEventLog log;
+    model.SetListener(&log);
+    const struct {
+        const char* move;
+        const char* code;
+        bool changed;
+    } steps[] = {{"e4", "B00", true},   {"e5", "C20", true},  {"Nf3", "C20", false},
+                 {"Nc6", "C20", false}, {"Bb5", "C60", true}, {"a6", "C60", false}};
+    for (const auto& step : steps) {
+        log.Events.clear();
+        Enter(step.move);
+        EXPECT_EQ(model.Info()[giECO], step.code) << step.move;
+        const int told = int(std::count(log.Events.begin(), log.Events.end(), "OpeningChanged"));
+        EXPECT_EQ(told, step.changed ? 1 : 0) << step.move;
+    }
+    EXPECT_EQ(model.Info()[giOpening], "Ruy Lopez");
+    EXPECT_EQ(loads, 1);
+    // A redo is no new move; with the display off nothing is named.
+    ASSERT_TRUE(model.UndoMove());
+    ASSERT_TRUE(model.UndoMove());
+    log.Events.clear();
+    ASSERT_TRUE(model.RedoMove());
+    SettingsRecord.ShowECO = false;
+    Enter("Nf6");
+    EXPECT_EQ(std::count(log.Events.begin(), log.Events.end(), "OpeningChanged"), 0);
+    EXPECT_EQ(model.Info()[giECO], "C60");
+    // A new game names its own opening.
+    SettingsRecord.ShowECO = true;
+    StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    model.SetGamePlay(plTwoPlayer);
+    EXPECT_EQ(model.Info()[giECO], "");
+    Enter("d4");
+    EXPECT_EQ(model.Info()[giOpening], "Queen's pawn");
 }
 
 } // namespace
