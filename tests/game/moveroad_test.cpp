@@ -88,6 +88,8 @@ TEST_F(MoveRoad, ABoardMoveLeavesWhatTheSameMoveTypedLeaves) {
         EXPECT_EQ(board.Moves, typed.Moves) << c.typed;
         EXPECT_EQ(board.Events, typed.Events) << c.typed;
         EXPECT_EQ(board.Position, typed.Position) << c.typed;
+        // One check of the board a move, on the position read once.
+        EXPECT_EQ(std::count(typed.Events.begin(), typed.Events.end(), "CheckBoard"), 1) << c.typed;
     }
 }
 
