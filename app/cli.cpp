@@ -19,6 +19,7 @@ void PrintUsage(FILE* out) {
     std::fprintf(out, "usage: velmor-cli [--language NAME] COMMAND [ARGUMENTS]\n\ncommands:\n");
     for (const CliCommand& command : CliCommands())
         std::fprintf(out, "  %-8s %s\n", command.Name, command.Usage);
+    std::fprintf(out, "  %-8s %s\n", "--version", "the program's version");
 }
 } // namespace
 
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "--help") == 0) {
         PrintUsage(stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velmor-cli %s\n", VELMOR_VERSION);
         return 0;
     }
     // The messages read as the program words them: the language file of the Language

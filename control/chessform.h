@@ -265,6 +265,8 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void CopyGame1Click();
+    // The position shown, as FEN text on the clipboard.
+    void CopyPosition1Click();
     void PasteGame1Click();
     void GameInfo1Click();
     // The defaults of the game information when a stopped game comes into play; the player

@@ -9,8 +9,10 @@
 #include "dialogs/selectdlg.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
+#include "gamefiles/pgn.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/textcodec.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
@@ -98,8 +100,9 @@ public:
         }
         if (rotationRead && rotated != SettingsRecord.BoardRotated) form.RotateBoard();
     }
-    bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info) override {
-        const bool playable = model.InitGame(board, info);
+    bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info,
+                  bool halfMovesAsGiven) override {
+        const bool playable = model.InitGame(board, info, halfMovesAsGiven);
         form.boardView->RedrawBoard();
         form.boardView->RedrawTaken(true);
         return playable;
@@ -292,17 +295,12 @@ bool TChessForm::SaveInPlace(const std::string& fileName) {
     std::string bytes;
     if (!ReadFileBytes(fileName, bytes)) return false;
     const std::vector<size_t> starts = LineStarts(bytes);
-    // 2. The games start at their "Event" tag lines (a byte-order mark before the first
-    // line is not part of it).
+    // 2. The games start at the lines where the library found them.
+    GameText current;
+    current.SetText(DecodeText(bytes), fileName);
     std::vector<size_t> events;
-    for (size_t i = 0; i < starts.size(); ++i) {
-        size_t from = starts[i];
-        const size_t to = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
-        if (from == 0 && std::string_view(bytes).starts_with("\xEF\xBB\xBF")) from = 3;
-        std::string_view line = std::string_view(bytes).substr(from, to - from);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-        if (IsTagLine(TrimBlanks(line), "Event")) events.push_back(starts[i]);
-    }
+    for (const PgnGameEntry& game : PgnGameIndex(current))
+        if (game.Line < starts.size()) events.push_back(starts[game.Line]);
     // 3. The game's lines give way to the game as it stands; everything else stays.
     GameText game;
     WriteGame(game, model, gwPGN, {});
@@ -336,13 +334,17 @@ std::string TChessForm::RunFileDialog(bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setProperty("HelpContext", save ? 4100 : 4000);
-    // The filters; the one of the game's extension is chosen, else all files.
+    // The filters; the one of the game's extension is chosen, else all files. Saving
+    // proposes PGN, which every chess program reads, unless the game is kept in one of the
+    // other exchange formats; the native format is one choice away.
+    const bool exchangeFormat = gameExt == ".PGN" || gameExt == ".FEN" || gameExt == ".EPD";
+    const std::string proposed = save && !exchangeFormat ? ".PGN" : gameExt;
     QStringList filters;
     int chosen = -1;
     const auto addFilters = [&](const auto& table) {
         for (const TFileFilter& filter : table) {
             const std::string extension = filter.Extension;
-            if (chosen < 0 && (extension == ".*" || EqualsNoCase(extension, gameExt)))
+            if (chosen < 0 && (extension == ".*" || EqualsNoCase(extension, proposed)))
                 chosen = static_cast<int>(filters.size());
             filters.push_back(FilterText(filter));
         }
@@ -353,8 +355,15 @@ std::string TChessForm::RunFileDialog(bool save) {
         addFilters(OpenFilters);
     dialog.setNameFilters(filters);
     if (chosen >= 0) dialog.selectNameFilter(filters[chosen]);
-    dialog.setDefaultSuffix(QString::fromStdString(gameExt.size() > 1 ? gameExt.substr(1) : "VMR"));
-    if (!gameFileName.empty()) dialog.selectFile(QString::fromStdString(gameFileName));
+    dialog.setDefaultSuffix(
+        QString::fromStdString(proposed.size() > 1 ? proposed.substr(1) : "VMR"));
+    std::string proposedName = gameFileName;
+    if (save && !proposedName.empty() && UpperExtension(proposedName) != proposed) {
+        const std::string extension = UpperExtension(proposedName);
+        proposedName.resize(proposedName.size() - extension.size());
+        proposedName += ".pgn";
+    }
+    if (!proposedName.empty()) dialog.selectFile(QString::fromStdString(proposedName));
     if (ModalDialogRunner(dialog) != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? std::string() : files.front().toStdString();

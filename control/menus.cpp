@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,11 +81,11 @@ const TMenuRow MenuRows[] = {
     {.Menu = "FileMenu1", .Name = "BoardPrint1", .Caption = "Print &Board...", .Shortcut = "Ctrl+B", .Help = 1160, .Handler = &F::PrintBoard1Click},
     {.Menu = "FileMenu1", .Name = "PrintSetup1", .Caption = "Prin&t Setup", .Help = 1170, .Handler = &F::PrintSetup1Click},
     {.Menu = "FileMenu1", .Name = "N1", .Kind = rkSeparator},
-    {.Menu = "FileMenu1", .Name = "FileExit1", .Caption = "E&xit", .Help = 1190, .Handler = &F::Exit1Click},
+    {.Menu = "FileMenu1", .Name = "FileExit1", .Caption = "E&xit", .Shortcut = "Ctrl+Q", .Help = 1190, .Handler = &F::Exit1Click},
 
     {.Menu = "PlayMenu1", .Name = "BoardSetup1", .Caption = "Board &Setup Mode", .Help = 1210, .Handler = &F::BoardSetup1Click, .Button = "SetupButton", .Hint = "Board Setup", .Glyph = "\u265C", .Group = 10, .Rule = C::BoardSetup},
     {.Menu = "PlayMenu1", .Name = "Clear1", .Caption = "C&lear Board", .Help = 1215, .Handler = &F::Clear1Click},
-    {.Menu = "PlayMenu1", .Name = "EnterPosition1", .Caption = "Enter &Position...", .Help = 1345, .Handler = &F::EnterPosition1Click},
+    {.Menu = "PlayMenu1", .Name = "EnterPosition1", .Caption = "Enter Pos&ition...", .Help = 1345, .Handler = &F::EnterPosition1Click},
     {.Menu = "PlayMenu1", .Name = "SetBoardState1", .Caption = "Board S&ettings...", .Help = 1220, .Handler = &F::SetBoardState1Click, .Rule = C::SetBoardState},
     {.Menu = "PlayMenu1", .Name = "Opening1", .Caption = "Openin&g...", .Shortcut = "Ctrl+G", .Help = 1225, .Handler = &F::Opening1Click, .Rule = C::Opening},
     {.Menu = "PlayMenu1", .Name = "N2", .Kind = rkSeparator},
@@ -115,14 +117,15 @@ const TMenuRow MenuRows[] = {
     {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 8},
     {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = &F::SpeakStatus1Click},
     {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
+    {.Menu = "PlayMenu1", .Name = "CopyPosition1", .Caption = "Cop&y Position", .Shortcut = "Ctrl+Shift+C", .Help = 1250, .Handler = &F::CopyPosition1Click},
     {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
     {.Menu = "PlayMenu1", .Name = "Variation1", .Caption = "&Variation", .Shortcut = "Alt+V", .Help = 1260, .Handler = &F::Variation1Click, .Button = "VariationButton", .Hint = "Variation", .Glyph = "\u2442"},
     {.Menu = "PlayMenu1", .Name = "Freeze1", .Caption = "Free&ze Game", .Shortcut = "Alt+Z", .Help = 1270, .Handler = &F::Freeze1Click, .Button = "FreezeButton", .Hint = "Freeze game", .Glyph = "\u2744", .Group = 40, .DisabledAtStart = true},
-    {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "&Game Info...", .Shortcut = "Alt+G", .Help = 1280, .Handler = &F::GameInfo1Click},
+    {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "Game In&fo...", .Shortcut = "Alt+G", .Help = 1280, .Handler = &F::GameInfo1Click},
     {.Menu = "PlayMenu1", .Name = "Options1", .Caption = "&Options...", .Shortcut = "Alt+O", .Help = 1290, .Handler = &F::Options1Click, .Button = "OptionsButton", .Hint = "Options", .Glyph = "\u2630", .Group = 90},
 
-    {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U", .Help = 1310, .Handler = &F::Undo1Click, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
-    {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R", .Help = 1315, .Handler = &F::Redo1Click, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
+    {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U; Ctrl+Z", .Help = 1310, .Handler = &F::Undo1Click, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
+    {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R; Ctrl+Y; Ctrl+Shift+Z", .Help = 1315, .Handler = &F::Redo1Click, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
     {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = &F::UndoAll1Click, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u00AB", .DisabledAtStart = true, .Rule = C::UndoAll},
     {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = &F::RedoAll1Click, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u00BB", .DisabledAtStart = true, .Rule = C::RedoAll},
     {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},
@@ -133,7 +136,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = &F::Replay1Click, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
-    {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Comm&ent", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
+    {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
 
     {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
     {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = &F::HelpUsing1Click},
@@ -143,7 +146,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "HelpMenu1", .Name = "BeginnersInfo1", .Caption = "&Beginners Info", .Help = 200, .Handler = &F::BeginnersInfo1Click},
     {.Menu = "HelpMenu1", .Name = "Rules1", .Caption = "Ru&les of Chess", .Help = 300, .Handler = &F::Rules1Click},
     {.Menu = "HelpMenu1", .Name = "TipoftheDay1", .Caption = "&Tip of the Day...", .Help = 5950, .Handler = &F::TipoftheDay1Click},
-    {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor web site", .Help = 7000, .Handler = &F::VelmorWebSite1Click},
+    {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor &web site", .Help = 7000, .Handler = &F::VelmorWebSite1Click},
     {.Menu = "HelpMenu1", .Name = "HelpAbout1", .Caption = "&About...", .Help = 5900, .Handler = &F::About1Click},
 };
 // clang-format on
@@ -195,7 +198,9 @@ void TChessForm::CreateMenus() {
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     buttonPanel->setMovable(false);
     buttonPanel->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    buttonPanel->setIconSize(QSize(ButtonSize, ButtonSize));
+    // The symbol a little inside the button's square, so that the whole bar fits a window of
+    // the default size.
+    buttonPanel->setIconSize(QSize(ButtonSize - 4, ButtonSize - 4));
     buttonPanel->setVisible(SettingsRecord.ShowButtons > 0);
     addToolBar(buttonPanel);
 
@@ -297,6 +302,10 @@ void TChessForm::ConnectEvents() {
     clocks.WhiteClockFace->OnDblClick = [this](QObject*) { PlayWhite1Click(); };
     clocks.BlackClockFace->OnDblClick = [this](QObject*) { PlayBlack1Click(); };
     clocks.GameClockFace->OnDblClick = [this](QObject*) { TwoPlayer1Click(); };
+}
+
+void TChessForm::CopyPosition1Click() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(model.PositionFEN()));
 }
 
 void TChessForm::ApplyCommandRules() {

@@ -8,6 +8,7 @@
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "settings/widgets/toolkitlanguage.h"
 
 #include <QAction>
 
@@ -49,6 +50,7 @@ void TChessForm::EffectOptions() {
     // 2. The language file again, with its window captions.
     CloseLanguageFile();
     OpenLanguageFile();
+    UseToolkitLanguage();
     ApplyLanguageObjects();
     // 3. The board's labels and texture, the menus, the fonts, the whole layout and the
     //    playing strength.

@@ -20,6 +20,7 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "settings/widgets/languageobjects.h"
+#include "settings/widgets/toolkitlanguage.h"
 #include "speech/qtsoundbackend.h"
 #include "speech/speech.h"
 
@@ -124,6 +125,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
         LoadSettings(ChooseSettingsFile());
+        // A first start speaks the language of the user's desktop, when there is a file for
+        // it; once saved, the language chosen in Options holds.
+        if (ReadIniString("Text", "Language", "").empty()) {
+            const std::string language = LocaleLanguage();
+            if (!language.empty()) SettingsRecord.Language = language;
+        }
         int left = WindowOffset("Left");
         int top = WindowOffset("Top");
         if (runMode == rmVariation) left += 32, top += 32;
@@ -144,6 +151,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     //    is reported in the user's language; the model then drives the clock faces and
     //    tells the window what changes.
     OpenLanguageFile();
+    UseToolkitLanguage();
     if (useSettingsFile) ReportUnreadableSettings();
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());

@@ -12,6 +12,7 @@
 //   spoken FILE...       the sound files of the last sentence spoken
 //   comment TEXT         the comment box's text, its lines joined by blanks
 //   commentbox X Y W H   the comment box in the window's coordinates, while it is shown
+//   icon N               the largest size of the window's icon (0 for none)
 #include "control/statedump.h"
 
 #include "board/geometry.h"
@@ -23,11 +24,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <sstream>
 
 namespace velmor {
@@ -70,6 +73,10 @@ std::string StateText(const TChessForm& form) {
     out << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
+    int icon = 0;
+    for (const QSize& size : form.windowIcon().availableSizes())
+        icon = std::max(icon, size.width());
+    out << "icon " << icon << '\n';
     return out.str();
 }
 

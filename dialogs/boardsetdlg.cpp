@@ -1,6 +1,7 @@
 // TBoardSetDlg: reading the game into the controls and the controls back into the game.
 #include "dialogs/boardsetdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "platform/text.h"
 #include "settings/language.h"
 
@@ -9,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -81,9 +83,12 @@ TBoardSetDlg::TBoardSetDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(StatusGroup);
 
     auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    ApplyDialogLanguage(this);
 }
 
 void TBoardSetDlg::LoadFromGame(int first, const TPositionInfo& info) {

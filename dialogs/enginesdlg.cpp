@@ -1,6 +1,8 @@
 // The Engines dialog, and the search for well-known engines on the search path.
 #include "dialogs/enginesdlg.h"
 
+#include "dialogs/dialoglanguage.h"
+#include "settings/language.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -18,7 +20,12 @@ namespace {
 
 constexpr const char* KnownEngines[] = {
     "stockfish", "fairy-stockfish", "ethereal-chess", "glaurung", "crafty", "fruit", "toga2"};
-const QString BuiltInCaption = QStringLiteral("Velmor (built-in)");
+// The built-in engine's entry in the opponent list, in the user's language.
+QString BuiltInCaption() {
+    const std::string text = MessageText(1096);
+    return text == "Error/Message #1096" ? QStringLiteral("Velmor (built-in)")
+                                         : QString::fromStdString(text);
+}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -73,7 +80,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     OKBtn->setDefault(true);
     for (QPushButton* button : {AddBtn, EditBtn, RemoveBtn}) button->setAutoDefault(false);
 
-    SuggestionBox->addItem(QStringLiteral("(engines found on this computer)"));
+    SuggestionBox->addItem(QString::fromStdString(MessageText(1097)));
     for (const std::string& path : suggestions) SuggestionBox->addItem(Text(path));
     SuggestionBox->setEnabled(!suggestions.empty());
     FillLists(choice.Opponent);
@@ -108,6 +115,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     layout->addLayout(form);
     layout->addLayout(editing);
     layout->addLayout(closing);
+    ApplyDialogLanguage(this);
 }
 
 TEngineChoice TEnginesDlg::Choice() const {
@@ -136,7 +144,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
     const QSignalBlocker blocker(EngineList);
     EngineList->clear();
     OpponentBox->clear();
-    OpponentBox->addItem(BuiltInCaption);
+    OpponentBox->addItem(BuiltInCaption());
     for (const TEngineEntry& entry : engines) {
         EngineList->addItem(Text(entry.Name));
         OpponentBox->addItem(Text(entry.Name));
@@ -150,7 +158,7 @@ void TEnginesDlg::FillLists(const std::string& opponent) {
 void TEnginesDlg::AddClick() {
     // A name names one engine; a second of the same name would be unreachable.
     const TEngineEntry entry = EditedEntry();
-    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption ||
+    if (entry.Name.empty() || entry.Command.empty() || Text(entry.Name) == BuiltInCaption() ||
         engines.size() >= MaxEngineEntries)
         return;
     const auto same = [&](const TEngineEntry& e) { return e.Name == entry.Name; };
@@ -165,7 +173,7 @@ void TEnginesDlg::EditClick() {
     const int row = EngineList->currentRow();
     const TEngineEntry entry = EditedEntry();
     if (row < 0 || entry.Name.empty() || entry.Command.empty() ||
-        Text(entry.Name) == BuiltInCaption)
+        Text(entry.Name) == BuiltInCaption())
         return;
     for (size_t i = 0; i < engines.size(); ++i)
         if (static_cast<int>(i) != row && engines[i].Name == entry.Name) return;

@@ -2,6 +2,7 @@
 #include "dialogs/entermovedlg.h"
 
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 #include "settings/language.h"
 
 #include <QFocusEvent>
@@ -53,6 +54,7 @@ TEnterMoveDlg::TEnterMoveDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Edit1);
     layout->addLayout(buttons);
     SetMoveForm();
+    ApplyDialogLanguage(this);
 }
 
 void TEnterMoveDlg::SetMoveForm() {

@@ -2,6 +2,7 @@
 #include "dialogs/infodlg.h"
 
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -89,6 +90,7 @@ TInfoDlg::TInfoDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    ApplyDialogLanguage(this);
     // The title stays whole beside the title bar's buttons.
     setMinimumWidth(
         QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +

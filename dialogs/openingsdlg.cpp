@@ -2,6 +2,7 @@
 // index; sorting by header clicks, the section-track rules and the type-ahead search.
 #include "dialogs/openingsdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -147,6 +148,7 @@ TOpeningsDlg::TOpeningsDlg(int rowHeight, QWidget* parent)
     });
     connect(DrawGrid, &QTableView::doubleClicked, this, &TOpeningsDlg::DrawGridDblClick);
     SetGridColumns();
+    ApplyDialogLanguage(this);
 }
 
 int TOpeningsDlg::GridWidth() const {

@@ -1,7 +1,9 @@
 // TPromoteDlg: four buttons, the queen the default.
 #include "dialogs/promotedlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "engine/types.h"
+#include "settings/language.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,7 +14,8 @@ TPromoteDlg::TPromoteDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("PromoteDlg");
     setWindowTitle(tr("Promotion"));
     auto layout = new QHBoxLayout(this);
-    auto add = [&](const char* name, const QString& glyph, const QString& text, int piece) {
+    auto add = [&](const char* name, const QString& glyph, int piece) {
+        const QString text = QString::fromStdString(PieceTypeName(piece));
         auto button = new QPushButton(glyph, this);
         button->setObjectName(name);
         button->setToolTip(text);
@@ -24,12 +27,13 @@ TPromoteDlg::TPromoteDlg(QWidget* parent) : QDialog(parent) {
         layout->addWidget(button);
         return button;
     };
-    QueenBtn = add("QueenBtn", QString::fromUtf8("\u2655"), tr("Queen"), Queen);
-    RookBtn = add("RookBtn", QString::fromUtf8("\u2656"), tr("Rook"), Rook);
-    BishopBtn = add("BishopBtn", QString::fromUtf8("\u2657"), tr("Bishop"), Bishop);
-    KnightBtn = add("KnightBtn", QString::fromUtf8("\u2658"), tr("Knight"), Knight);
+    QueenBtn = add("QueenBtn", QString::fromUtf8("\u2655"), Queen);
+    RookBtn = add("RookBtn", QString::fromUtf8("\u2656"), Rook);
+    BishopBtn = add("BishopBtn", QString::fromUtf8("\u2657"), Bishop);
+    KnightBtn = add("KnightBtn", QString::fromUtf8("\u2658"), Knight);
     QueenBtn->setDefault(true);
     QueenBtn->setFocus();
+    ApplyDialogLanguage(this);
 }
 
 int TPromoteDlg::PieceOfResult(int result) {

@@ -2,6 +2,7 @@
 #include "dialogs/selectdlg.h"
 
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ TSelectDlg::TSelectDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ListBox1, 1);
     layout->addLayout(row.Row);
     resize(560, 360);
+    ApplyDialogLanguage(this);
 }
 
 void TSelectDlg::SetItems(const std::vector<std::string>& items) {

@@ -1,6 +1,7 @@
 // TTipsDlg: the tip collections, the stepping rules and the settings they keep.
 #include "dialogs/tipsdlg.h"
 
+#include "dialogs/dialoglanguage.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
 
@@ -96,6 +97,7 @@ TTipsDlg::TTipsDlg(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(CloseBtn);
     layout->addLayout(buttons);
+    ApplyDialogLanguage(this);
 }
 
 void TTipsDlg::showEvent(QShowEvent* event) {

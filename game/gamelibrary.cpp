@@ -109,22 +109,15 @@ void TGameLibrary::ListItems() {
     gameStarts.clear();
     switch (reader) {
     case grPGN:
-        items = PgnSelectList(text);
-        // A game begins at its "Event" tag, as the select list counts them.
-        for (size_t i = 0; i < text.LineCount(); ++i)
-            if (IsTagLine(TrimBlanks(text.Line(i)), "Event")) gameStarts.push_back(i);
+        for (PgnGameEntry& game : PgnGameIndex(text)) {
+            items.push_back(std::move(game.Item));
+            gameStarts.push_back({game.Line, game.Column});
+        }
         break;
     case grFEN:
     case grEPD: items = PositionSelectList(text); break;
     default: items.push_back("1. " + text.FileName()); break;
     }
-}
-
-TGameLibrary::LineRange TGameLibrary::GameLines(size_t index) const {
-    if (reader != grPGN) return {0, text.LineCount()};
-    if (index >= gameStarts.size()) return {text.LineCount(), text.LineCount()};
-    const size_t end = index + 1 < gameStarts.size() ? gameStarts[index + 1] : text.LineCount();
-    return {gameStarts[index], end};
 }
 
 bool TGameLibrary::Load(size_t index, TGameLoader& loader) const {
@@ -136,19 +129,8 @@ bool TGameLibrary::Load(size_t index, TGameLoader& loader) const {
     case grRapidChess: LoadRapidChess(text, loader); return true;
     case grFEN: return LoadFEN(text, index, loader);
     case grEPD: return LoadEPD(text, index, loader);
-    case grPGN: {
-        // 1. The game's own lines only: the reader need not walk the games before it.
-        const LineRange range = GameLines(index);
-        std::string lines;
-        for (size_t i = range.First; i < range.End; ++i) {
-            lines += text.Line(i);
-            lines += '\n';
-        }
-        GameText game;
-        game.SetText(std::move(lines), text.FileName());
-        // 2. Its text starts with its own "Event" tag, so it is the first game there.
-        return LoadPGN(game, 0, loader);
-    }
+    // The reader starts where the game does: it need not walk the games before it.
+    case grPGN: return LoadPGNAt(text, gameStarts[index].Line, gameStarts[index].Column, loader);
     default: return false;
     }
 }

@@ -32,13 +32,6 @@ public:
     // no such game.
     bool Load(size_t index, TGameLoader& loader) const;
 
-    // PGN: the lines of game `index`, from its "Event" tag line to the line before the next
-    // game's; the whole text for files of one game.
-    struct LineRange {
-        size_t First = 0;
-        size_t End = 0;
-    };
-    LineRange GameLines(size_t index) const;
     const GameText& Text() const { return text; }
 
 private:
@@ -49,8 +42,12 @@ private:
     std::string bytes;
     TGameReader reader = grUnknown;
     std::vector<std::string> items;
-    // PGN: the line of each game's "Event" tag.
-    std::vector<size_t> gameStarts;
+    // PGN: where each game's first token stands.
+    struct GameStart {
+        size_t Line = 0;
+        size_t Column = 0;
+    };
+    std::vector<GameStart> gameStarts;
     bool open = false;
 };
 

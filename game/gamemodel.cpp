@@ -111,7 +111,8 @@ void TGameModel::InitPlayer(int firstPly) {
     Tell().PositionReset();
 }
 
-bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
+bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
     // 1. The engine takes the position.
     ResetEngine(board, info);
     // 2. Whether the game starts from the standard position.
@@ -121,8 +122,10 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info) {
     InitPlayer(record.FirstPly);
     gameModified = !startIsStandard;
     SetStrength();
-    // 4. The board, the en-passant square and the half-move count.
-    if (const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly)) {
+    // 4. The board, the en-passant square and the half-move count (unless it is taken as
+    // given).
+    const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly);
+    if (refusal != 0 && !(refusal == 1003 && halfMovesAsGiven)) {
         Tell().Error(refusal, {});
         return false;
     }

@@ -120,8 +120,10 @@ public:
     // that stand still only).
     void InitPlayer(int firstPly);
     // A new start position (null: the standard one). False, with an error, when it breaks
-    // the rules (1001 board, 1002 en-passant square, 1003 half-move count); it stays set.
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info);
+    // the rules (1001 board, 1002 en-passant square, 1003 half-move count, unless the count
+    // is to be taken as given); it stays set.
+    bool InitGame(const TBoardArray* board, const TPositionInfo* info,
+                  bool halfMovesAsGiven = false);
     // Empties everything for a new or loaded game starting at firstPly: stopped, not over.
     void Restart(int firstPly);
     // A game without recorded moves gets a new first ply; its comment stays.

@@ -60,6 +60,8 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     if (setup) {
         for (int refusal; (refusal = StartPositionError(position.Board, position.Info,
                                                         position.FirstPly)) != 0;) {
+            // The count is the last thing looked at: one taken as given ends the checks.
+            if (refusal == 1003 && position.HalfMovesAsGiven) break;
             Error(refusal, {});
             if (refusal == 1002) {
                 position.Info.EpFile = position.Info.EpRank = 0;
@@ -84,8 +86,9 @@ bool TModelLoader::StartGame(const PositionText* setup) {
         UpgradeSettings(SettingsRecord);
     }
     // 3. The start position: the one read, or the standard one.
-    const bool playable = setup ? host.InitGame(model, &position.Board, &position.Info)
-                                : host.InitGame(model, nullptr, nullptr);
+    const bool playable =
+        setup ? host.InitGame(model, &position.Board, &position.Info, position.HalfMovesAsGiven)
+              : host.InitGame(model, nullptr, nullptr, false);
     started = playable;
     if (!playable) return false;
     // 4. The moves follow in the loading mode; Stop may cut a replay short.

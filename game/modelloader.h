@@ -22,8 +22,9 @@ public:
     virtual ~TLoadHost() = default;
     // A new empty game at firstPly, then its start position (null: the standard one).
     virtual void RestartGame(TGameModel& model, int firstPly) { model.Restart(firstPly); }
-    virtual bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info) {
-        return model.InitGame(board, info);
+    virtual bool InitGame(TGameModel& model, const TBoardArray* board, const TPositionInfo* info,
+                          bool halfMovesAsGiven) {
+        return model.InitGame(board, info, halfMovesAsGiven);
     }
     // The comment box now holds this text (a move entered next stores it on its ply).
     virtual void ShowComment(const std::string& /*text*/) {}

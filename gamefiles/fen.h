@@ -15,6 +15,8 @@ struct PositionText {
     TBoardArray Board;
     TPositionInfo Info;
     int FirstPly = 0;
+    // A half-move count above the plies before the start is taken as it stands, not refused.
+    bool HalfMovesAsGiven = false;
 };
 
 // What an EPD line carries besides the position, and what is written into one.

@@ -13,6 +13,14 @@ const std::array<const char*, GameInfoCount> GameInfoNames = {
     "ECO",      "White",        "Black",        "WhiteTitle", "BlackTitle", "WhiteELO",
     "BlackELO", "WhiteCountry", "BlackCountry", "Annotator",  "EventDate"};
 
+const char* PgnTagName(TGameInfoTag tag) {
+    switch (tag) {
+    case giWhiteELO: return "WhiteElo";
+    case giBlackELO: return "BlackElo";
+    default: return GameInfoNames[tag];
+    }
+}
+
 int GameInfoTagOf(std::string_view name) {
     for (int i = 0; i < GameInfoCount; ++i)
         if (EqualsNoCase(name, GameInfoNames[i])) return i;

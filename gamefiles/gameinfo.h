@@ -47,6 +47,10 @@ struct TGameInfo {
     const std::string& operator[](TGameInfoTag tag) const { return Texts[tag]; }
 };
 
+// The name PGN files give a field: the standard spelling ("WhiteElo"), which the names of
+// the record ("WhiteELO") match without regard to case.
+const char* PgnTagName(TGameInfoTag tag);
+
 // The field of a tag name (any case), or -1.
 int GameInfoTagOf(std::string_view name);
 

@@ -13,6 +13,16 @@ namespace velmor {
 // Adds the game after the lines the text already holds (an append keeps them).
 void SavePGN(GameText& text, const GameToSave& game);
 
+// A game of a PGN text: where its first token stands, and its item of the select list.
+struct PgnGameEntry {
+    size_t Line = 0;
+    size_t Column = 0;
+    std::string Item;
+};
+
+// Every game of the text, in order, from its tags alone.
+std::vector<PgnGameEntry> PgnGameIndex(const GameText& text);
+
 // One item per game, from the tags only: "N. Event at Site on Date round R; White vs Black
 // Result", the parts in the order of the tags. Reads from the first line.
 std::vector<std::string> PgnSelectList(const GameText& text);
@@ -20,5 +30,8 @@ std::vector<std::string> PgnSelectList(const GameText& text);
 // Reads game number `selected` (0-based, as in the select list) into the loader. False when
 // there is no such game.
 bool LoadPGN(const GameText& text, size_t selected, TGameLoader& loader);
+
+// Reads the game whose first token stands at the line and column (as the index gives them).
+bool LoadPGNAt(const GameText& text, size_t line, size_t column, TGameLoader& loader);
 
 } // namespace velmor

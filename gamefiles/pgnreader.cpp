@@ -3,6 +3,7 @@
 // the comments.
 #include "gamefiles/pgn.h"
 
+#include "gamefiles/pgnscan.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
 
@@ -14,164 +15,130 @@ std::string_view Part(std::string_view text, size_t start, size_t count) {
     return start >= text.size() ? std::string_view{} : text.substr(start, count);
 }
 
-void AppendTagToItem(std::string& item, std::string_view name, std::string_view value) {
-    if (EqualsNoCase(name, "Site")) {
-        if (value != "?") item.append(" at ").append(value);
+// The select list's words for the tags of one game, in the order they come.
+class ItemBuilder {
+public:
+    void Add(std::string_view name, std::string_view value);
+    std::string Text() const;
+
+private:
+    std::string event;
+    std::string parts;
+    std::string eco;
+    std::string opening;
+    bool hasEvent = false;
+};
+
+void ItemBuilder::Add(std::string_view name, std::string_view value) {
+    if (EqualsNoCase(name, "Event")) {
+        event.assign(value);
+        hasEvent = true;
+    } else if (EqualsNoCase(name, "Site")) {
+        if (value != "?") parts.append(" at ").append(value);
     } else if (EqualsNoCase(name, "Date")) {
         if (Part(value, 4, 6) != ".??.??") {
             if (Part(value, 7, 3) != ".??")
-                item.append(" on ").append(value);
+                parts.append(" on ").append(value);
             else
-                item.append(" in ").append(Part(value, 0, 7));
+                parts.append(" in ").append(Part(value, 0, 7));
         } else {
-            item.append(" in ").append(Part(value, 0, 4));
+            parts.append(" in ").append(Part(value, 0, 4));
         }
     } else if (EqualsNoCase(name, "Round")) {
-        if (value != "?" && value != "-") item.append(" round ").append(value);
+        if (value != "?" && value != "-") parts.append(" round ").append(value);
     } else if (EqualsNoCase(name, "White")) {
-        item.append("; ").append(value);
+        parts.append("; ").append(value);
     } else if (EqualsNoCase(name, "Black")) {
-        item.append(" vs ").append(value);
+        parts.append(" vs ").append(value);
     } else if (EqualsNoCase(name, "Result")) {
-        item.append(" ").append(value);
+        parts.append(" ").append(value);
+    } else if (EqualsNoCase(name, "ECO")) {
+        eco.assign(value);
+    } else if (EqualsNoCase(name, "Opening")) {
+        opening.assign(value);
     }
 }
 
-// The tags of the game information that the tag pass takes, besides "Event".
-bool IsInfoTag(std::string_view name) {
-    return GameInfoTagOf(name) > 0;
+std::string ItemBuilder::Text() const {
+    if (hasEvent) return event + parts;
+    // A game without an event starts with its first part, and one without any of the
+    // roster's tags (an openings file) is named by its opening.
+    std::string_view text = parts;
+    if (text.starts_with("; ")) text.remove_prefix(2);
+    text = TrimBlanks(text);
+    if (!text.empty()) return std::string(text);
+    const std::string named = std::string(TrimBlanks(eco + " " + opening));
+    return named.empty() ? "?" : named;
 }
 
-// The move-text pass over the lines of one game.
-class MoveTextReader {
-public:
-    explicit MoveTextReader(TGameLoader& loader) : Loader(loader) {}
+// Whether the result names the side to move as the loser, as a resignation does.
+bool ResultFitsSideToMove(std::string_view result, bool blackToMove) {
+    return result == "1/2-1/2" || (result == "1-0" && blackToMove) ||
+           (result == "0-1" && !blackToMove);
+}
 
-    // False when the game's reading of moves has ended.
-    bool ReadLine(std::string_view raw);
+// The two passes over the tokens of one game.
+class GameReader {
+public:
+    explicit GameReader(TGameLoader& loader) : Loader(loader) {}
+    // 1. The tag pass; false when the game could not be started.
+    bool ReadTags(const std::vector<PgnToken>& tokens);
+    // 2. The move-text pass; it ends at the game's end token or when a move is refused.
+    void ReadMoves(const std::vector<PgnToken>& tokens);
 
 private:
-    bool CloseOpenConstruct(std::string_view& line);
-    bool ReadWords(std::string_view line);
     bool ReadWord(std::string_view word);
-    // The position of the parenthesis that closes `depth` open ones, ignoring those inside
-    // braces; npos with `depth` updated when the line does not close them all.
-    static size_t FindClosingParenthesis(std::string_view line, int& depth);
+    void ReadResult(std::string_view result);
 
     TGameLoader& Loader;
-    int Open = 0;     // constructs open from an earlier line
-    char Awaited = 0; // the character that closes them
+    int FirstPly = 0;
+    // The plies entered, so that the reader knows who is to move.
+    int Entered = 0;
 };
 
-size_t MoveTextReader::FindClosingParenthesis(std::string_view line, int& depth) {
-    bool inBrace = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (inBrace) {
-            inBrace = c != '}';
-        } else if (c == '{') {
-            inBrace = true;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
-
-bool MoveTextReader::ReadLine(std::string_view raw) {
-    // a. Escape lines; a tag line of another game ends the pass, other tag lines are skipped.
-    if (!raw.empty() && raw.front() == '%') return true;
-    std::string_view line = TrimBlanks(raw);
-    if (IsTagLine(line, "Event")) return false;
-    if (Open == 0 && !TagName(line).empty()) return true;
-    // b. A construct opened on an earlier line.
-    if (Open > 0 && !CloseOpenConstruct(line)) return true;
-    // c. The rest of the line.
-    return ReadWords(line);
-}
-
-bool MoveTextReader::CloseOpenConstruct(std::string_view& line) {
-    size_t close = std::string_view::npos;
-    if (Awaited == ')') {
-        close = FindClosingParenthesis(line, Open);
-    } else {
-        close = line.find(Awaited);
-    }
-    if (close == std::string_view::npos) {
-        if (Awaited == '}') Loader.AddComment(line);
-        return false;
-    }
-    if (Awaited == '}') Loader.AddComment(TrimTrailingBlanks(line.substr(0, close)));
-    line = TrimLeadingBlanks(line.substr(close + 1));
-    Open = 0;
-    return true;
-}
-
-bool MoveTextReader::ReadWords(std::string_view line) {
-    while (!line.empty()) {
-        const char first = line.front();
-        if (first == '$') {
-            // A numeric annotation glyph.
-            size_t end = 1;
-            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-            line = TrimLeadingBlanks(line.substr(end));
-        } else if (first == '(') {
-            // A variation, perhaps nested, perhaps running on over lines.
-            int depth = 1;
-            const size_t close = FindClosingParenthesis(line.substr(1), depth);
-            if (close == std::string_view::npos) {
-                Awaited = ')';
-                Open = depth;
-                return true;
-            }
-            line = TrimLeadingBlanks(line.substr(close + 2));
-        } else if (first == ';') {
-            Loader.AddComment(TrimLeadingBlanks(line.substr(1)));
-            return true;
-        } else if (first == '[') {
-            const size_t close = line.find(']');
-            if (close == std::string_view::npos) {
-                Awaited = ']';
-                Open = 1;
-                return true;
-            }
-            line = TrimLeadingBlanks(line.substr(close + 1));
-        } else if (first == '{') {
-            const size_t close = line.find('}');
-            if (close == std::string_view::npos) {
-                Loader.AddComment(TrimLeadingBlanks(line.substr(1)));
-                Awaited = '}';
-                Open = 1;
-                return true;
-            }
-            Loader.AddComment(TrimBlanks(line.substr(1, close - 1)));
-            line = TrimLeadingBlanks(line.substr(close + 1));
+bool GameReader::ReadTags(const std::vector<PgnToken>& tokens) {
+    bool setUp = false;
+    PositionText position = StandardPosition();
+    for (const PgnToken& token : tokens) {
+        if (token.Kind != ptTag) continue;
+        const int field = GameInfoTagOf(token.Name);
+        if (field >= 0) {
+            Loader.Tag(GameInfoNames[static_cast<size_t>(field)], token.Text);
+        } else if (EqualsNoCase(token.Name, "SetUp")) {
+            if (token.Text == "1") setUp = true;
+        } else if (EqualsNoCase(token.Name, "FEN")) {
+            setUp = true;
+            FENBoard(token.Text, position);
         } else {
-            // A word ends at a blank or where a construct opens.
-            size_t end = 0;
-            while (
-                end < line.size() && line[end] != ' ' && line[end] != '\t' &&
-                (end == 0 || std::string_view("{(;[$").find(line[end]) == std::string_view::npos))
-                ++end;
-            std::string_view word = line.substr(0, end);
-            line = TrimLeadingBlanks(line.substr(end));
-            // A move number glued to its move splits after the number's full stops.
-            size_t digits = 0;
-            while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9') ++digits;
-            if (digits > 0 && digits < word.size() && word[digits] == '.') {
-                size_t dots = digits;
-                while (dots < word.size() && word[dots] == '.') ++dots;
-                if (dots < word.size()) {
-                    if (!ReadWord(word.substr(0, dots))) return false;
-                    word.remove_prefix(dots);
-                }
-            }
-            if (!ReadWord(word)) return false;
+            Loader.Tag(token.Name, token.Text);
         }
     }
-    return true;
+    // Puzzle collections often give a half-move count the position's move number could not
+    // have reached; other readers take the count as it stands, and so do we.
+    position.HalfMovesAsGiven = true;
+    FirstPly = setUp ? position.FirstPly : 0;
+    if (Loader.StartGame(setUp ? &position : nullptr)) return true;
+    Loader.EndGame();
+    return false;
+}
+
+void GameReader::ReadMoves(const std::vector<PgnToken>& tokens) {
+    bool ended = false;
+    for (const PgnToken& token : tokens) {
+        switch (token.Kind) {
+        case ptTag: break;
+        // Comments after the end still belong to the game, to its last move.
+        case ptComment: Loader.AddComment(token.Text); break;
+        case ptWord:
+            if (!ended && !ReadWord(token.Text)) ended = true;
+            break;
+        case ptResult:
+            if (!ended) ReadResult(token.Text);
+            ended = true;
+            break;
+        }
+    }
+    Loader.EndGame();
 }
 
 // Evaluation and move signs that stand as words of their own ("!?", "+/-", "=").
@@ -179,83 +146,93 @@ bool IsAnnotationSign(std::string_view word) {
     return word.find_first_not_of("!?+-=/~.") == std::string_view::npos;
 }
 
-bool MoveTextReader::ReadWord(std::string_view word) {
-    if (Loader.IsNextMoveNumber(word) || word == "*") return true;
+bool GameReader::ReadWord(std::string_view word) {
+    // Move numbers are passed over whatever they say: a game may start at any number, and
+    // one that disagrees with the position's is no reason to refuse the moves.
+    if (IsMoveNumberWord(word)) return true;
     if (!IsMoveToken(word)) {
         // Neither move nor sign: the file holds something else here, and the user is told.
         if (!IsAnnotationSign(word)) Loader.Error(1076, std::string(word));
         return true;
     }
     if (Loader.GameOver()) return true;
-    return Loader.EnterMove(word);
+    if (!Loader.EnterMove(word)) return false;
+    ++Entered;
+    return true;
+}
+
+void GameReader::ReadResult(std::string_view result) {
+    if (result == "*" || Loader.GameOver()) return;
+    // A result against the side that has just moved is no resignation the record can hold;
+    // it is the game's result all the same.
+    const bool blackToMove = ((FirstPly + Entered) & 1) != 0;
+    if (ResultFitsSideToMove(result, blackToMove))
+        Loader.EnterMove(result);
+    else
+        Loader.Tag("Result", result);
+}
+
+// The tokens of the game starting at the line and column, up to the next game.
+std::vector<PgnToken> GameTokens(const GameText& text, size_t line, size_t column) {
+    std::vector<PgnToken> tokens;
+    PgnScanner scanner(text, line, column);
+    PgnGameSplitter splitter;
+    PgnToken token;
+    while (scanner.Next(token)) {
+        if (splitter.StartsGame(token) && !tokens.empty()) break;
+        if (tokens.empty() && token.Kind == ptComment) continue;
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
 }
 
 } // namespace
 
+std::vector<PgnGameEntry> PgnGameIndex(const GameText& text) {
+    std::vector<PgnGameEntry> games;
+    ItemBuilder item;
+    auto finish = [&games, &item] {
+        if (games.empty()) return;
+        games.back().Item = std::to_string(games.size()) + ". " + item.Text();
+        item = ItemBuilder{};
+    };
+    PgnScanner scanner(text);
+    PgnGameSplitter splitter;
+    PgnToken token;
+    while (scanner.Next(token)) {
+        if (splitter.StartsGame(token)) {
+            finish();
+            games.push_back({token.Line, token.Column, {}});
+        }
+        if (token.Kind == ptTag && !games.empty()) item.Add(token.Name, token.Text);
+    }
+    finish();
+    return games;
+}
+
 std::vector<std::string> PgnSelectList(const GameText& text) {
     std::vector<std::string> items;
-    std::string item;
-    bool building = false;
-    for (size_t i = 0; i < text.LineCount(); ++i) {
-        const std::string_view line = TrimBlanks(text.Line(i));
-        const std::string_view name = TagName(line);
-        if (name.empty()) continue;
-        const std::string_view value = TagValue(line);
-        if (EqualsNoCase(name, "Event")) {
-            if (building) items.push_back(std::to_string(items.size() + 1) + ". " + item);
-            item.assign(value);
-            building = true;
-        } else if (building) {
-            AppendTagToItem(item, name, value);
-        }
-    }
-    if (building) items.push_back(std::to_string(items.size() + 1) + ". " + item);
+    for (PgnGameEntry& game : PgnGameIndex(text)) items.push_back(std::move(game.Item));
     return items;
 }
 
 bool LoadPGN(const GameText& text, size_t selected, TGameLoader& loader) {
-    // 1. Tag pass: the selected game runs from its "Event" tag to the next one.
-    size_t eventLine = text.LineCount();
+    PgnScanner scanner(text);
+    PgnGameSplitter splitter;
+    PgnToken token;
     size_t counter = 0;
-    bool setUp = false;
-    PositionText position = StandardPosition();
-    for (size_t i = 0; i < text.LineCount(); ++i) {
-        const std::string_view line = TrimBlanks(text.Line(i));
-        const std::string_view name = TagName(line);
-        if (name.empty()) continue;
-        const std::string_view value = TagValue(line);
-        if (EqualsNoCase(name, "Event")) {
-            if (eventLine < text.LineCount()) break;
-            if (counter++ == selected) {
-                eventLine = i;
-                loader.Tag("Event", value);
-            }
-            continue;
-        }
-        if (eventLine == text.LineCount()) continue;
-        if (IsInfoTag(name)) {
-            loader.Tag(GameInfoNames[static_cast<size_t>(GameInfoTagOf(name))], value);
-        } else if (EqualsNoCase(name, "SetUp")) {
-            if (value == "1") setUp = true;
-        } else if (EqualsNoCase(name, "FEN")) {
-            setUp = true;
-            FENBoard(value, position);
-        } else {
-            loader.Tag(name, value);
-        }
+    while (scanner.Next(token)) {
+        if (!splitter.StartsGame(token)) continue;
+        if (counter++ == selected) return LoadPGNAt(text, token.Line, token.Column, loader);
     }
-    if (eventLine == text.LineCount()) return false;
-    // 2. The game starts from its set-up position or the standard one.
-    if (!loader.StartGame(setUp ? &position : nullptr)) {
-        loader.EndGame();
-        return true;
-    }
-    // 3. Move-text pass, from the line after the "Event" tag (in a file that follows the
-    // roster it is a tag line and is skipped; without the roster it may hold moves).
-    MoveTextReader reader(loader);
-    for (size_t i = eventLine + 1; i < text.LineCount(); ++i)
-        if (!reader.ReadLine(text.Line(i))) break;
-    loader.EndGame();
+    return false;
+}
+
+bool LoadPGNAt(const GameText& text, size_t line, size_t column, TGameLoader& loader) {
+    const std::vector<PgnToken> tokens = GameTokens(text, line, column);
+    if (tokens.empty()) return false;
+    GameReader reader(loader);
+    if (reader.ReadTags(tokens)) reader.ReadMoves(tokens);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // kept from reading, and the flowed move text with comments and the result.
 #include "gamefiles/pgn.h"
 
+#include "gamefiles/pgnscan.h"
 #include "gamefiles/positionfiles.h"
 #include "notation/movelist.h"
 
@@ -23,27 +24,40 @@ std::string ResultOfGame(const GameRecord& last, const TGameInfo& info) {
     return token == "*" && !info.Result.empty() ? info.Result : token;
 }
 
+// A tag as other readers take it: a name that is a PGN symbol, and the value with its double
+// quotes and backslashes escaped.
+void WritePgnTag(GameText& text, std::string_view name, std::string_view value,
+                 std::string_view fallback) {
+    if (!IsPgnSymbol(name)) return;
+    std::string escaped;
+    for (const char c : value.empty() ? fallback : value) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    text.WriteTag(name, escaped, "");
+}
+
 void WriteTags(GameText& text, const GameToSave& game, const std::string& result) {
     const TGameInfo& info = game.Info;
     // 1. The seven-tag roster with its defaults.
-    text.WriteTag("Event", info[giEvent], "?");
-    text.WriteTag("Site", info[giSite], "?");
-    text.WriteTag("Date", info[giDate], "????.??.??");
-    text.WriteTag("Round", info[giRound], "-");
-    text.WriteTag("White", info[giWhite], "?");
-    text.WriteTag("Black", info[giBlack], "?");
-    text.WriteTag("Result", result, "*");
+    WritePgnTag(text, "Event", info[giEvent], "?");
+    WritePgnTag(text, "Site", info[giSite], "?");
+    WritePgnTag(text, "Date", info[giDate], "????.??.??");
+    WritePgnTag(text, "Round", info[giRound], "-");
+    WritePgnTag(text, "White", info[giWhite], "?");
+    WritePgnTag(text, "Black", info[giBlack], "?");
+    WritePgnTag(text, "Result", result, "*");
     // 2. The optional tags that hold text.
     for (TGameInfoTag tag : {giTime, giOpening, giECO, giWhiteTitle, giWhiteELO, giWhiteCountry,
                              giBlackTitle, giBlackELO, giBlackCountry, giAnnotator, giEventDate})
-        text.WriteTag(GameInfoNames[tag], info[tag], "");
+        WritePgnTag(text, PgnTagName(tag), info[tag], "");
     // 3. The position of a game that did not start from the standard one.
     if (!game.StartIsStandard) {
-        text.WriteTag("SetUp", "1", "");
-        text.WriteTag("FEN", BoardStartFEN(game.Start), "");
+        WritePgnTag(text, "SetUp", "1", "");
+        WritePgnTag(text, "FEN", BoardStartFEN(game.Start), "");
     }
     // 4. Tags kept from reading.
-    for (const auto& [name, value] : info.OtherTags) text.WriteTag(name, value, "");
+    for (const auto& [name, value] : info.OtherTags) WritePgnTag(text, name, value, "");
 }
 
 void WriteMoveText(GameText& text, const GameRecord& record, const std::string& openResult) {

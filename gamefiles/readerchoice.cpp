@@ -3,6 +3,7 @@
 
 #include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
+#include "gamefiles/pgnscan.h"
 #include "gamefiles/positionfiles.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -31,12 +32,12 @@ std::string UpperExtension(std::string_view fileName) {
     return UpperCaseAscii(fileName.substr(dot));
 }
 
-TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName) {
+TGameReader ChooseReader(std::string_view bytes, std::string_view fileName) {
     const std::string extension = UpperExtension(fileName);
     // 2. A settings file.
     if (extension == ".INI") return grSettings;
     // 4. The byte-record formats announce themselves exactly.
-    firstBytes = firstBytes.substr(0, ReaderChoiceBytes);
+    std::string_view firstBytes = bytes.substr(0, ReaderChoiceBytes);
     if (firstBytes.starts_with("Borland Pascal Chess saved game")) return grVelmor0;
     if (firstBytes.starts_with("Vel-Mor!")) return grVelmor1;
     // 5. Text formats, after a byte-order mark (the text is read without it), then blanks,
@@ -54,7 +55,11 @@ TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName)
     if (StartsWithNoCase(text, "[Event \"")) return grPGN;
     if (extension == ".EPD") return grEPD;
     if (extension == ".FEN") return grFEN;
-    return grUnknown;
+    // 6. PGN as other programs write it: a leading comment or escape lines, any first tag,
+    // games without tags.
+    GameText whole;
+    whole.SetText(DecodeText(bytes), std::string(fileName));
+    return HoldsPgn(whole) ? grPGN : grUnknown;
 }
 
 TLoadOutcome LoadGameFile(GameText& text, const std::string& fileName, TGameLoader& loader,

@@ -24,10 +24,12 @@ enum TGameReader : uint8_t {
     grUnknown, // message 1005
 };
 
-// The bytes looked at: the first 64 of the file.
+// The bytes looked at for the announced formats: the first 64 of the file.
 constexpr size_t ReaderChoiceBytes = 64;
 
-TGameReader ChooseReader(std::string_view firstBytes, std::string_view fileName);
+// `bytes` is the whole file: a file no announced format or extension claims is PGN when it
+// holds PGN anywhere.
+TGameReader ChooseReader(std::string_view bytes, std::string_view fileName);
 
 // The file's extension with its full stop, upper-cased (".PGN"); empty when it has none.
 std::string UpperExtension(std::string_view fileName);

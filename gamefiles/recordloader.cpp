@@ -66,7 +66,7 @@ bool RecordLoader::StartGame(const PositionText* setup) {
         Error(1002, {});
         Start.Info.EpFile = Start.Info.EpRank = 0;
     }
-    if (Start.Info.HalfMoves > Start.FirstPly) {
+    if (Start.Info.HalfMoves > Start.FirstPly && !Start.HalfMovesAsGiven) {
         Error(1003, {});
         Start.Info.HalfMoves = Start.FirstPly;
     }

@@ -15,7 +15,9 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     static constexpr int HelpContext = 5900;
-    QLabel* ProgramLabel;
+    QLabel* ProgramLabel = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* DescriptionLabel;
     QLabel* TextLabel;
     QPushButton* OKBtn;
     QPushButton* HelpBtn;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -144,7 +145,11 @@ bool THelpWindow::ShowTopic(int context) {
         return false;
     }
     topic = context;
-    Page->setSearchPaths({QFileInfo(found->File).absolutePath()});
+    const QString folder = QFileInfo(found->File).absolutePath();
+    Page->setSearchPaths({folder});
+    // The pages' stylesheet (which a web browser reads from their link) is set on the page
+    // before its text, since the page viewer reads only stylesheets it is given.
+    Page->document()->setDefaultStyleSheet(PageText(folder + QStringLiteral("/help.css")));
     Page->setHtml(PageText(found->File));
     // The contents page is called what the window is called.
     setWindowTitle(found->Title.startsWith(HelpTitle)

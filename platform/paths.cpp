@@ -61,31 +61,21 @@ std::string FindInFolder(const std::string& folder, const std::string& name) {
     return {};
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
-// A copy of the file under the same name in `folder`, made once, so that settings found in
-// a read-only place still apply and can be saved. When no copy can be made the file itself is
-// used: its settings apply, and saving it fails and says so.
-std::string SeededCopy(const std::string& path, const std::string& folder) {
-    const std::string target = folder + path.substr(path.find_last_of('/') + 1);
+// The settings file of that name in the user's configuration folder. The first time, a file
+// of that name found beside the program or in the data folder gives its starting contents;
+// that file is only read, never written. When no copy can be made the file found is used as
+// it is: its settings apply, and saving it fails and says so.
+std::string UserSettingsFile(const std::string& name, const std::string& found) {
+    const std::string folder = UserConfigFolder();
+    const std::string target = folder + name;
     if (FileExists(target)) return target;
-    if (!FileExists(path)) return MakeFolders(folder) ? target : path;
+    const bool madeFolder = MakeFolders(folder);
+    if (found.empty()) return target;
     std::string bytes;
-    if (MakeFolders(folder) && ReadFileBytes(path, bytes) &&
+    if (madeFolder && ReadFileBytes(found, bytes) &&
         WriteFileAtomically(target, bytes, lrFollowOwn))
         return target;
-    return path;
-}
-
-// A settings file that can be saved: where it is when its folder is writable, else in the
-// program folder when that is writable, else in the user's configuration folder.
-std::string UsableSettingsFile(const std::string& path) {
-    if (FolderIsWritable(FolderOf(path))) return path;
-    if (FolderIsWritable(ProgramFolder())) return SeededCopy(path, ProgramFolder());
-    return SeededCopy(path, UserConfigFolder());
+    return found;
 }
 
 } // namespace
@@ -154,16 +144,20 @@ std::string FindProgramFile(const std::string& name) {
 }
 
 std::string ChooseSettingsFile(const std::string& name) {
-    const std::string found = FindProgramFile(name);
-    return UsableSettingsFile(found.empty() ? ProgramFolder() + name : found);
+    if (!IsPlainFileName(name)) return {};
+    return UserSettingsFile(name, FindProgramFile(name));
 }
 
 std::string ChooseSettingsFile() {
+    // The user's own file first, by either name; else the first-start defaults found beside
+    // the program or in the data folder, by the same names.
+    const std::string own = ProgramName() + ".ini";
+    if (FileExists(UserConfigFolder() + "Default.ini")) return UserConfigFolder() + "Default.ini";
+    if (FileExists(UserConfigFolder() + own)) return UserConfigFolder() + own;
     const std::string found = FindProgramFile("Default.ini");
-    if (!found.empty()) return UsableSettingsFile(found);
-    const std::string own = ProgramFolder() + ProgramName() + ".ini";
-    if (FileExists(own)) return UsableSettingsFile(own);
-    return UsableSettingsFile(ProgramFolder() + "Default.ini");
+    if (!found.empty()) return UserSettingsFile("Default.ini", found);
+    if (FileExists(ProgramFolder() + own)) return UserSettingsFile(own, ProgramFolder() + own);
+    return UserSettingsFile("Default.ini", {});
 }
 
 } // namespace velmor

@@ -27,15 +27,16 @@ void SetUserConfigFolderForTesting(const std::string& folder);
 // and language names come from a system that ignores case.
 std::string FindProgramFile(const std::string& name);
 
-// The settings file of a normal run: "Default.ini" as found by FindProgramFile, else the
-// program's own name with ".ini" in the program folder, else "Default.ini" in the program
-// folder. A file whose folder is not writable is not used for saving: the file of that name
-// in the program folder takes its place when that folder is writable, else the one in the
-// user's configuration folder; either is first created as a copy of the file found. When no
-// copy can be made, the file found is used as it is (read, though saving it will fail).
+// The settings file of a normal run, always in the user's configuration folder: "Default.ini"
+// there, else the program's own name with ".ini" there. When the user has neither, a
+// "Default.ini" found by FindProgramFile, else the program's own ".ini" beside it, gives the
+// starting contents of the user's file of the same name (copied once; the file found is never
+// written). With nothing found, "Default.ini" in the user's folder, made at the first save.
+// When no copy can be made, the file found is used as it is (read; saving it fails and says
+// so).
 std::string ChooseSettingsFile();
 // The same rule for a fixed file name (the screen saver's "ScrnSave.ini"), without the
-// program's own name step.
+// program's own name step; empty for a name with a folder part.
 std::string ChooseSettingsFile(const std::string& name);
 
 } // namespace velmor

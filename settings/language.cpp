@@ -9,6 +9,7 @@
 #include "settings/settingsrecord.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace velmor {
@@ -110,6 +111,38 @@ std::string CapitalisedName(const std::string& name) {
     std::string out = LowerCaseAscii(name);
     if (!out.empty()) out[0] = AsciiUpper(out[0]);
     return out;
+}
+
+std::string LocaleLanguage() {
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    const std::string code = LowerCaseAscii(locale.substr(0, locale.find_first_of("_.@")));
+    if (code.empty() || code == "c" || code == "posix") return {};
+    for (const std::string& language : AvailableLanguages()) {
+        const std::string codes =
+            Lookup(LanguageFilePath(language), "Introduction", "Locale", MaxSectionTextLength)
+                .value_or("");
+        size_t start = 0;
+        while (start <= codes.size()) {
+            const size_t comma = std::min(codes.find(',', start), codes.size());
+            if (LowerCaseAscii(std::string(TrimBlanks(codes.substr(start, comma - start)))) == code)
+                return language;
+            start = comma + 1;
+        }
+    }
+    return {};
+}
+
+std::string LanguageLocaleCode() {
+    const std::string codes =
+        Lookup(OpenPath(), "Introduction", "Locale", MaxSectionTextLength).value_or("");
+    return LowerCaseAscii(std::string(TrimBlanks(codes.substr(0, codes.find(',')))));
 }
 
 std::vector<std::string> AvailableLanguages() {

@@ -46,6 +46,15 @@ std::string LanguageNote(const std::string& language);
 std::string FileNameStem(const std::string& fileName);
 // All lower case, then the first letter upper case.
 std::string CapitalisedName(const std::string& name);
+// The language of the user's locale, for a first start: the first of LC_ALL, LC_MESSAGES
+// and LANG that is set names a locale ("de_DE.UTF-8"); its language code ("de") is looked up
+// in the "Locale" key of each available language's "Introduction" (codes separated by ",").
+// Empty when none is set, the locale is "C" or "POSIX", or no file has its code.
+std::string LocaleLanguage();
+
+// The first locale code of the open language file ("de"); empty when it names none.
+std::string LanguageLocaleCode();
+
 // The languages whose files are in the program folder or the installed data folder, as
 // capitalised names, sorted, each once.
 std::vector<std::string> AvailableLanguages();

@@ -40,13 +40,27 @@ TranslatedButton TranslateButton(TMsgDlgBtn button) {
     return translated;
 }
 
+namespace {
+
+// The box's title in the user's language: messages 1090 to 1093 name the kinds; a file
+// without them leaves the platform's word.
+std::string KindTitle(TMsgDlgType kind) {
+    if (kind == mtCustom) return KindCaption(kind);
+    const int number = 1090 + static_cast<int>(kind);
+    const std::string text = MessageText(number);
+    return text == "Error/Message #" + std::to_string(number) ? std::string(KindCaption(kind))
+                                                              : text;
+}
+
+} // namespace
+
 int LanguageMessageBox(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                        const std::string& title) {
     MessageBoxRequest request;
     request.Text = text;
     request.Kind = kind;
     request.Buttons = buttons;
-    request.Caption = title.empty() ? std::string(KindCaption(kind)) : title;
+    request.Caption = title.empty() ? KindTitle(kind) : title;
     for (TMsgDlgBtn button : request.ButtonList()) {
         TranslatedButton translated = TranslateButton(button);
         request.ButtonCaptions[button] = std::move(translated.Caption);

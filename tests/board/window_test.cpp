@@ -122,7 +122,7 @@ TEST_F(BoardWindow, BoardCommandsHaveTheirCaptionsShortcutsAndTopics) {
     const Item items[] = {
         {"BoardSetup1", "Board &Setup Mode", "", 1210, "SetupButton"},
         {"Clear1", "C&lear Board", "", 1215, nullptr},
-        {"EnterPosition1", "Enter &Position...", "", 1345, nullptr},
+        {"EnterPosition1", "Enter Pos&ition...", "", 1345, nullptr},
         {"SetBoardState1", "Board S&ettings...", "", 1220, nullptr},
         {"Rotate1", "&Rotate Board", "Alt+Q", 1240, "RotateButton"},
     };

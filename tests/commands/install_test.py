@@ -77,14 +77,31 @@ def main():
         for path in ["applications/velmor.desktop", "mime/packages/velmor.xml",
                      "icons/hicolor/scalable/apps/velmor.svg",
                      "icons/hicolor/48x48/apps/velmor.png", "velmor/English.lng",
-                     "velmor/pieces0.bmp", "velmor/help/100.html", "velmor/help/300.html"]:
+                     "velmor/pieces0.bmp", "velmor/help/100.html", "velmor/help/300.html",
+                     "man/man6/velmor.6", "man/man6/velmor-cli.6", "man/man6/velmor-uci.6"]:
             if not os.path.isfile(os.path.join(share, path)):
                 fail(f"{path} was not installed under share")
         sources = sorted(os.listdir(os.path.join(args.build, "bin", "help")))
         installed = sorted(os.listdir(os.path.join(share, "velmor", "help")))
         if sources != installed:
             fail(f"help pages installed {installed}, built {sources}")
-        # 3. The command line from the prefix, run from elsewhere.
+        with open(os.path.join(share, "applications", "velmor.desktop")) as entry:
+            if "Exec=velmor %F\n" not in entry.read():
+                fail("the desktop entry does not hand the program several files")
+        # 3. The command line from the prefix, run from elsewhere; --help and --version
+        #    answer without a display.
+        bare = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        for program, argument, last in [("velmor", "--version", "velmor "),
+                                        ("velmor", "--help", "  --version"),
+                                        ("velmor-cli", "--version", "velmor-cli "),
+                                        ("velmor-uci", "--version", "velmor-uci ")]:
+            done = subprocess.run([os.path.join(prefix, "bin", program), argument], cwd=home,
+                                  env=bare, capture_output=True, text=True, timeout=20)
+            lines = done.stdout.splitlines()
+            if done.returncode != 0 or not lines or not lines[-1].startswith(last):
+                fail(f"{program} {argument} gave status {done.returncode}: "
+                     f"{done.stdout}{done.stderr}")
         cli = subprocess.run([os.path.join(prefix, "bin", "velmor-cli"), "moves"], cwd=home,
                              capture_output=True, text=True, timeout=60)
         if cli.returncode != 0 or len(cli.stdout.split()) != 20:
@@ -93,6 +110,9 @@ def main():
         state = run_window(prefix, home)
         if not state.startswith("fen " + START):
             fail(f"the installed window shows\n{state}")
+        icon = [line for line in state.splitlines() if line.startswith("icon ")]
+        if not icon or int(icon[0].split()[1]) < 48:
+            fail(f"the installed window has no icon of its own: {icon}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("PASS: installed program runs from its prefix")

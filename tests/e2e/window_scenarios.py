@@ -139,7 +139,8 @@ def saved_off_screen(program, out):
     program.key("alt+F4")
     wait_until("the program to close", lambda: program.process.poll() is not None)
     saved = configparser.ConfigParser()
-    saved.read(os.path.join(program.folder, "bin", "Default.ini"))
+    # The settings are saved in the user's folder; the file beside the program only seeded it.
+    saved.read(os.path.join(program.folder, "config", "velmor", "Default.ini"))
     position = (saved.getint("Window", "Left"), saved.getint("Window", "Top"))
     expect(position[0] >= 0 and position[1] >= 0, f"the place saved at exit is {position}")
 

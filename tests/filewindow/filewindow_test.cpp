@@ -312,7 +312,7 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     const std::string saved = ReadAll(Path("info.pgn"));
     for (const char* tag :
          {"[Event \"Open\"]", "[White \"Carla\"]", "[Black \"Dora\"]", "[Date \"2025.01.02\"]",
-          "[WhiteELO \"2100\"]", "[WhiteCountry \"NOR\"]"})
+          "[WhiteElo \"2100\"]", "[WhiteCountry \"NOR\"]"})
         EXPECT_NE(saved.find(tag), std::string::npos) << tag << "\n" << saved;
     // A masked box left empty gives no tag of separators.
     EXPECT_EQ(saved.find("[Time "), std::string::npos) << saved;
@@ -340,18 +340,45 @@ TEST_F(FileWindowTest, PlayFromAStoppedGameFillsTheInformationDefaults) {
     EXPECT_EQ(info[giEvent], "");
 }
 
+TEST_F(FileWindowTest, ALibraryGameWithoutAnEventTagIsReplacedWhereItStands) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    // The second game of this export starts at its Termination tag.
+    const std::string original = ReadAll(Fixture("pgn/site-first.pgn"));
+    const std::string library = Path("exported.pgn");
+    std::ofstream(library, std::ios::binary) << original;
+    pick = 1;
+    form->LoadGame(library);
+    ASSERT_EQ(form->Model().Info()[giWhite], "carl");
+    infoEdits = {{giWhite, "Carla"}};
+    form->GameInfo1Click();
+    boxes.QueueAnswer(mrRetry); // Replace
+    boxes.QueueAnswer(mrYes);   // just this game
+    form->Save1Click();
+    const std::string after = ReadAll(library);
+    const size_t second = original.find("[Termination \"Time forfeit\"]");
+    EXPECT_EQ(after.substr(0, second), original.substr(0, second));
+    EXPECT_NE(after.find("[White \"Carla\"]", second), std::string::npos) << after;
+    EXPECT_EQ(after.find("carl\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("[White \"Carla\"]"), after.rfind("[White \"Carla\"]")) << after;
+}
+
 TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
     struct Case {
         const char* Name;
         const char* OpenFilter;
         const char* SaveFilter;
         const char* Suffix;
+        const char* SaveSuffix;
     };
+    // Saving proposes PGN unless the game is kept in another exchange format.
+    const char* pgn = "Portable Game files (*.PGN *.pgn)";
     const Case cases[] = {
-        {"a.fen", "FEN files (*.FEN *.fen)", "FEN files (*.FEN *.fen)", "FEN"},
-        {"a.PGN", "Portable Game files (*.PGN *.pgn)", "Portable Game files (*.PGN *.pgn)", "PGN"},
-        {"a.chs", "Rapid Chess files (*.CHS *.chs)", "All files (*.*)", "CHS"},
-        {"a.txt", "All files (*.*)", "All files (*.*)", "TXT"},
+        {"a.fen", "FEN files (*.FEN *.fen)", "FEN files (*.FEN *.fen)", "FEN", "FEN"},
+        {"a.PGN", pgn, pgn, "PGN", "PGN"},
+        {"a.vmr", "Velmor files (*.VMR *.vmr)", pgn, "VMR", "PGN"},
+        {"a.chs", "Rapid Chess files (*.CHS *.chs)", pgn, "CHS", "PGN"},
+        {"a.txt", "All files (*.*)", pgn, "TXT", "PGN"},
     };
     form->TwoPlayer1Click();
     Type("e4");
@@ -367,6 +394,7 @@ TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
         EXPECT_EQ(fileFilters[0], c.OpenFilter);
         EXPECT_EQ(fileFilters[1], c.SaveFilter);
         EXPECT_EQ(fileSuffixes[0], c.Suffix);
+        EXPECT_EQ(fileSuffixes[1], c.SaveSuffix);
     }
 }
 

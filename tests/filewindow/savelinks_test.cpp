@@ -32,8 +32,11 @@ protected:
                  ("velmor-savelinks-" + std::to_string(getpid()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder / "real");
+        // The settings the window saves are the user's: kept in the test's own folder.
+        SetUserConfigFolderForTesting((folder / "config/").string());
     }
     void TearDown() override {
+        SetUserConfigFolderForTesting({});
         ControlTest::TearDown();
         fs::remove_all(folder);
     }
@@ -133,6 +136,7 @@ TEST_F(SaveLinksTest, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
     const fs::path games = folder / "games";
     fs::create_directories(program);
     fs::create_directories(games);
+    fs::create_directories(folder / "config");
     for (const auto& data : fs::directory_iterator(ProgramFolder()))
         if (data.is_regular_file() && data.path().extension() != ".ini")
             fs::create_symlink(data.path(), program / data.path().filename());
@@ -145,7 +149,7 @@ TEST_F(SaveLinksTest, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
         bool old;
         bool removed;
     } cases[] = {
-        {program / "Default.ini.velmor-Ab12Cd", true, true},
+        {folder / "config" / "Default.ini.velmor-Ab12Cd", true, true},
         {games / "mine.pgn.velmor-Zz9Yy8", true, true},
         {games / "other.vmr.velmor-Qq1Ww2", true, true},
         {games / "mine.pgn.velmor-Xy34Zw", false, false}, // a save may be writing it

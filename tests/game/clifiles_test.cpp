@@ -87,15 +87,16 @@ TEST_F(CliFiles, ALongWhiteMoveKeepsItsReplyApartInTheNativeFile) {
     EXPECT_NE(back.find("1. exd8=R+ Kf7"), std::string::npos) << back;
 }
 
-// Only a position that cannot be played stops a load; a misfitting en-passant square or
-// half-move count is reported and the moves still come in.
+// Only a position that cannot be played stops a load; a misfitting en-passant square is
+// reported and the moves still come in. A PGN's half-move count above the plies before it
+// (common in puzzle files) is taken as the file gives it, as other readers take it.
 TEST_F(CliFiles, AFaultySetUpCountOrSquareKeepsTheMoves) {
     const struct {
         const char* Fen;
-        int Message;
+        size_t Messages;
     } cases[] = {
-        {"4k3/8/8/8/8/8/8/4K2R w K e3 0 1", 1002},
-        {"4k3/8/8/8/8/8/8/4K2R w K - 10 1", 1003},
+        {"4k3/8/8/8/8/8/8/4K2R w K e3 0 1", 1},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 10 1", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Fen);
@@ -103,7 +104,7 @@ TEST_F(CliFiles, AFaultySetUpCountOrSquareKeepsTheMoves) {
                                    "faulty-out.pgn", nullptr);
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(LastLine(run.Output), "games 1 moves 2");
-        EXPECT_EQ(Count(run.Errors, "Error:"), 1u) << run.Errors;
+        EXPECT_EQ(Count(run.Errors, "Error:"), c.Messages) << run.Errors;
     }
 }
 

@@ -21,8 +21,10 @@ MatchSettings FastMatch() {
     settings.Engines[0].BuiltIn = true;
     settings.Engines[1].BuiltIn = true;
     settings.Games = 2;
-    settings.BaseMs = 1000;
-    settings.IncrementMs = 10;
+    // The increment leaves each move a margin that a loaded machine's scheduling cannot eat,
+    // so a time forfeit means the engine's own time keeping failed.
+    settings.BaseMs = 500;
+    settings.IncrementMs = 50;
     return settings;
 }
 

@@ -72,9 +72,28 @@ TEST(PgnWriter, DefaultsOptionalTagsAndASetUpStartWithBlackToMove) {
     Play(game, {"Kf8", "Kd7"}, &start);
     EXPECT_EQ(SavedPgn(game),
               "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"?\"]\n"
-              "[Black \"?\"]\n[Result \"*\"]\n[ECO \"B00\"]\n[BlackELO \"2100\"]\n[SetUp \"1\"]\n"
+              "[Black \"?\"]\n[Result \"*\"]\n[ECO \"B00\"]\n[BlackElo \"2100\"]\n[SetUp \"1\"]\n"
               "[FEN \"4k3/8/4K3/4P3/8/8/8/8 b - - 0 30\"]\n[PlyCount \"2\"]\n\n"
               "30... Kf8 31. Kd7 *\n\n");
+}
+
+TEST(PgnWriter, TagValuesAreEscapedAndNamesThatAreNoSymbolDropped) {
+    RecordLoader game;
+    game.Tag("Event", "Say \"hi\" \\ bye");
+    game.Tag("White/Elo", "1");
+    game.Tag("My Tag", "2");
+    game.Tag("[Odd]", "3");
+    game.Tag("Board_2:a+b#c=d-e", "kept");
+    Play(game, {"e4"});
+    const std::string saved = SavedPgn(game);
+    EXPECT_NE(saved.find("[Event \"Say \\\"hi\\\" \\\\ bye\"]\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Board_2:a+b#c=d-e \"kept\"]\n"), std::string::npos) << saved;
+    for (const char* dropped : {"White/Elo", "My Tag", "Odd"})
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+    // What was written reads back as it was.
+    RecordLoader again;
+    ASSERT_TRUE(LoadPGN(TextOf(saved), 0, again));
+    EXPECT_EQ(again.Info[giEvent], "Say \"hi\" \\ bye");
 }
 
 TEST(PgnWriter, CommentsNumbersAndLongComments) {
@@ -122,11 +141,11 @@ TEST(PgnSelectList, ItemsFollowTheTagsOfEachGame) {
                   "1-0",
                   "2. Endgame study in 2023; ? vs ? *",
                   "3. Blitz at Online in 2022.05; Cole vs Dane 1-0"}));
-    // Lines before the first Event tag belong to no game; a game without one merges into the
-    // game before it.
-    const GameText loose =
-        TextOf("[White \"x\"]\n[Event \"A\"]\n[Round \"?\"]\n[White \"y\"]\n[Black \"z\"]\n");
-    EXPECT_EQ(PgnSelectList(loose), (std::vector<std::string>{"1. A; y vs z"}));
+    // A game starts at its tag section whatever tag comes first; the event leads its item.
+    // A game without an event starts with its first part.
+    const GameText loose = TextOf("[White \"x\"]\n[Event \"A\"]\n[Round \"?\"]\n[White \"y\"]\n"
+                                  "[Black \"z\"]\n1. e4 *\n[White \"v\"]\n[Black \"w\"]\n");
+    EXPECT_EQ(PgnSelectList(loose), (std::vector<std::string>{"1. A; x; y vs z", "2. v vs w"}));
 }
 
 TEST(PgnReader, MoveTextSkipsVariationsGlyphsEscapesAndBrackets) {
@@ -160,12 +179,13 @@ TEST(PgnReader, ResultTokensAndUnreadableMoves) {
     ASSERT_EQ(resigned.Game.Record.EntryCount(), 2);
     EXPECT_TRUE(IsResignationEntry(resigned.Game.Record.GameEntries[1].Move));
     EXPECT_TRUE(resigned.Game.Errors.empty());
-    // A result that does not name the side to move is no move: 1014, moves before it stay.
+    // A result against the side that has just moved is the game's result, not a refused move.
     Loaded wrong;
     LoadText(tags + "1. e4 e5 1-0\n", wrong);
     EXPECT_EQ(wrong.Game.Record.EntryCount(), 2);
-    ASSERT_EQ(wrong.Game.Errors.size(), 1u);
-    EXPECT_EQ(wrong.Game.Errors[0], (std::pair<int, std::string>{1014, "1-0"}));
+    EXPECT_TRUE(wrong.Game.Errors.empty());
+    EXPECT_NE(SavedPgn(wrong.Game).find("[Result \"1-0\"]"), std::string::npos);
+    EXPECT_TRUE(SavedPgn(wrong.Game).ends_with("\n1. e4 e5 1-0\n\n"));
     // An illegal move stops the reading with the comments read so far.
     Loaded illegal;
     LoadText(tags + "1. e4 {good} e5 2. Ke3 Nc6\n", illegal);

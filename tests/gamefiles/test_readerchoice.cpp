@@ -32,8 +32,13 @@ TEST(ReaderChoice, FirstBytesThenExtension) {
         {"[event \"x\"]", "a.txt", grPGN},
         {"\xEF\xBB\xBF[Event \"x\"]", "a.txt", grPGN},
         {"\xEF\xBB\xBF\r\n[Velmor Game]", "a", grVelmor3},
-        {"[Event\"x\"]", "a.pgn", grUnknown},
-        {"[Site \"x\"]\n[Event \"y\"]", "a.pgn", grUnknown},
+        {"[Event\"x\"]", "a.pgn", grPGN},
+        {"[Site \"x\"]\n[Event \"y\"]", "a.pgn", grPGN},
+        {"{ a comment first }\n[ECO \"A00\"]\n1. b4 *", "a.txt", grPGN},
+        {"% escape\n1.e4 e5 2.Nf3 *", "a", grPGN},
+        {"e4 e5 Nf3 1-0", "a", grPGN},
+        {"{ 1. e4 [Event \"x\"] }", "a.pgn", grUnknown},
+        {"Print it on a4 paper, page 1. Then go.", "a.txt", grUnknown},
         {"[Site \"x\"]", "a.epd", grEPD},
         {"8/8 w - -", "dir.x/a.FEN", grFEN},
         {"8/8 w - -", "dir.fen/a", grUnknown},
@@ -68,8 +73,7 @@ TEST_F(LoadGameFileTest, MessagesForFilesThatHoldNoGame) {
     RecordLoader loader;
     EXPECT_EQ(LoadGameFile(text, (Folder / "none.pgn").string(), loader, {}), loNotFound);
     EXPECT_EQ(LoadGameFile(text, Write("s.INI", "[Options]\n"), loader, {}), loSettings);
-    EXPECT_EQ(LoadGameFile(text, Write("t.pgn", "[Site \"x\"]\n[Event \"y\"]\n"), loader, {}),
-              loUnknown);
+    EXPECT_EQ(LoadGameFile(text, Write("t.pgn", "no game here\n"), loader, {}), loUnknown);
     ASSERT_EQ(Boxes.Shown.size(), 2u);
     EXPECT_NE(Boxes.Shown[0].Text.find("1017"), std::string::npos);
     EXPECT_NE(Boxes.Shown[1].Text.find("1005"), std::string::npos);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace velmor {
 namespace {
 
@@ -55,35 +57,66 @@ TEST_F(Paths, NamesDifferingInCaseAreFoundAndFolderPartsRefused) {
         EXPECT_EQ(FindProgramFile(name), "") << name;
 }
 
-TEST_F(Paths, SettingsFileIsDefaultIniWhereverFoundElseOwnNameElseNew) {
-    EXPECT_EQ(ChooseSettingsFile(), Program.File("Default.ini"));
-    Program.Write(ProgramName() + ".ini", "");
-    EXPECT_EQ(ChooseSettingsFile(), Program.File(ProgramName() + ".ini"));
-    Data.Write("Default.ini", "");
-    EXPECT_EQ(ChooseSettingsFile(), Data.File("Default.ini"));
-    Program.Write("Default.ini", "");
-    EXPECT_EQ(ChooseSettingsFile(), Program.File("Default.ini"));
-    EXPECT_EQ(ChooseSettingsFile("ScrnSave.ini"), Program.File("ScrnSave.ini"));
-}
-
-TEST_F(Paths, ReadOnlyProgramFolderMovesTheSettingsToTheConfigFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+// The settings are the user's: the file lives in the configuration folder, whatever is
+// writable; one found beside the program or in the data folder only seeds it, once.
+TEST_F(Paths, SettingsFileIsTheUsersAndFilesBesideTheProgramOnlySeedIt) {
+    const std::string user = Config.File("velmor/Default.ini");
+    // 1. Nothing anywhere: a new file in the user's folder, whose folder is there to save in.
+    EXPECT_EQ(ChooseSettingsFile(), user);
+    EXPECT_TRUE(FolderIsWritable(Config.File("velmor/")));
+    // 2. First-start defaults beside the program are copied; the copy is what is used later,
+    //    and the file beside the program stays as it was.
     Program.Write("Default.ini", "[Board]\nSquareSize=44\n");
-    ::chmod(Program.Path.c_str(), 0555);
-    const std::string chosen = ChooseSettingsFile();
-    ::chmod(Program.Path.c_str(), 0755);
-    EXPECT_EQ(chosen, Config.File("velmor/Default.ini"));
+    EXPECT_EQ(ChooseSettingsFile(), user);
     EXPECT_EQ(Config.Read("velmor/Default.ini"), "[Board]\nSquareSize=44\n");
+    Config.Write("velmor/Default.ini", "[Board]\nSquareSize=60\n");
+    Program.Write("Default.ini", "[Board]\nSquareSize=24\n");
+    EXPECT_EQ(ChooseSettingsFile(), user);
+    EXPECT_EQ(Config.Read("velmor/Default.ini"), "[Board]\nSquareSize=60\n");
+    EXPECT_EQ(Program.Read("Default.ini"), "[Board]\nSquareSize=24\n");
 }
 
-TEST_F(Paths, ReadOnlyDataFolderSettingsAreCopiedToTheProgramFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
-    Data.Write("Default.ini", "[Board]\nTexture=3\n");
-    ::chmod(Data.Path.c_str(), 0555);
-    const std::string chosen = ChooseSettingsFile();
-    ::chmod(Data.Path.c_str(), 0755);
-    EXPECT_EQ(chosen, Program.File("Default.ini"));
-    EXPECT_EQ(Program.Read("Default.ini"), "[Board]\nTexture=3\n");
+TEST(FirstStartDefaults, ByNameAndPlace) {
+    enum TPlace { Beside, InData };
+    const std::string own = ProgramName() + ".ini";
+    const struct {
+        const char* what;
+        std::vector<std::pair<TPlace, std::string>> files;
+        std::string chosen; // in the user's folder
+        TPlace seed;
+    } cases[] = {
+        {"the program's own name", {{Beside, own}}, own, Beside},
+        {"Default.ini before the own name",
+         {{Beside, own}, {InData, "Default.ini"}},
+         "Default.ini",
+         InData},
+        {"beside the program before the data folder",
+         {{InData, "Default.ini"}, {Beside, "Default.ini"}},
+         "Default.ini",
+         Beside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder program, data, config;
+        SetProgramFolderForTesting(program.Path);
+        SetAssociatedFolderForTesting(data.Path);
+        SetUserConfigFolderForTesting(config.Path);
+        for (const auto& [place, name] : c.files)
+            (place == Beside ? program : data)
+                .Write(name, (place == Beside ? "beside " : "data ") + name);
+        EXPECT_EQ(ChooseSettingsFile(), config.File(c.chosen));
+        EXPECT_EQ(config.Read(c.chosen), (c.seed == Beside ? "beside " : "data ") + c.chosen);
+    }
+    SetProgramFolderForTesting({});
+    SetAssociatedFolderForTesting({});
+    SetUserConfigFolderForTesting({});
+}
+
+TEST_F(Paths, TheScreenSaverSettingsAreTheUsersToo) {
+    Program.Write("ScrnSave.ini", "[Options]\nAudioType=0\n");
+    EXPECT_EQ(ChooseSettingsFile("ScrnSave.ini"), Config.File("velmor/ScrnSave.ini"));
+    EXPECT_EQ(Config.Read("velmor/ScrnSave.ini"), "[Options]\nAudioType=0\n");
+    EXPECT_EQ(ChooseSettingsFile("../ScrnSave.ini"), "");
 }
 
 } // namespace

@@ -36,6 +36,8 @@ protected:
             ASSERT_TRUE(fs::exists(data / name)) << data / name;
             fs::create_symlink(data / name, Folder.File(name));
         }
+        // The settings the window reads and saves are the user's.
+        fs::create_directory(Folder.File("config"));
         SetUserConfigFolderForTesting(Folder.File("config/"));
         SetSettingsFile({});
     }
@@ -83,13 +85,13 @@ protected:
 };
 
 TEST_F(SettingsWindow, TheWorstSettingsLayOutASaneBoard) {
-    Folder.Write("Default.ini", "[Board]\nSquareSize=2147483647\nEdgeSize=-1000\n"
-                                "RefreshRate=-2147483648\nPieceSet=99\nTexture=99\n"
-                                "MoveSpeed=0\nBorderSize=2147483647\nShowButtons=7\n"
-                                "[Options]\nSearchDepth=2147483647\nTimeLimitType=-1\n"
-                                "MinsPerGame=2147483647\nSecsPerTurn=-5\n"
-                                "[Tips]\nTipTypes=2147483647\n"
-                                "[Window]\nLeft=2147483647\nTop=-2147483648\n");
+    Folder.Write("config/Default.ini", "[Board]\nSquareSize=2147483647\nEdgeSize=-1000\n"
+                                       "RefreshRate=-2147483648\nPieceSet=99\nTexture=99\n"
+                                       "MoveSpeed=0\nBorderSize=2147483647\nShowButtons=7\n"
+                                       "[Options]\nSearchDepth=2147483647\nTimeLimitType=-1\n"
+                                       "MinsPerGame=2147483647\nSecsPerTurn=-5\n"
+                                       "[Tips]\nTipTypes=2147483647\n"
+                                       "[Window]\nLeft=2147483647\nTop=-2147483648\n");
     Start({"/B2147483647"});
     ExpectSaneBoard();
     EXPECT_EQ(SettingsRecord.SquareSize, 100);
@@ -100,7 +102,7 @@ TEST_F(SettingsWindow, TheWorstSettingsLayOutASaneBoard) {
     // What goes back into the file is in range as well.
     form.reset();
     ClearIniCache();
-    SetSettingsFile(Folder.File("Default.ini"));
+    SetSettingsFile(Folder.File("config/Default.ini"));
     EXPECT_EQ(ReadIniInt("Board", "SquareSize", 0), 100);
     EXPECT_EQ(ReadIniInt("Board", "EdgeSize", -1), 0);
     EXPECT_EQ(ReadIniInt("Board", "RefreshRate", 0), 1);
@@ -111,7 +113,7 @@ TEST_F(SettingsWindow, TheSquareSwitchIsClampedLikeTheFile) {
         {"/B2147483647", 100}, {"/B-2147483648", 20}, {"/B12", 20},
         {"/B43", 40},          {"/Babc", 36},         {"-B64", 64},
     };
-    Folder.Write("Default.ini", FixedSquares);
+    Folder.Write("config/Default.ini", FixedSquares);
     for (const auto& [argument, size] : cases) {
         Start({argument});
         EXPECT_EQ(SettingsRecord.SquareSize, size) << argument;
@@ -120,7 +122,7 @@ TEST_F(SettingsWindow, TheSquareSwitchIsClampedLikeTheFile) {
 }
 
 TEST_F(SettingsWindow, MissingPicturesFallBackToTheDefaultOnesAfterTheirMessage) {
-    Folder.Write("Default.ini", std::string(FixedSquares) + "PieceSet=7\nTexture=3\n");
+    Folder.Write("config/Default.ini", std::string(FixedSquares) + "PieceSet=7\nTexture=3\n");
     Start();
     ExpectSaneBoard();
     const std::vector<std::string> expected = {MessageTextFormatted(1016, "pieces7.bmp"),
@@ -137,14 +139,14 @@ TEST_F(SettingsWindow, MissingPicturesFallBackToTheDefaultOnesAfterTheirMessage)
 }
 
 TEST_F(SettingsWindow, AnUnreadableSettingsFileIsLeftByteForByteAfterARun) {
-    const std::string path = Folder.File("Default.ini");
+    const std::string path = Folder.File("config/Default.ini");
     const struct {
         const char* what;
         std::function<void()> make;
     } cases[] = {
         {"larger than the read limit",
          [&] {
-             Folder.Write("Default.ini", "[Board]\nSquareSize=60\n");
+             Folder.Write("config/Default.ini", "[Board]\nSquareSize=60\n");
              ASSERT_EQ(::truncate(path.c_str(), MaxReadFileBytes + 1), 0);
          }},
         {"a folder", [&] { fs::create_directory(path); }},
@@ -156,7 +158,7 @@ TEST_F(SettingsWindow, AnUnreadableSettingsFileIsLeftByteForByteAfterARun) {
         c.make();
         const FileStamp before = StampOf(path);
         std::string head;
-        if (fs::is_regular_file(path)) head = Folder.Read("Default.ini").substr(0, 64);
+        if (fs::is_regular_file(path)) head = Folder.Read("config/Default.ini").substr(0, 64);
         Boxes.Shown.clear();
         Start();
         ASSERT_EQ(Texts(), std::vector<std::string>{MessageTextFormatted(1028, path)});
@@ -166,18 +168,18 @@ TEST_F(SettingsWindow, AnUnreadableSettingsFileIsLeftByteForByteAfterARun) {
         EXPECT_EQ(Boxes.Shown.size(), 1u) << "told once, not again at exit";
         EXPECT_EQ(StampOf(path), before);
         if (!head.empty()) {
-            EXPECT_EQ(Folder.Read("Default.ini").substr(0, 64), head);
+            EXPECT_EQ(Folder.Read("config/Default.ini").substr(0, 64), head);
         }
     }
 }
 
 TEST_F(SettingsWindow, TheExitSaveWritesEverythingOnceOrSaysItFailed) {
-    Folder.Write("Default.ini", std::string(FixedSquares) + "SquareSize=48\n");
+    Folder.Write("config/Default.ini", std::string(FixedSquares) + "SquareSize=48\n");
     Start();
     form->move(30, 40);
     form.reset();
     ClearIniCache();
-    SetSettingsFile(Folder.File("Default.ini"));
+    SetSettingsFile(Folder.File("config/Default.ini"));
     EXPECT_EQ(ReadIniInt("Board", "SquareSize", 0), 48);
     EXPECT_EQ(ReadIniInt("Window", "State", -1), 0);
     EXPECT_FALSE(ReadIniString("Window", "Directory", "").empty());
@@ -185,11 +187,71 @@ TEST_F(SettingsWindow, TheExitSaveWritesEverythingOnceOrSaysItFailed) {
 
     // A folder put in the file's place while the program runs: one message at exit.
     Start();
-    const std::string expected = MessageTextFormatted(1029, Folder.File("Default.ini"));
-    fs::remove(Folder.File("Default.ini"));
-    fs::create_directory(Folder.File("Default.ini"));
+    const std::string expected = MessageTextFormatted(1029, Folder.File("config/Default.ini"));
+    fs::remove(Folder.File("config/Default.ini"));
+    fs::create_directory(Folder.File("config/Default.ini"));
     form.reset();
     EXPECT_EQ(Texts(), std::vector<std::string>{expected});
+}
+
+TEST_F(SettingsWindow, SettingsBesideTheProgramAreFirstStartDefaultsAndNeverWritten) {
+    fs::remove(Folder.File("config"));
+    const std::string beside = std::string(FixedSquares) + "SquareSize=48\n";
+    Folder.Write("Default.ini", beside);
+    Start();
+    EXPECT_EQ(SettingsRecord.SquareSize, 48);
+    form.reset();
+    EXPECT_EQ(Folder.Read("Default.ini"), beside);
+    ClearIniCache();
+    SetSettingsFile(Folder.File("config/Default.ini"));
+    EXPECT_EQ(ReadIniInt("Board", "SquareSize", 0), 48);
+    EXPECT_EQ(ReadIniInt("Window", "State", -1), 0);
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+// The first start takes the desktop's language when a file for it is there; afterwards the
+// language saved with the settings holds.
+TEST_F(SettingsWindow, TheFirstStartFollowsTheLocaleAndTheSavedLanguageWinsAfterwards) {
+    const char* bin = std::getenv("VELMOR_BIN");
+    const fs::path data = fs::absolute(bin != nullptr ? bin : ".");
+    for (const char* name : {"German.lng", "French.lng"})
+        fs::create_symlink(data / name, Folder.File(name));
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* saved; // the Language key of the user's file, or none
+        const char* language;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", nullptr, "German"},
+        {"", "fr_CA", "de_DE.UTF-8", nullptr, "French"},
+        {"fr_FR.UTF-8", "de_DE", "en_GB", nullptr, "French"},
+        {"", "", "es_ES.UTF-8", nullptr, "English"},
+        {"", "", "C", nullptr, "English"},
+        {"", "", "de_DE.UTF-8", "French", "French"},
+        {"", "", "de_DE.UTF-8", "English", "English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "/" + c.lcMessages + "/" + c.lang);
+        ::setenv("LC_ALL", c.lcAll, 1);
+        ::setenv("LC_MESSAGES", c.lcMessages, 1);
+        ::setenv("LANG", c.lang, 1);
+        fs::remove(Folder.File("config/Default.ini"));
+        if (c.saved)
+            Folder.Write("config/Default.ini", std::string("[Text]\nLanguage=") + c.saved + "\n");
+        Start();
+        EXPECT_EQ(SettingsRecord.Language, c.language);
+        form.reset();
+    }
+    // Saved at exit, the language found the first time is kept whatever the locale says next.
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    fs::remove(Folder.File("config/Default.ini"));
+    Start();
+    form.reset();
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    Start();
+    EXPECT_EQ(SettingsRecord.Language, "German");
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(variable);
 }
 
 } // namespace
