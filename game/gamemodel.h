@@ -2,8 +2,10 @@
 // (FirstPly, CurrentPly, EndPly), the game comment, the cached position shown with its move
 // lists, the mode and the players, the clock state and the freeze, and drives the engine:
 // every move enters through ExecuteMove, every typed or read move word through
-// EnterMoveText, and one call (Idle) runs the engine for a slice and takes its move, so a
-// whole game runs headless. A TGameListener hears what changed.
+// EnterMoveText, every move made on the board through EnterBoardMove (both by one road), and
+// one call (Idle) runs the engine for a slice and takes its move, so a whole game runs
+// headless. A TGameListener hears what changed; what the host has to give (the comment being
+// edited) it hands over before it is needed, never when asked in the middle of a move.
 //
 // The engine is the process's one engine (engine/interface.h): the model is its only driver
 // while it lives, and it keeps the record of every game. The computer's moves in play come
