@@ -18,7 +18,7 @@ packages=(
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
     python3 xvfb openbox xdotool x11-utils poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    polyglot stockfish dpkg-dev qt6-translations-l10n
+    polyglot stockfish dpkg-dev qt6-translations-l10n pulseaudio pulseaudio-utils
 )
 
 install_missing() {

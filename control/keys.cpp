@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -75,7 +76,9 @@ bool TChessForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         boardView->DebugBoard();
         return false;
     case Qt::Key_Escape:
-        // Stop whether or not there is anything to stop; the character handler sees Esc too.
+        // Stop whether or not there is anything to stop, and cut short what is being said;
+        // the character handler sees Esc too.
+        speech->Silence();
         Stop1Click();
         return false;
     default: return false;

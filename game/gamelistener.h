@@ -55,16 +55,21 @@ public:
     // A numbered error (1001..1003 positions, 1011 take-back, 1013/1014 typed moves,
     // 1061..1064 a player that gave up, naming it), with the text it names (may be empty).
     virtual void Error(int /*number*/, const std::string& /*text*/) {}
+    // The edited comment was stored on its ply: the host's editing starts afresh, with
+    // nothing to hand over.
+    virtual void EditedCommentStored() {}
     // A new move was recorded at CurrentPly (not a redo).
     virtual void NewMoveRecorded() {}
-    // The new move reached an opening of another name (the ECO and opening fields of the
-    // game information).
+    // The opening reached has another name (the ECO and opening fields of the game
+    // information).
     virtual void OpeningChanged() {}
     // The board should match the game now (the host's consistency check); the position shown
     // has just been taken from the engine.
     virtual void CheckBoard() {}
     // The game activates: a two-click move in progress is forgotten.
     virtual void Activated() {}
+    // A side's name in the game information changed to the name its player tells.
+    virtual void PlayersNamed() {}
 };
 
 } // namespace velmor

@@ -90,6 +90,10 @@ public:
     // named. The loader gives the lines sorted as OpeningLinesOfText does, and runs at the
     // first move that needs them.
     void SetOpenings(std::function<std::vector<std::string>()> loadLines);
+    // Names the opening after the new moves since it was last named. The model does so after
+    // each new move itself, except in gmSilent and gmQuiet (a file read without its replay),
+    // whose host asks once when the reading ends.
+    void NameOpening();
     bool Frozen() const { return frozen; }
     // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
     bool FreezeEnabled() const { return freezeEnabled; }
@@ -160,6 +164,10 @@ public:
     // One player may play both sides. A search of the player it replaces is stopped.
     void SetPlayer(uint8_t colour, std::shared_ptr<TPlayer> player);
     TPlayer& PlayerOf(uint8_t colour);
+    // The computer's sides that another program plays are named after it in the game
+    // information, where the tag still holds a default ("?", the program title) or the name
+    // written there before; the listener hears of a change.
+    void NamePlayers();
     // The player that searches now, or searched last (the built-in engine at first).
     const TPlayer& Thinker() const { return *thinker; }
     TEngineStatus EngineState() const { return thinker->State(); }
@@ -259,8 +267,6 @@ private:
     // the computer's turn.
     void DropPlayer(int number, const std::string& name);
     void StoreEditedComment();
-    // The opening after a new move; the listener hears when its name changed.
-    void NameOpening();
     // Where typed and board moves meet: the engine plays the move, the game takes it, and a
     // refusal is message 1013 naming the text.
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
@@ -290,13 +296,18 @@ private:
     std::optional<std::string> editedComment;
     std::function<std::vector<std::string>()> loadOpenings;
     std::unique_ptr<OpeningNamer> openings;
+    bool openingStale = false;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
+    // The names NamePlayers wrote into the White and Black tags.
+    std::string namedTags[2];
     TPlayer* thinker = &builtIn;
     std::function<void(uint8_t, TSearchLimits&)> adjustLimits;
     // While the move of such a player is taken in: its value, in place of the built-in
     // engine's verdicts.
     std::optional<int32_t> playerMoveValue;
+    // While the engine's own move in play is recorded: its value is an evaluation.
+    bool enginesOwnMove = false;
 
     TGameListener silent;
     TGameListener* listener = &silent;

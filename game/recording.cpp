@@ -23,6 +23,7 @@ void TGameModel::StoreEditedComment() {
     if (!editedComment) return;
     SetCurrentComment(*editedComment);
     editedComment.reset();
+    Tell().EditedCommentStored();
 }
 
 void TGameModel::SetOpenings(std::function<std::vector<std::string>()> loadLines) {
@@ -31,6 +32,8 @@ void TGameModel::SetOpenings(std::function<std::vector<std::string>()> loadLines
 }
 
 void TGameModel::NameOpening() {
+    if (!openingStale) return;
+    openingStale = false;
     if (!SettingsRecord.ShowECO || !loadOpenings) return;
     if (!openings) openings = std::make_unique<OpeningNamer>(loadOpenings());
     // A game that has left every line keeps the name it had.
@@ -66,10 +69,19 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();
     // 3. and 4. The new ply, recorded unless it is the move already recorded there (a redo).
-    if (record.AddEntry(move)) {
+    const bool added = record.AddEntry(move);
+    if (enginesOwnMove) {
+        TGameEntry& entry =
+            record.GameEntries[static_cast<size_t>(record.CurrentPly - record.FirstPly)];
+        entry.EngineMove = true;
+        entry.Move.Value = move.Value;
+    }
+    if (added) {
         gameModified = true;
         Tell().RecordChanged();
-        NameOpening();
+        // A file read without its replay names its opening once, at the end.
+        openingStale = true;
+        if (gameMode > gmQuiet) NameOpening();
         Tell().NewMoveRecorded();
     }
     if (gameMode != gmHint) RefreshBoardCache();

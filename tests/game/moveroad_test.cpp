@@ -161,12 +161,13 @@ TEST_F(MoveRoad, TheModelNamesTheOpeningAfterEachNewMove) {
     Enter("Nf6");
     EXPECT_EQ(std::count(log.Events.begin(), log.Events.end(), "OpeningChanged"), 0);
     EXPECT_EQ(model.Info()[giECO], "C60");
-    // A new game names its own opening.
+    // A new game read quietly names its own opening once, when the reading ends.
     SettingsRecord.ShowECO = true;
     StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    model.SetGamePlay(plTwoPlayer);
-    EXPECT_EQ(model.Info()[giECO], "");
+    model.SetGameMode(gmQuiet);
     Enter("d4");
+    EXPECT_EQ(model.Info()[giECO], "");
+    model.NameOpening();
     EXPECT_EQ(model.Info()[giOpening], "Queen's pawn");
 }
 
