@@ -310,7 +310,6 @@ public:
     void StoreComment();
     // The memo's text goes to the model as the edited comment whenever it changes.
     void WatchCommentMemo(bool watch);
-    void EditedCommentStored() override;
     void AddToComment(const std::string& text);
     void ShowComment();
     void CommentMessageBox(bool withCancel);
@@ -438,6 +437,7 @@ private:
     void ShowMove(const TMoveInfo& move) override;
     void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
     void RefreshPieces() override;
+    void EditedCommentStored() override;
     void ShowHint() override;
     void ThinkingStarted() override;
     void BusyEnded() override;
