@@ -147,6 +147,8 @@ void TGameModel::Restart(int firstPly) {
     StopActiveTimer();
     clocks->ResetPlayers();
     record.Clear(firstPly);
+    editedComment.reset();
+    openingStale = false;
     ClearGameInfo(gameInfo);
     gameOver = false;
     if (players == plAutoPlay) players = plTwoPlayer;
