@@ -2,10 +2,10 @@
 // search, and to give its bestmove after stop, measured over pipes as a client sees it. The
 // engine searches the position with the lines asked for (MultiPV) while it is asked.
 #include "app/clicommand.h"
+#include "platform/childprocess.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
-#include "uci/childprocess.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,8 +10,10 @@
 #include "settings/settingsrecord.h"
 #include "speech/speech.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace velmor {
 
@@ -145,6 +147,10 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // An open menu hands the arrows it does not use to the menu bar, which walks to the next
+    // menu with them; the menu bar keeps its keys while it is being walked too.
+    if (qobject_cast<QMenuBar*>(widget) || QApplication::activePopupWidget())
+        return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (typedKeys && typedKeys->Holding()) {
         typedKeys->Hold(*key);

@@ -1,7 +1,7 @@
 // Reading another engine's "option" lines, and asking the engine for them.
 #include "game/engineoptions.h"
 
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <algorithm>
 #include <charconv>

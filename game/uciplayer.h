@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/player.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // pipes: each form of go, searchmoves, several lines, the options of each type, and the
 // info strings that tell the client what was refused.
 #include "engine/strength.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +276,8 @@ TEST(UciSearchCommands, OptionsOfEachTypeAndWhatIsRefused) {
          {"setoption name Move Overhead value lots"},
          {"info string refused: option Move Overhead takes a number, not \"lots\""}},
         {"an option that is not ours",
-         {"setoption name Hash value 128"},
-         {"info string refused: unknown option Hash"}},
+         {"setoption name Threads value 4"},
+         {"info string refused: unknown option Threads"}},
         {"Chess960 is refused, standard chess is fine",
          {"setoption name UCI_Chess960 value false", "setoption name UCI_Chess960 value true"},
          {"info string refused: option UCI_Chess960 is not supported*"}},
