@@ -78,7 +78,7 @@ TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
     ASSERT_EQ(Form->GameMode(), gmSetup);
     Typed = "8/8/8/8/8/8/8/K6k b - - 0 1";
     QTest::keyClick(Board, Qt::Key_8);
-    ASSERT_EQ(Captions.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Captions.size() == 1u; }));
     EXPECT_EQ(Captions[0], MessageText(1033));
     EXPECT_EQ(StartTexts[0], "8");
     EXPECT_EQ(Board->BoardPieces().size(), 2u);
@@ -87,7 +87,7 @@ TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
     Captions.clear();
     Typed = "";
     QTest::keyClick(Board, Qt::Key_E);
-    ASSERT_EQ(Captions.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Captions.size() == 1u; }));
     EXPECT_EQ(Captions[0], MessageText(1031));
 }
 

@@ -102,21 +102,22 @@ TEST_F(CommandsTest, MainMenuOffHidesTheMenuBarButKeepsTheCommands) {
 TEST_F(CommandsTest, TypedCharactersOpenTheDialogForTheMode) {
     OpenWith();
     typedAnswers = {"e4"};
+    // The dialog opens once the keys typed behind the first have come in.
     QTest::keyClicks(form.get(), "e");
-    ASSERT_EQ(dialogTexts.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTexts.size() == 1u; }));
     EXPECT_EQ(dialogTexts[0], "e");
     EXPECT_EQ(dialogCaptions[0], MessageText(1031));
     EXPECT_EQ(form->Game().EndPly, 1) << "the typed move was played";
 
     // A character that starts no move is left alone.
     QTest::keyClicks(form.get(), "z");
-    EXPECT_EQ(dialogTexts.size(), 1u);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return dialogTexts.size() > 1u; }, 300));
 
     form->Clear1Click();
     ASSERT_EQ(form->GameMode(), gmSetup);
     typedAnswers = {""};
     QTest::keyClicks(form.get(), "N");
-    ASSERT_EQ(dialogCaptions.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogCaptions.size() == 2u; }));
     EXPECT_EQ(dialogCaptions[1], MessageText(1033));
     EXPECT_EQ(dialogTexts[1], "N");
 }

@@ -5,6 +5,7 @@
 #include "notation/movelist.h"
 
 #include <QKeyEvent>
+#include <QtCore/qtestsupport_core.h>
 
 namespace velmor {
 
@@ -53,7 +54,7 @@ TEST_F(ControlTest, PlayWhiteWithTypedMovesGetsTheEnginesReplies) {
 
     typedAnswers = {"e4"};
     EXPECT_TRUE(form->FormKeyPress(QLatin1Char('e')));
-    ASSERT_EQ(dialogTexts.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTexts.size() == 1u; }));
     EXPECT_EQ(dialogTexts[0], "e") << "the key typed stands in the edit box";
     EXPECT_EQ(dialogCaptions[0], MessageText(1031));
     EXPECT_TRUE(form->ComputersTurn());
@@ -81,6 +82,7 @@ TEST_F(ControlTest, KeysThatCannotStartAMoveOpenNoDialog) {
     EXPECT_FALSE(form->FormKeyPress(QLatin1Char('9')));
     EXPECT_TRUE(dialogTexts.empty());
     EXPECT_TRUE(form->FormKeyPress(QLatin1Char('N')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTexts.empty(); }));
     EXPECT_EQ(dialogTexts, std::vector<std::string>{"N"});
 }
 
@@ -206,6 +208,7 @@ TEST_F(ControlTest, TheWindowSeesTypedKeysBeforeItsControls) {
     typedAnswers = {"d4"};
     QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
     QCoreApplication::sendEvent(form->Status().DrawGrid, &press);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTexts.empty(); }));
     EXPECT_EQ(dialogTexts, std::vector<std::string>{"d"});
     EXPECT_EQ(form->Game().EndPly, 1);
 }
