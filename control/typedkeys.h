@@ -62,8 +62,9 @@ private:
     QTimer quiet;
     QElapsedTimer sinceFirst;
     std::deque<std::unique_ptr<QKeyEvent>> keys;
-    // The dialog that opened, until the keys held for it have been typed into it.
-    QPointer<QDialog> dialog;
+    // The dialog that opened, as a widget: it is still asked for its window while it is
+    // being destroyed.
+    QPointer<QWidget> dialog;
     bool replayed = false;
     bool focused = false;
     // X key events held while the window is blocked, and those sent again but not yet back.
