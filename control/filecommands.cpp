@@ -172,7 +172,10 @@ bool TChessForm::PickLibraryGame(size_t& index) {
     index = 0;
     if (library.Items().size() > 1) {
         TSelectDlg dialog(this);
-        dialog.SetItems(library.Items());
+        if (library.Rows().empty())
+            dialog.SetItems(library.Items());
+        else
+            dialog.SetRows(library.Rows());
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();

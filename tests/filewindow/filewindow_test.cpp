@@ -65,8 +65,12 @@ protected:
         if (auto* select = dynamic_cast<TSelectDlg*>(&dialog)) {
             const QAbstractItemModel* list = select->ListBox1->model();
             selectItems.clear();
-            for (int row = 0; row < list->rowCount(); ++row)
-                selectItems.push_back(list->index(row, 0).data().toString().toStdString());
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < list->columnCount(); ++column)
+                    cells.push_back(list->index(row, column).data().toString());
+                selectItems.push_back(cells.join(QLatin1Char('\t')).toStdString());
+            }
             select->KeepBox->setChecked(keep);
             if (pick < 0) return QDialog::Rejected;
             select->Select(pick);
@@ -153,7 +157,7 @@ TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     keep = true;
     form->LoadGame(library);
     ASSERT_EQ(selectItems.size(), 3u);
-    EXPECT_EQ(selectItems[2], "3. Blitz at Online in 2022.05; Cole vs Dane 1-0");
+    EXPECT_EQ(selectItems[2], "3\tCole\tDane\t1-0\t2022.05.??\tBlitz\t\t4");
     EXPECT_EQ(Moves(), "e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#");
     EXPECT_TRUE(form->GameOver());
     EXPECT_EQ(form->PlayerName(White), "Cole");
