@@ -433,3 +433,45 @@ TEST_F(FileWindowTest, SavingAsksBeforeAnExistingFileIsLost) {
 
 } // namespace
 } // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The first four fields of a FEN: the position without its move counts.
+std::string PositionFields(const std::string& fen) {
+    size_t cut = 0;
+    for (int field = 0; field < 4 && cut != std::string::npos; ++field)
+        cut = fen.find(' ', cut + (field > 0));
+    return fen.substr(0, cut);
+}
+
+TEST_F(FileWindowTest, FindPositionOpensTheChosenGameAtThePlyWhereThePositionStands) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    const std::string sought = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -";
+    form->TwoPlayer1Click();
+    for (const char* move : {"Nf3", "Nc6", "e4", "e5"}) Type(move);
+    // The game played came from no library: the user chooses one, and the game in progress
+    // may be given up.
+    boxes.QueueAnswer(mrOk);
+    fileAnswer = Fixture("transpositions.pgn");
+    pick = 6;
+    form->FindPosition1Click();
+    ASSERT_EQ(selectItems.size(), 4u);
+    EXPECT_EQ(selectItems[2], "7\tMann\tNash\t0-1\t\tKnights out and back\t\t5\t8");
+    EXPECT_EQ(form->PlayerName(White), "Mann");
+    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
+    EXPECT_EQ(Moves(), "Nf3 Nc6 Ng1 Nb8 e4 e5 Nf3 Nc6 Bc4");
+
+    // Now the library is the file the game came from; a game set up in the position opens at
+    // its start.
+    fileAnswer.clear();
+    pick = 7;
+    form->FindPosition1Click();
+    EXPECT_EQ(form->PlayerName(White), "Orr");
+    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
+    EXPECT_EQ(form->Game().CurrentPly, form->Game().FirstPly - 1);
+}
+
+} // namespace
+} // namespace velmor
