@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Velmor, builds it, and starts the program or runs every test.
 #   ./build.sh run    install what is missing, build in Release, start the program
-#   ./build.sh test   the same set-up, then the whole test suite: the Release tests (among them
+#   ./build.sh test   the same set-up, then the whole test suite: a check that every source is
+#                     formatted, the Release tests built with warnings as errors (among them
 #                     the end-to-end scenarios, each on a private Xvfb display), then one
 #                     clang build of everything under AddressSanitizer and
 #                     UndefinedBehaviorSanitizer that runs every test again, window and
@@ -11,13 +12,13 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 
 packages=(
-    build-essential cmake ninja-build clang libclang-rt-14-dev
+    build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
     python3 xvfb openbox xdotool x11-utils poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    polyglot stockfish dpkg-dev qt6-translations-l10n
+    polyglot stockfish dpkg-dev qt6-translations-l10n pulseaudio pulseaudio-utils
 )
 
 install_missing() {
@@ -59,6 +60,17 @@ run_fuzzers() { # run_fuzzers BUILD_DIR
     done
 }
 
+check_format() { # every C++ source formatted with the repository's .clang-format
+    local files
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        files=$(git ls-files '*.cpp' '*.h')
+    else
+        files=$(find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+    fi
+    # shellcheck disable=SC2086
+    clang-format --dry-run --Werror $files
+}
+
 install_missing
 
 case "$mode" in
@@ -72,10 +84,12 @@ run)
     ;;
 test)
     export QT_QPA_PLATFORM=offscreen
-    build build -DCMAKE_BUILD_TYPE=Release
+    check_format
+    build build -DCMAKE_BUILD_TYPE=Release -DVELMOR_WERROR=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The sanitizer build also carries the fuzzing instrumentation, so one build serves both.
     CC=clang CXX=clang++ build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANITIZE=ON \
+        -DVELMOR_WERROR=ON \
         -DVELMOR_FUZZ=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \

@@ -1,8 +1,8 @@
 // velmor-cli: the engine, notation and file code behind a command line.
 #include "app/clicommand.h"
+#include "platform/childprocess.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
-#include "uci/childprocess.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,10 +3,10 @@
 // engine run as a child process. Openings come from a PGN file (by its extension) or from
 // plain lines of coordinate moves or FEN.
 #include "app/clicommand.h"
+#include "match/match.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
-#include "uci/match.h"
 
 #include <charconv>
 #include <climits>

@@ -3,9 +3,9 @@
 #include "control/chessform.h"
 #include "control/statedump.h"
 #include "engine/interface.h"
+#include "platform/childprocess.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
-#include "uci/childprocess.h"
 
 #include <QApplication>
 #include <QDir>

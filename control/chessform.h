@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -99,6 +100,7 @@ public:
 
     TBoardView& BoardView() { return *boardView; }
     TStatusPanel& Status() { return *status; }
+    const TStatusPanel& Status() const { return *status; }
     TGameClocks& Clocks() { return status->Clocks; }
     TRunMode RunMode() const { return runMode; }
     // The busy counter of the command handlers, which the board's gestures respect too.
@@ -169,6 +171,8 @@ public:
     void AppIdle(bool& done);
     // Milliseconds until the idle timer fires again (0 while the engine works).
     int IdleInterval() const;
+    // The computer waits for the sentence of its last move before it thinks on.
+    bool EngineWaitsForSpeech() const;
 
     // --- Freezing ------------------------------------------------------------------------
     void DoAutoFreeze() { model.DoAutoFreeze(); }
@@ -177,6 +181,8 @@ public:
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();
     void RedrawClocks();
+    // The run-time limit looks at the time this often; tests make it quicker.
+    int FinishTickMs = 60000;
     void SetFinishTime(int minutes);
     void FinishTimerTimer();
 
@@ -296,6 +302,10 @@ public:
     void FocusGrid();
     bool GridSelectCell(int column, int row) const;
     void DrawGridMouseUp(int row, int column);
+    // The evaluation graph follows the record and the ply shown; a click on it jumps as a
+    // click on the moves list does.
+    void RefreshEvalGraph();
+    void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();
     void AddToComment(const std::string& text);
@@ -441,6 +451,32 @@ private:
     void Error(int number, const std::string& text) override;
     void CheckBoard() override;
     void Activated() override;
+    void PlayersNamed() override;
+
+    // --- A game file read without its replay (loadwork.cpp) ---
+    // While the moves of a quiet or silent load go in, what they would change on the window
+    // is only noted: painting the board and growing the moves list once per move made a long
+    // game take seconds. The window catches up once, when the reading ends, and before
+    // anything the user sees midway (a box, a replay the file asks for).
+    struct TLoadWork {
+        bool Reading = false;
+        bool CatchingUp = false;
+        bool Board = false;
+        bool MovesList = false;
+        bool Opening = false;
+        bool Busy = false;
+        bool Check = false;
+        // The arrow of the last move shown, or none when a move was taken back after it.
+        bool MarkerChanged = false;
+        bool MarkerShown = false;
+        TMoveInfo MarkerMove;
+    };
+    TLoadWork loadWork;
+    // Notes the window's part of an event for the catch-up and answers true, or, when no
+    // quiet load is being read, catches up on what is noted and answers false.
+    bool DeferLoadWork(bool TLoadWork::*what);
+    bool LoadWorkDeferred() const;
+    void CatchUpLoad();
 
     // --- Files (filecommands.cpp) ---
     friend class TFormLoadHost;
@@ -532,6 +568,8 @@ private:
     bool jumping = false;
     bool saverMouseSeen = false;
     QPoint saverMousePos;
+    // The menu and button settings as read, before the saver's full screen took them away.
+    std::optional<std::pair<bool, int32_t>> saverKeptBars;
 };
 
 } // namespace velmor

@@ -39,6 +39,7 @@ void TChessForm::ApplyOpponent() {
     // One program plays whichever side the computer has.
     model.SetPlayer(White, player);
     model.SetPlayer(Black, player);
+    model.NamePlayers();
 }
 
 void TChessForm::Engines1Click() {

@@ -127,6 +127,7 @@ public:
         rotated = value;
         rotationRead = true;
     }
+    void BeforeMessage() override { form.CatchUpLoad(); }
 
 private:
     TChessForm& form;
@@ -201,9 +202,16 @@ bool TChessForm::LoadLibraryGame(size_t index) {
     bool replayed = false;
     {
         TBusyPointer busy(LoadingMode() != gmReplay);
+        loadWork = TLoadWork{};
+        loadWork.Reading = true;
         library.Load(index, loader);
         replayed = model.GameMode() == gmReplay;
+        // The window catches up on the game as read, before a silent load goes back to its
+        // start, and once more on what the way back asked of it.
+        CatchUpLoad();
         loader.FinishLoad();
+        CatchUpLoad();
+        loadWork.Reading = false;
     }
     if (!keepLibrary || library.FileName().empty()) library.Close();
     if (loader.Refused()) return false;
@@ -430,6 +438,8 @@ void TChessForm::InitGameInfo() {
     velmor::InitGameInfo(model.Info(), players == plAutoPlay || players == plPlayBlack,
                          players == plAutoPlay || players == plPlayWhite, ApplicationTitle(),
                          std::time(nullptr));
+    // A side another program plays bears its name rather than ours.
+    model.NamePlayers();
     SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
 }
 

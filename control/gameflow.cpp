@@ -74,16 +74,24 @@ void TChessForm::PositionReset() {
 }
 
 void TChessForm::RecordChanged() {
+    if (DeferLoadWork(&TLoadWork::MovesList)) return;
     status->DrawGrid->SetRowCount((game.CurrentPly - game.FirstPly + 3) / 2);
+    RefreshEvalGraph();
     // The board settings suit only a game without moves.
     UpdateModeMenus();
 }
 
 void TChessForm::CurrentPlyChanged() {
+    if (DeferLoadWork(&TLoadWork::MovesList)) return;
     FocusGrid();
 }
 
 void TChessForm::ShowMove(const TMoveInfo& move) {
+    if (DeferLoadWork(&TLoadWork::Board)) {
+        loadWork.MarkerChanged = loadWork.MarkerShown = true;
+        loadWork.MarkerMove = move;
+        return;
+    }
     boardView->UpdateMarkerLine(FromSquare(move), ToSquare(move));
     boardView->MovePieceAt(FromSquare(move), ToSquare(move));
     switch (move.Special) {
@@ -95,6 +103,11 @@ void TChessForm::ShowMove(const TMoveInfo& move) {
 }
 
 void TChessForm::ShowRetraction(const TMoveInfo& move, uint8_t moverColour) {
+    if (DeferLoadWork(&TLoadWork::Board)) {
+        loadWork.MarkerChanged = true;
+        loadWork.MarkerShown = false;
+        return;
+    }
     const uint8_t opponent = moverColour ^ 1;
     if (move.Special == SpecialPromotion) boardView->ChangePieceAt(ToSquare(move), Pawn);
     boardView->MovePieceAt(ToSquare(move), FromSquare(move));
@@ -110,11 +123,14 @@ void TChessForm::ShowRetraction(const TMoveInfo& move, uint8_t moverColour) {
 }
 
 void TChessForm::RefreshPieces() {
+    if (DeferLoadWork(&TLoadWork::Board)) return;
     boardView->UpdatePieces();
     UpdateTurnStatus();
 }
 
 bool TChessForm::TakeEditedComment(std::string& text) {
+    // The box of a load holds only the comment the loader put there for this ply.
+    if (LoadWorkDeferred() && status->CommentMemo->document()->isEmpty()) return false;
     text = status->CommentMemo->toPlainText().toStdString();
     status->CommentMemo->clear();
     return true;
@@ -136,6 +152,7 @@ void TChessForm::ThinkingStarted() {
 }
 
 void TChessForm::BusyEnded() {
+    if (DeferLoadWork(&TLoadWork::Busy)) return;
     boardView->SetBoardCursor(TBoardCursor::bcDefault);
     ScheduleIdle();
 }
@@ -145,6 +162,7 @@ void TChessForm::StopEnabled(bool enabled) {
 }
 
 void TChessForm::Error(int number, const std::string& text) {
+    CatchUpLoad();
     if (text.empty())
         ShowError(number);
     else
@@ -152,6 +170,7 @@ void TChessForm::Error(int number, const std::string& text) {
 }
 
 void TChessForm::CheckBoard() {
+    if (DeferLoadWork(&TLoadWork::Check)) return;
     boardView->DebugBoard();
 }
 
@@ -159,6 +178,10 @@ void TChessForm::Activated() {
     boardView->CancelClickMove();
     // A stopped game that comes into play gets the defaults of its information.
     if (model.GameMode() == gmStopped && !model.GameOver()) InitGameInfo();
+}
+
+void TChessForm::PlayersNamed() {
+    SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
 }
 
 } // namespace velmor

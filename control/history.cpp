@@ -7,6 +7,7 @@
 #include "board/delay.h"
 #include "game/history.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
 #include <QAction>
 #include <QWidget>
@@ -38,6 +39,7 @@ bool TChessForm::RedoMove() {
 void TChessForm::GotoMove(int target, bool fast) {
     // 1. The game goes on from where the jump ends; Stop may cut the pauses short.
     const TGameMode saved = model.GameMode();
+    const int startPly = game.CurrentPly;
     model.ReactivateGame();
     EnableStop(true);
     jumping = true;
@@ -81,9 +83,11 @@ void TChessForm::GotoMove(int target, bool fast) {
         model.ReportGameState(rlRetract);
         UpdateTurnMenus();
     }
-    // 8. Play goes on.
+    // 8. Play goes on, once the ply reached has been said where the plies on the way would
+    //    have been.
     EnableStop(false);
     jumping = false;
+    if (!fast && !SettingsRecord.FastRedo && game.CurrentPly > startPly) speech->AnnounceLast();
     if (mode == gmStopped) return;
     if (model.ComputersTurn())
         model.StartNextMove();
@@ -144,6 +148,7 @@ void TChessForm::Replay1Click() {
 void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
+    RefreshEvalGraph();
     // 3. The memo holds the comment of the ply made last.
     const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(QString::fromStdString(comment));
@@ -164,6 +169,17 @@ void TChessForm::DrawGridMouseUp(int row, int column) {
         if (const auto target = GridClickTarget(game, row, column)) GotoMove(*target, false);
     });
     // The cursor goes back to the ply to be played next whatever the click chose.
+    status->DrawGrid->FocusGrid();
+}
+
+void TChessForm::EvalGraphClick(int ply) {
+    Guarded([this, ply] {
+        const TGameMode mode = model.GameMode();
+        if (!PlayingMode(mode) || model.Players() == plAutoPlay || model.TimeExpired()) return;
+        // The position after the ply clicked: the jump ends before its target.
+        if (ply + 1 >= game.FirstPly && ply < game.EndPly && ply != game.CurrentPly)
+            GotoMove(ply + 1, false);
+    });
     status->DrawGrid->FocusGrid();
 }
 

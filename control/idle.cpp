@@ -6,6 +6,7 @@
 #include "engine/interface.h"
 #include "platform/ticks.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -28,6 +29,9 @@ bool EngineWorks(TEngineStatus state) {
     return state == esThinking || state == esThinkingAhead;
 }
 
+// How often the idle handler looks again while the engine waits for the speech.
+constexpr int SpeechPollMs = 20;
+
 } // namespace
 
 void TChessForm::AppIdle(bool& done) {
@@ -35,13 +39,21 @@ void TChessForm::AppIdle(bool& done) {
     // Only a game being played or analysed needs the engine, and not while frozen; the
     // toolkit's done stays as it was then.
     if (!EngineMode(model.GameMode()) || model.Frozen()) return;
+    if (EngineWaitsForSpeech()) return;
     inIdle = true;
     done = model.Idle(SliceMs(SettingsRecord.RefreshRate));
     inIdle = false;
 }
 
+bool TChessForm::EngineWaitsForSpeech() const {
+    // The computer playing itself would otherwise move faster than its moves can be said,
+    // and the sentences would trail ever further behind the board.
+    return model.Players() == plAutoPlay && speech->Speaking();
+}
+
 int TChessForm::IdleInterval() const {
     const bool active = EngineMode(model.GameMode()) && !model.Frozen() && !closing;
+    if (active && EngineWaitsForSpeech()) return SpeechPollMs;
     if (active && EngineWorks(model.EngineState())) return 0;
     return std::max(SettingsRecord.RefreshRate, 1) * 1000 / 18;
 }

@@ -6,9 +6,12 @@
 #include "platform/text.h"
 #include "settings/letters.h"
 #include "settings/settingsrecord.h"
+#include "speech/speech.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace velmor {
 
@@ -75,7 +78,9 @@ bool TChessForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         boardView->DebugBoard();
         return false;
     case Qt::Key_Escape:
-        // Stop whether or not there is anything to stop; the character handler sees Esc too.
+        // Stop whether or not there is anything to stop, and cut short what is being said;
+        // the character handler sees Esc too.
+        speech->Silence();
         Stop1Click();
         return false;
     default: return false;
@@ -124,6 +129,10 @@ bool TChessForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // An open menu hands the arrows it does not use to the menu bar, which walks to the next
+    // menu with them; the menu bar keeps its keys while it is being walked too.
+    if (qobject_cast<QMenuBar*>(widget) || QApplication::activePopupWidget())
+        return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
         ShowContextHelp();

@@ -48,6 +48,8 @@ void TChessForm::Opening1Click() {
 
 void TChessForm::NewMoveRecorded() {
     if (!SettingsRecord.ShowECO) return;
+    // Named once at the end of a load: the longest line the moves begin with is the same.
+    if (DeferLoadWork(&TLoadWork::Opening)) return;
     // The longest line of the list that the game's moves begin with names the opening; a game
     // that has left every line keeps the name it had.
     const OpeningsIndex& openings = OpeningsDialog().Index;

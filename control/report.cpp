@@ -10,6 +10,7 @@
 namespace velmor {
 
 void TChessForm::Reported(const TGameReport& report) {
+    CatchUpLoad();
     // 1. The move line and the state.
     boardView->ResetSquares();
     // Set only when it changes: every change is announced to a screen reader, and a report
@@ -37,8 +38,8 @@ void TChessForm::AnnounceReport(const TGameReport& report) {
     announcement.Winner = model.Winner();
     announcement.State = report.Verdict.State;
     announcement.GameOver = model.GameOver();
-    // Walking through the record quietly says nothing.
-    const int level = model.GameMode() == gmQuiet ? 0 : report.Level;
+    // Walking through the record quietly says nothing, and a jump only the ply it ends on.
+    const int level = model.GameMode() == gmQuiet ? 0 : jumping ? int(rlRetract) : report.Level;
     speech->Announce(announcement, level);
 }
 

@@ -67,6 +67,7 @@ bool TChessForm::AppMessageScreenSaver(QEvent* event) {
 void TChessForm::SetFormBorder() {
     if (runMode == rmScreenSaver) {
         // The whole screen for the board: no menu, no buttons, no border.
+        if (!saverKeptBars) saverKeptBars = {SettingsRecord.MainMenu, SettingsRecord.ShowButtons};
         SettingsRecord.MainMenu = false;
         SettingsRecord.ShowButtons = 0;
         for (QMenu* menu : topMenus) menu->menuAction()->setVisible(false);

@@ -15,19 +15,19 @@ public:
     // The files of the last sentence or single file played by name.
     const TSentence& LastSpoken() const { return last; }
 
-    bool PlayWait(const TSentence& files) override {
+    bool PlaySentence(const TSentence& files) override {
         last = files;
-        return inner->PlayWait(files);
+        return inner->PlaySentence(files);
     }
     bool PlayAsync(const std::string& file) override {
         last = {file};
         return inner->PlayAsync(file);
     }
-    bool PlayIfFree(const TWavSound& sound) override { return inner->PlayIfFree(sound); }
-    void WaitForFreeChannel() override { inner->WaitForFreeChannel(); }
-    void ProcessPendingEvents() override { inner->ProcessPendingEvents(); }
+    bool PlayWhenFree(const TWavSound& sound) override { return inner->PlayWhenFree(sound); }
+    bool Playing() const override { return inner->Playing(); }
     void Beep(TBeep kind) override { inner->Beep(kind); }
     void Stop() override { inner->Stop(); }
+    void Close() override { inner->Close(); }
 
 private:
     std::unique_ptr<TSoundBackend> inner;

@@ -41,6 +41,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unistd.h>
 
 namespace velmor {
@@ -110,7 +111,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         AppIdle(done);
         ScheduleIdle();
     });
-    finishTimer.setInterval(60000);
+    finishTimer.setInterval(FinishTickMs);
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     // 2. The engine's random source seeded from the clock unless a seed was given.
@@ -161,6 +162,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     ConnectEvents();
     RedrawText();
     status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
+    status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     setProperty("HelpContext", 100);
@@ -382,6 +384,13 @@ void TChessForm::FormDestroy() {
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
             WriteIniString("Window", "GameExt", gameExt);
         });
+    }
+    if (useSettingsFile && runMode == rmScreenSaver) {
+        // The saver keeps its own file up to date, without the full screen's bars taken away
+        // and without a window place, which it never has.
+        if (saverKeptBars)
+            std::tie(SettingsRecord.MainMenu, SettingsRecord.ShowButtons) = *saverKeptBars;
+        SaveSettings();
     }
     model.SetListener(nullptr);
     speech->Shutdown();

@@ -13,10 +13,14 @@
 //   comment TEXT         the comment box's text, its lines joined by blanks
 //   commentbox X Y W H   the comment box in the window's coordinates, while it is shown
 //   icon N               the largest size of the window's icon (0 for none)
+//   status TEXT          the mode line of the status panel (who plays, whose turn)
+//   evalgraph X Y W H    the evaluation graph's rectangle in the window's coordinates, while
+//                        it is shown
 #include "control/statedump.h"
 
 #include "board/geometry.h"
 #include "control/chessform.h"
+#include "control/statuspanel.h"
 #include "help/helpwindow.h"
 #include "platform/files.h"
 #include "settings/settingsrecord.h"
@@ -70,7 +74,13 @@ std::string StateText(const TChessForm& form) {
     }
     out << "spoken";
     for (const std::string& file : form.LastSpoken()) out << ' ' << file;
-    out << '\n';
+    out << "\nstatus " << form.Status().ModeLabel->text().toStdString() << '\n';
+    if (const auto* graph = form.findChild<const QWidget*>(QStringLiteral("EvalGraph"));
+        graph != nullptr && graph->isVisible()) {
+        const QPoint corner = graph->mapTo(&form, QPoint(0, 0));
+        out << "evalgraph " << corner.x() << ' ' << corner.y() << ' ' << graph->width() << ' '
+            << graph->height() << '\n';
+    }
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
     int icon = 0;

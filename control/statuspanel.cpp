@@ -90,6 +90,8 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     DrawGrid->setColumnWidth(1, columnWidth);
     DrawGrid->setColumnWidth(2, columnWidth);
     movesLayout->addWidget(DrawGrid);
+    EvalGraph = new TEvalGraph(this);
+    EvalGraph->hide();
 
     WorkingPanel = NewPanel(this, "WorkingPanel");
     auto* workingLayout = new QVBoxLayout(WorkingPanel);
@@ -182,7 +184,17 @@ void TStatusPanel::ResetWorkingPanel() {
     const bool room = WorkingPanel->y() >= movesTop + 3 * RowHeight + 6;
     const bool shown = (s.ShowWorking || s.ShowComment) && room;
     WorkingPanel->setVisible(shown);
-    const int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
+    int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
+    // The graph takes its room from the moves list, which keeps two rows; it shrinks to
+    // what is left down to a height where it still says something.
+    const int graphHeight =
+        std::min<int>(TEvalGraph::GraphHeight, bottom - movesTop - 2 * RowHeight - 4);
+    const bool graph = EvalGraph->HasEvaluations() && graphHeight >= TEvalGraph::LeastHeight;
+    EvalGraph->setVisible(graph);
+    if (graph) {
+        bottom -= graphHeight + 4;
+        EvalGraph->setGeometry(Inset, bottom + 4, TurnWidth, graphHeight);
+    }
     MovesPanel->setGeometry(Inset, movesTop, TurnWidth, std::max(bottom - movesTop, 0));
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/gameclocks.h"
 #include "control/movelistgrid.h"
+#include "controls/evalgraph.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,6 +47,8 @@ public:
     TGameClocks Clocks;
     QFrame* MovesPanel;
     TMoveListGrid* DrawGrid;
+    // Under the moves list while the game has evaluations and the list keeps three rows.
+    TEvalGraph* EvalGraph;
     QFrame* WorkingPanel;
     QLabel* SearchLabel;
     QLabel* ValueLabel;

@@ -2,10 +2,15 @@
 #include "dialogs/enginesdlg.h"
 
 #include "dialogs/dialoglanguage.h"
+#include "dialogs/engineoptionsdlg.h"
+#include "game/engineoptions.h"
 #include "settings/language.h"
+#include "settings/messages.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,15 +75,19 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     FolderEdit = named(new QLineEdit(this), "FolderEdit");
     OptionsEdit = named(new QLineEdit(this), "OptionsEdit");
     OptionsEdit->setPlaceholderText(QStringLiteral("Hash=64; Threads=1"));
-    for (QLineEdit* edit : {NameEdit, CommandEdit, ArgumentsEdit, FolderEdit, OptionsEdit})
+    for (QLineEdit* edit : {NameEdit, CommandEdit, ArgumentsEdit, FolderEdit})
         edit->setMaxLength(255);
+    // The options chosen with their controls can run longer than a typed line.
+    OptionsEdit->setMaxLength(4096);
+    OptionsBtn = named(new QPushButton(QStringLiteral("Engine op&tions..."), this), "OptionsBtn");
     AddBtn = named(new QPushButton(QStringLiteral("&Add"), this), "AddBtn");
     EditBtn = named(new QPushButton(QStringLiteral("&Edit"), this), "EditBtn");
     RemoveBtn = named(new QPushButton(QStringLiteral("&Remove"), this), "RemoveBtn");
     OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
     CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
     OKBtn->setDefault(true);
-    for (QPushButton* button : {AddBtn, EditBtn, RemoveBtn}) button->setAutoDefault(false);
+    for (QPushButton* button : {OptionsBtn, AddBtn, EditBtn, RemoveBtn})
+        button->setAutoDefault(false);
 
     SuggestionBox->addItem(QString::fromStdString(MessageText(1097)));
     for (const std::string& path : suggestions) SuggestionBox->addItem(Text(path));
@@ -87,6 +96,7 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
 
     connect(EngineList, &QListWidget::currentRowChanged, this, &TEnginesDlg::ShowEntry);
     connect(SuggestionBox, &QComboBox::activated, this, &TEnginesDlg::SuggestionChosen);
+    connect(OptionsBtn, &QPushButton::clicked, this, &TEnginesDlg::OptionsClick);
     connect(AddBtn, &QPushButton::clicked, this, &TEnginesDlg::AddClick);
     connect(EditBtn, &QPushButton::clicked, this, &TEnginesDlg::EditClick);
     connect(RemoveBtn, &QPushButton::clicked, this, &TEnginesDlg::RemoveClick);
@@ -101,7 +111,14 @@ TEnginesDlg::TEnginesDlg(TEngineChoice choice, const std::vector<std::string>& s
     form->addRow(QStringLiteral("&Command:"), CommandEdit);
     form->addRow(QStringLiteral("Ar&guments:"), ArgumentsEdit);
     form->addRow(QStringLiteral("&Working folder:"), FolderEdit);
-    form->addRow(QStringLiteral("UCI o&ptions:"), OptionsEdit);
+    auto* optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(OptionsEdit, 1);
+    optionsRow->addWidget(OptionsBtn);
+    // The row holds the field and its button, so its label is named here for the language
+    // file.
+    auto* optionsLabel = named(new QLabel(QStringLiteral("UCI o&ptions:"), this), "OptionsLabel");
+    optionsLabel->setBuddy(OptionsEdit);
+    form->addRow(optionsLabel, optionsRow);
     auto* editing = new QHBoxLayout;
     editing->addWidget(AddBtn);
     editing->addWidget(EditBtn);
@@ -201,6 +218,30 @@ void TEnginesDlg::SuggestionChosen(int index) {
     ArgumentsEdit->clear();
     FolderEdit->clear();
     OptionsEdit->clear();
+}
+
+void TEnginesDlg::OptionsClick() {
+    // 1. The engine of the fields, asked for its options; one that cannot be started or does
+    //    not answer is told of and nothing changes.
+    const TEngineEntry entry = EditedEntry();
+    if (entry.Command.empty()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const TOptionQuery query =
+        QueryEngineOptions(EngineArgumentList(entry), entry.Folder, QueryTimeoutMs);
+    QGuiApplication::restoreOverrideCursor();
+    if (query.Result == TOptionQueryResult::oqNotStarted) return ShowError(1130, entry.Command);
+    if (query.Result == TOptionQueryResult::oqNoAnswer) return ShowError(1131, entry.Command);
+    // 2. Its options as controls over the values kept now.
+    const std::string name = !entry.Name.empty() ? entry.Name : query.EngineName;
+    TEngineOptionsDlg dialog(name, query.Options, EngineOptionList(entry), this);
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    // 3. The values to keep go into the field, and into the entry it shows.
+    const std::string text = EngineOptionsText(dialog.KeptValues());
+    OptionsEdit->setText(Text(text));
+    const int row = EngineList->currentRow();
+    if (row >= 0 && row < static_cast<int>(engines.size()) &&
+        engines[static_cast<size_t>(row)].Name == entry.Name)
+        engines[static_cast<size_t>(row)].Options = text;
 }
 
 } // namespace velmor

@@ -6,6 +6,7 @@
 #include "settings/enginelist.h"
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,21 @@ public:
     QLineEdit* ArgumentsEdit;
     QLineEdit* FolderEdit;
     QLineEdit* OptionsEdit;
+    // Asks the engine of the fields for its options and shows them as controls.
+    QPushButton* OptionsBtn;
     QPushButton* AddBtn;
     QPushButton* EditBtn;
     QPushButton* RemoveBtn;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
+    // Runs the options dialog modally (tests answer it in place); its result code.
+    std::function<int(QDialog&)> RunDialog = [](QDialog& dialog) { return dialog.exec(); };
+    // How long an engine may take to tell its options.
+    int QueryTimeoutMs = 5000;
+
 private:
+    void OptionsClick();
     TEngineEntry EditedEntry() const;
     void ShowEntry(int row);
     void AddClick();

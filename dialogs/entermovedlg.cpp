@@ -1,8 +1,8 @@
 // The Enter Move dialog.
 #include "dialogs/entermovedlg.h"
 
-#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 #include "settings/language.h"
 
 #include <QFocusEvent>

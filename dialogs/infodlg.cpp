@@ -1,8 +1,8 @@
 // The Game and Player Information dialog.
 #include "dialogs/infodlg.h"
 
-#include "dialogs/dialoglanguage.h"
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/dialoglanguage.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -88,6 +88,7 @@ void TOptionsDlg::ConnectHandlers() {
     };
     const std::pair<QCheckBox*, void (TOptionsDlg::*)()> boxes[] = {
         {ShowTakenBox, &TOptionsDlg::ShowTakenBoxClick},
+        {RatingBox, &TOptionsDlg::RatingChange},
         {ShowLabelsBox, &TOptionsDlg::ShowLabelsBoxClick},
         {ShowStatusBox, &TOptionsDlg::ShowStatusBoxClick},
         {AnalogueBox, &TOptionsDlg::AnalogueBoxClick},
@@ -129,6 +130,7 @@ void TOptionsDlg::ConnectHandlers() {
     // dialog sets itself preview with the control that set them.
     const std::pair<QScrollBar*, void (TOptionsDlg::*)()> bars[] = {
         {SearchBar, &TOptionsDlg::SearchBarChange},
+        {RatingBar, &TOptionsDlg::RatingChange},
         {EdgeSizeBar, &TOptionsDlg::EdgeSizeBarChange},
         {RefreshBar, &TOptionsDlg::RefreshBarChange},
         {SpeedBar, &TOptionsDlg::SpeedBarChange},
@@ -221,6 +223,7 @@ void TOptionsDlg::EffectLanguage() {
                            StoreTextBox, StoreAudioBox, StorePrintBox})
         box->setText(text(1035));
     SearchBarChange();
+    RatingChange();
     EdgeSizeBarChange();
     RefreshBarChange();
     SpeedBarChange();

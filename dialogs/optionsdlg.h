@@ -60,6 +60,8 @@ class TOptionsDlg : public QDialog {
 public:
     static constexpr int HelpContext = 5400;
     static constexpr int ColorHelpContext = 4400;
+    // The rating bar moves in steps of this many points.
+    static constexpr int RatingStep = 50;
 
     explicit TOptionsDlg(TOptionsHost host, QWidget* parent = nullptr);
 
@@ -92,6 +94,9 @@ public:
     void MoveMarkerBtnClick();
     void LimitTypeGroupClick();
     void SearchBarChange();
+    // The rating box and bar: the bar's label tells what the rating means, and while a
+    // rating is played the depth bar has no say.
+    void RatingChange();
     void ShowTakenBoxClick();
     void ShowLabelsBoxClick();
     void EdgeSizeBarChange();
@@ -144,6 +149,9 @@ public:
     QCheckBox* ValidateBoardBox = nullptr;
     QScrollBar* SearchBar = nullptr;
     QLabel* SearchLabel = nullptr;
+    QCheckBox* RatingBox = nullptr;
+    QScrollBar* RatingBar = nullptr;
+    QLabel* RatingLabel = nullptr;
     QCheckBox* StoreStrengthBox = nullptr;
     QPushButton* NoviceBtn = nullptr;
     QPushButton* AverageBtn = nullptr;

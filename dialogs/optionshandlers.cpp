@@ -4,9 +4,11 @@
 
 #include "dialogs/optionsradiogroup.h"
 #include "dialogs/optionssamples.h"
+#include "engine/strength.h"
 #include "platform/paths.h"
 #include "settings/fontchars.h"
 #include "settings/language.h"
+#include "settings/messages.h"
 #include "settings/widgets/installedfonts.h"
 
 #include <QCheckBox>
@@ -74,6 +76,25 @@ void TOptionsDlg::SearchBarChange() {
     const int depth = SearchBar->value();
     SearchLabel->setText(depth == 0 ? QStringLiteral("1/2 ") + Message(1051)
                                     : ValueText(QString::number(depth), 1051));
+}
+
+void TOptionsDlg::RatingChange() {
+    // The bar moves in whole steps; a drag may stop in between.
+    const int rating = RatingBar->value();
+    if ((rating - LowestRating) % RatingStep != 0) {
+        RatingBar->setValue(rating - (rating - LowestRating) % RatingStep);
+        return;
+    }
+    const bool rated = RatingBox->isChecked();
+    RatingBar->setEnabled(rated);
+    SearchBar->setEnabled(!rated);
+    const TStrengthLevel level = StrengthForRating(rating);
+    if (rating >= HighestRating)
+        RatingLabel->setText(QString::number(rating) + QStringLiteral(": ") + Message(1101));
+    else
+        RatingLabel->setText(QString::fromStdString(
+            MessageTextFormatted(1100, rating, level.Depth,
+                                 QString::number(level.MoveMs / 1000.0, 'f', 2).toStdString())));
 }
 
 void TOptionsDlg::ShowTakenBoxClick() {

@@ -85,6 +85,9 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
     ValidateBoardBox->setChecked(r.ValidateBoard);
     SearchBar->setValue(r.SearchDepth);
     SearchBarChange();
+    RatingBox->setChecked(r.PlayAtRating);
+    RatingBar->setValue(r.Rating);
+    RatingChange();
     StoreStrengthBox->setChecked(r.StoreStrength);
 
     // Display
@@ -225,6 +228,8 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     r.AllowDraw = DrawBox->isChecked();
     r.ValidateBoard = ValidateBoardBox->isChecked();
     r.SearchDepth = SearchBar->value();
+    r.PlayAtRating = RatingBox->isChecked();
+    r.Rating = RatingBar->value();
     r.StoreStrength = StoreStrengthBox->isChecked();
 
     // Display

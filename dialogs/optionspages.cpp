@@ -176,6 +176,12 @@ QWidget* TOptionsDlg::CreateStrengthPage() {
     auto* searchLayout = new QVBoxLayout(search);
     searchLayout->addWidget(BarPanel(SearchBar, SearchLabel, "SearchBar", "SearchLabel", 0, 23,
                                      "Weakest", "Strongest", search));
+    RatingBox = Box("RatingBox", "Play at a &rating", search);
+    searchLayout->addWidget(RatingBox);
+    searchLayout->addWidget(BarPanel(RatingBar, RatingLabel, "RatingBar", "RatingLabel",
+                                     LowestRating, HighestRating, "Weaker", "Stronger", search));
+    RatingBar->setSingleStep(RatingStep);
+    RatingBar->setPageStep(4 * RatingStep);
 
     auto* presets = new QHBoxLayout;
     NoviceBtn = Button("NoviceBtn", "&Novice", page);

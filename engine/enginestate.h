@@ -16,6 +16,12 @@ constexpr int MaxSearchPly = 23;
 constexpr int MateValue = 32000;
 constexpr int MatePly = 128;
 constexpr int RootWindow = 32512;
+// The most lines a search keeps side by side, and the most root moves a search may be
+// limited to (more than any position has).
+constexpr int MaxPvLines = 10;
+constexpr int MaxRootMoves = 256;
+// The random term the root moves get unless a weaker play is asked for.
+constexpr int NormalVariety = 4;
 
 // Files (bit 0 = file a) holding at least one pawn of a colour, and two or more.
 struct PawnMask {
@@ -48,6 +54,46 @@ struct SearchState {
     // The user played the expected reply while the engine thought ahead; the reply then
     // belongs to the game and stays when the search ends.
     bool AheadHit = false;
+    // What a client may watch: the deepest ply a node was searched at, and the root move
+    // under search with its number in the iteration.
+    int SelDepth = 0;
+    TEngineMove RootMove = NullMove;
+    int RootMoveNumber = 0;
+    // The line being searched (0 the main line) and the root moves it must leave out: the
+    // first moves of the lines before it.
+    int PvIndex = 0;
+    TEngineMove Excluded[MaxPvLines];
+    int ExcludedCount = 0;
+};
+
+// One of the further lines of a search that keeps several: everything the main line keeps
+// in the engine state and the search state of its own, so that each line deepens as if it
+// were searched alone.
+struct PvLineState {
+    TEngineMove Line[LineLength];
+    int Value = 0;
+    int Alpha = 0;
+    int DrawRef = 0;
+    TEngineMove Killers[LineLength][2];
+    uint64_t Random = 0;
+    // The depth of the line's last finished iteration, 0 for none; false once there is no
+    // root move left for it.
+    int Depth = 0;
+    bool Exists = true;
+};
+
+// Limits a client may set beyond the depth and the time; the defaults leave the search as
+// it is.
+struct SearchLimits {
+    // Stop at the first look after this many nodes (-1: none).
+    int64_t Nodes = -1;
+    // Search only these root moves (none: all).
+    TEngineMove RootOnly[MaxRootMoves];
+    int RootOnlyCount = 0;
+    // The number of best root moves searched, each with its line.
+    int PvLines = 1;
+    // The random term added to each root move is 0..Variety-1.
+    int Variety = NormalVariety;
 };
 
 struct EngineState {
@@ -71,6 +117,10 @@ struct EngineState {
     TBoardArray StartBoard;
     EvalState Eval;
     SearchState Search;
+    SearchLimits Limits;
+    // Lines 1.. of a search with several; entry 0 stands for the main line above, and only
+    // its Depth is used.
+    PvLineState Lines[MaxPvLines];
 };
 
 // The working copy; the engine body and the search work on it.

@@ -22,6 +22,8 @@ EngineState Working;
 namespace {
 
 EngineState Stored;
+// A cleared state to copy from (assigning a temporary of this size trips some compilers).
+const EngineState Fresh{};
 
 constexpr int InitialBudget = 180;
 
@@ -71,8 +73,8 @@ void SetEngineSeed(uint64_t seed) {
 
 void InitEngineTables() {
     EndCoroutine();
-    Stored = EngineState{};
-    Working = EngineState{};
+    Stored = Fresh;
+    Working = Fresh;
     BuildAttackTable();
     BuildPawnTables();
     SeedEngineRandom(static_cast<uint64_t>(MonotonicMs()) * 0x2545F4914F6CDD1Dull + 1);
@@ -87,7 +89,7 @@ bool ResetEngine(const TBoardArray* board, const TPositionInfo* info) {
     EndCoroutine();
     Stored.Signature = 0;
     // 2. A clear state with the signature.
-    Working = EngineState{};
+    Working = Fresh;
     Working.Signature = EngineSignature;
     Working.MaxDepth = MaxSearchPly;
     // 3. The position: the board, the facts given with it (full castling rights and nothing
@@ -141,6 +143,37 @@ bool SetSearchDepth(int depth) {
 bool SetBookMoves(int plies) {
     if (!Begin()) return true;
     if (plies >= 0) Working.BookLimit = plies;
+    Store();
+    return false;
+}
+
+bool SetNodeLimit(int64_t nodes) {
+    if (!Begin()) return true;
+    Working.Limits.Nodes = nodes < 0 ? -1 : nodes;
+    Store();
+    return false;
+}
+
+bool SetRootMoves(const TMoveInfo* moves, int count) {
+    if (!Begin()) return true;
+    SearchLimits& limits = Working.Limits;
+    limits.RootOnlyCount = 0;
+    for (int i = 0; moves && i < count && limits.RootOnlyCount < MaxRootMoves; ++i)
+        limits.RootOnly[limits.RootOnlyCount++] = MoveInfoToEngine(moves[i], false);
+    Store();
+    return false;
+}
+
+bool SetPvLines(int lines) {
+    if (!Begin()) return true;
+    Working.Limits.PvLines = std::clamp(lines, 1, MaxPvLines);
+    Store();
+    return false;
+}
+
+bool SetRootVariety(int variety) {
+    if (!Begin()) return true;
+    Working.Limits.Variety = std::clamp(variety, 1, 100000);
     Store();
     return false;
 }
@@ -286,6 +319,39 @@ int GetIterationDepth() {
 int64_t GetNodeCount64() {
     if (Stored.Signature != EngineSignature) return 0;
     return Stored.Nodes;
+}
+
+int GetSelectiveDepth() {
+    if (Stored.Signature != EngineSignature) return 0;
+    return Stored.Search.SelDepth;
+}
+
+bool GetCurrentRootMove(TMoveInfo& move, int& number) {
+    if (!Begin()) return true;
+    move = EngineToMoveInfo(Working.Search.RootMove);
+    number = Working.Search.RootMoveNumber;
+    return false;
+}
+
+bool GetPvLine(int index, int& depth, int& value, TMoveInfo* moves, int count) {
+    if (!Begin() || index < 0 || index >= Working.Limits.PvLines) return false;
+    const TEngineMove* line = Working.MainLine;
+    value = Working.MainValue;
+    depth = Working.Lines[0].Depth;
+    if (index > 0) {
+        const PvLineState& further = Working.Lines[index];
+        if (!further.Exists) return false;
+        line = further.Line;
+        value = further.Value;
+        depth = further.Depth;
+    }
+    int i = 0;
+    while (i < count && i < LineLength && IsMove(line[i])) {
+        moves[i] = EngineToMoveInfo(line[i]);
+        ++i;
+    }
+    moves[i] = TMoveInfo{};
+    return true;
 }
 
 bool GetBoard(TBoardArray& board) {

@@ -44,6 +44,13 @@ bool PlaceBoard(const TBoardArray* board);
 bool SetSideToMove(uint8_t colour);
 bool SetSearchDepth(int depth);
 bool SetBookMoves(int plies);
+// Limits of the next searches beyond depth and time; ResetEngine clears them all. A node
+// count below 0 is none; no root moves (count 0) means all of them; lines is kept to
+// 1..10; the variety (the random term of each root move is 0..variety-1) to 1..100000.
+bool SetNodeLimit(int64_t nodes);
+bool SetRootMoves(const TMoveInfo* moves, int count);
+bool SetPvLines(int lines);
+bool SetRootVariety(int variety);
 // False also when not started.
 bool IsPositionValid();
 // Whether a board could start a game, judged on a position of its own, so the engine's game
@@ -82,6 +89,15 @@ int GetNodeCount();
 int GetIterationDepth();
 // The same without the int range, for long benchmark runs.
 int64_t GetNodeCount64();
+// The deepest ply a node of the last search stood at, and the root move it searches now
+// with its number among the root moves of the iteration (a null move before the first).
+int GetSelectiveDepth();
+bool GetCurrentRootMove(TMoveInfo& move, int& number);
+// Line index (0 the main line, up to the lines set less one) of the last search: the depth
+// of its last finished iteration (0 for none yet), its value and its moves (room for
+// count + 1). False when the line does not exist; line 0 is the main line as it stands,
+// mid-iteration too.
+bool GetPvLine(int index, int& depth, int& value, TMoveInfo* moves, int count);
 bool GetBoard(TBoardArray& board);
 bool GetStartBoard(TBoardArray& board);
 bool GetPositionInfo(TPositionInfo& info);

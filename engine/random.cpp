@@ -18,6 +18,10 @@ void SeedEngineRandom(uint64_t seed) {
     State = seed;
 }
 
+uint64_t EngineRandomState() {
+    return State;
+}
+
 int EngineRandom(int range) {
     if (range < 1) return 0;
     return static_cast<int>(Next() % static_cast<uint64_t>(range));

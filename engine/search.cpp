@@ -66,11 +66,38 @@ bool Thinking() {
     return (E.Flags & ThinkingFlag) != 0;
 }
 
+// The root line under search and its value: the main line, or one of the further lines of
+// a search that keeps several.
+TEngineMove* RootLine() {
+    return S.PvIndex == 0 ? E.MainLine : E.Lines[S.PvIndex].Line;
+}
+int& RootValue() {
+    return S.PvIndex == 0 ? E.MainValue : E.Lines[S.PvIndex].Value;
+}
+
+// Whether a root move may be searched: one the client named, and none that an earlier line
+// already has.
+bool RootAllowed(const TEngineMove& m) {
+    const SearchLimits& limits = E.Limits;
+    if (limits.RootOnlyCount > 0 &&
+        std::find(limits.RootOnly, limits.RootOnly + limits.RootOnlyCount, m) ==
+            limits.RootOnly + limits.RootOnlyCount)
+        return false;
+    return std::find(S.Excluded, S.Excluded + S.ExcludedCount, m) == S.Excluded + S.ExcludedCount;
+}
+
+// The node limit ends the search at the first look past it, but never before the search
+// has a move to play.
+bool NodesUsedUp() {
+    return E.Limits.Nodes >= 0 && E.Nodes >= E.Limits.Nodes &&
+           (S.IterDepth > 1 || S.PvIndex > 0 || IsMove(E.MainLine[0]));
+}
+
 void StoreLine(Node& n) {
     const int p = n.Ply;
     for (int i = p + 1; i < LineLength; ++i) n.Line[i] = n.Local[i];
     n.Line[p] = P.History(p);
-    if (p == 0) E.MainValue = n.Best;
+    if (p == 0) RootValue() = n.Best;
 }
 
 // En passant from the move in the history only: the search never takes the square given at
@@ -104,7 +131,7 @@ bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value)
         m.From != P.History(p - 2).To)
         return false;
     // 3. The static value after the move, for the mover.
-    int staticValue = MoveValue(E.Eval, P, m, p, E.MainValue) - n.ParentStatic;
+    int staticValue = MoveValue(E.Eval, P, m, p, RootValue()) - n.ParentStatic;
     // 4. Direct checks extend.
     bool check = PieceAttacks(P, m.Piece, P.Player, m.To, P.KingSquare(P.Opponent));
     S.CheckFlag[p + 1] = check;
@@ -133,7 +160,9 @@ bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value)
     // 9. Count the root move and vary equal root moves a little.
     if (p == 0) {
         ++S.RootLegal;
-        staticValue += EngineRandom(4);
+        S.RootMove = m;
+        S.RootMoveNumber = S.RootLegal;
+        staticValue += EngineRandom(E.Limits.Variety);
     }
     // 10. The provisional value, and the static value handed to the child.
     value = staticValue;
@@ -167,6 +196,7 @@ bool SearchMove(Node& n, const TEngineMove& m) {
     TEngineMove* killers = S.Killers[p];
     // 1. A move tried earlier in this node is not tried again. The line move itself is
     //    always tried, also when it is a killer as well.
+    if (p == 0 && !RootAllowed(m)) return false;
     if (n.Phase != phLine) {
         if (m == n.Line[p]) return false;
         if (!n.Leaf && n.Phase != phKillers && (m == killers[0] || m == killers[1])) return false;
@@ -208,6 +238,7 @@ bool SearchMove(Node& n, const TEngineMove& m) {
         // 9. The budget; the first iteration of the engine's own move always completes.
         if (!S.Abort && Thinking()) S.Abort = E.BudgetTimer.Expired();
         if (Thinking() && S.IterDepth <= 1) S.Abort = false;
+        if (!S.Abort && NodesUsedUp()) S.Abort = true;
         // 10. The best so far.
         n.Best = std::max(n.Best, value);
         // 11. The line move keeps its line whatever it scores.
@@ -341,6 +372,7 @@ int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool foll
     n.Cut = false;
     n.Phase = phLine;
     n.Line = line;
+    S.SelDepth = std::max(S.SelDepth, ply);
     const int mated = MatePly * ply - MateValue;
     // 1. A quiescence node unless the side to move is in check.
     n.Leaf = depth <= 0 && !S.CheckFlag[ply];
@@ -367,10 +399,92 @@ int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool foll
 
 int RootSearch(int alpha, int beta) {
     S.RootLegal = 0;
-    int v =
-        Search(alpha, beta, S.IterDepth, 0, E.MainLine, IsMove(E.MainLine[0]), -E.Eval.RootStatic);
-    if (S.RootLegal == 0) E.MainValue = v;
+    TEngineMove* line = RootLine();
+    int v = Search(alpha, beta, S.IterDepth, 0, line, IsMove(line[0]), -E.Eval.RootStatic);
+    if (S.RootLegal == 0) RootValue() = v;
     return v;
+}
+
+// One iteration at the root as the single-line search runs it: the window, the search and,
+// when it fails low, the search below it. The caller has raised IterDepth already.
+void Iterate(int& alpha) {
+    int v = RootSearch(alpha, RootWindow);
+    if (v <= alpha && !S.Abort && S.RootLegal > 0) {
+        RootValue() = alpha;
+        RootSearch(-RootWindow, alpha - ReSearchGap);
+        S.RootLegal = 2;
+    }
+}
+
+// Puts line i's own search state in place of the main line's, or takes it out again (the
+// exchange is its own inverse). The random stream is exchanged too, so that the main line
+// draws exactly the numbers it would draw alone.
+void ExchangeLine(int i) {
+    PvLineState& line = E.Lines[i];
+    std::swap(S.DrawRef, line.DrawRef);
+    std::swap(S.Killers, line.Killers);
+    const uint64_t random = EngineRandomState();
+    SeedEngineRandom(line.Random);
+    line.Random = random;
+}
+
+bool SearchEnds() {
+    return S.Abort || (Thinking() && E.BudgetTimer.Expired()) || S.IterDepth >= E.MaxDepth ||
+           S.RootLegal <= 1 || std::abs(E.MainValue) >= MateThreshold;
+}
+
+// Several best root moves: each iteration searches the main line exactly as a single-line
+// search would, then each further line with the first moves of the lines before it left out.
+// The search ends by the main line's rules.
+void MultiLineDeepening(int alpha) {
+    const int count = std::min(E.Limits.PvLines, MaxPvLines);
+    // 1. Every further line starts as the main line did, with a random stream of its own.
+    const uint64_t random = EngineRandomState();
+    for (int i = 1; i < count; ++i) {
+        PvLineState& line = E.Lines[i];
+        line = PvLineState{};
+        line.Line[0] = NullMove;
+        line.Value = E.MainValue;
+        line.Alpha = INT_MAX;
+        line.Random = random ^ (0xD1B54A32D192ED03ull * static_cast<uint64_t>(i));
+    }
+    E.Lines[0].Depth = 0;
+    for (;;) {
+        const int depth = S.IterDepth + 1;
+        int mainLegal = 0;
+        for (int i = 0; i < count; ++i) {
+            PvLineState& line = E.Lines[i];
+            if (i > 0 && !line.Exists) continue;
+            // 2. The line's own state, and the moves the lines before it took.
+            if (i > 0) ExchangeLine(i);
+            S.PvIndex = i;
+            S.ExcludedCount = 0;
+            for (int j = 0; j < i; ++j)
+                if (j == 0 || E.Lines[j].Exists)
+                    S.Excluded[S.ExcludedCount++] = j == 0 ? E.MainLine[0] : E.Lines[j].Line[0];
+            // 3. One iteration, with the steps of the single-line search.
+            int& lineAlpha = i == 0 ? alpha : line.Alpha;
+            S.IterDepth = depth - 1;
+            if (S.IterDepth <= 1) S.DrawRef = RootValue();
+            lineAlpha = std::min(lineAlpha, RootValue() - FailLowMargin);
+            S.IterDepth = depth;
+            Iterate(lineAlpha);
+            // 4. What it found, and the main state back in place.
+            if (i == 0) mainLegal = S.RootLegal;
+            if (!S.Abort) {
+                if (S.RootLegal == 0 && i > 0)
+                    line.Exists = false;
+                else
+                    line.Depth = depth;
+            }
+            S.PvIndex = 0;
+            S.ExcludedCount = 0;
+            if (i > 0) ExchangeLine(i);
+            if (S.Abort) break;
+        }
+        S.RootLegal = mainLegal;
+        if (SearchEnds()) break;
+    }
 }
 
 // The last pawn of colour on its seventh rank, scanning from file a to h, or -1.
@@ -402,21 +516,24 @@ void IterativeDeepening() {
     S.IterDepth = 0;
     E.MainLine[0] = NullMove;
     E.MainValue = E.Eval.RootStatic;
+    S.SelDepth = 0;
+    S.RootMove = NullMove;
+    S.RootMoveNumber = 0;
+    S.PvIndex = 0;
+    S.ExcludedCount = 0;
     int alpha = INT_MAX;
-    // 4. One iteration per depth, re-searching below the window when it fails low.
-    for (;;) {
-        if (S.IterDepth <= 1) S.DrawRef = E.MainValue;
-        alpha = std::min(alpha, E.MainValue - FailLowMargin);
-        ++S.IterDepth;
-        int v = RootSearch(alpha, RootWindow);
-        if (v <= alpha && !S.Abort && S.RootLegal > 0) {
-            E.MainValue = alpha;
-            RootSearch(-RootWindow, alpha - ReSearchGap);
-            S.RootLegal = 2;
+    // 4. One iteration per depth, re-searching below the window when it fails low; a search
+    //    for several lines deepens them side by side.
+    if (E.Limits.PvLines > 1) {
+        MultiLineDeepening(alpha);
+    } else {
+        for (;;) {
+            if (S.IterDepth <= 1) S.DrawRef = E.MainValue;
+            alpha = std::min(alpha, E.MainValue - FailLowMargin);
+            ++S.IterDepth;
+            Iterate(alpha);
+            if (SearchEnds()) break;
         }
-        if (S.Abort || (Thinking() && E.BudgetTimer.Expired()) || S.IterDepth >= E.MaxDepth ||
-            S.RootLegal <= 1 || std::abs(E.MainValue) >= MateThreshold)
-            break;
     }
     // 5. The budget timer stops with the search.
     E.BudgetTimer.Stop();

@@ -64,6 +64,8 @@ public:
     virtual void CheckBoard() {}
     // The game activates: a two-click move in progress is forgotten.
     virtual void Activated() {}
+    // A side's name in the game information changed to the name its player tells.
+    virtual void PlayersNamed() {}
 };
 
 } // namespace velmor

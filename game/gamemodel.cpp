@@ -3,10 +3,14 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "engine/strength.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
 namespace velmor {
+
+// The settings keep a rating within the range the engine's strength table spans.
+static_assert(LowestRating == WeakestRating && HighestRating == FullStrengthRating);
 
 namespace {
 
@@ -166,8 +170,13 @@ void TGameModel::SetGameOver(bool value) {
 void TGameModel::SetStrength() {
     const TSettingsRecord& s = SettingsRecord;
     const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
-    SetBookMoves(book ? s.SearchDepth * 2 : 0);
-    SetSearchDepth(gameMode == gmAnalyse ? 23 : s.SearchDepth);
+    // A rating takes the place of the depth, and adds a random term of its own to the root
+    // moves; the analysis is always at full strength.
+    const bool rated = s.PlayAtRating && gameMode != gmAnalyse;
+    const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
+    SetBookMoves(book ? depth * 2 : 0);
+    SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
+    if (rated) SetRootVariety(StrengthForRating(s.Rating).Variety);
 }
 
 void TGameModel::SetFreeze() {

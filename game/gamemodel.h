@@ -151,6 +151,10 @@ public:
     // One player may play both sides. A search of the player it replaces is stopped.
     void SetPlayer(uint8_t colour, std::shared_ptr<TPlayer> player);
     TPlayer& PlayerOf(uint8_t colour);
+    // The computer's sides that another program plays are named after it in the game
+    // information, where the tag still holds a default ("?", the program title) or the name
+    // written there before; the listener hears of a change.
+    void NamePlayers();
     // The player that searches now, or searched last (the built-in engine at first).
     const TPlayer& Thinker() const { return *thinker; }
     TEngineStatus EngineState() const { return thinker->State(); }
@@ -265,11 +269,15 @@ private:
     std::optional<int> moveTime;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
+    // The names NamePlayers wrote into the White and Black tags.
+    std::string namedTags[2];
     TPlayer* thinker = &builtIn;
     std::function<void(uint8_t, TSearchLimits&)> adjustLimits;
     // While the move of such a player is taken in: its value, in place of the built-in
     // engine's verdicts.
     std::optional<int32_t> playerMoveValue;
+    // While the engine's own move in play is recorded: its value is an evaluation.
+    bool enginesOwnMove = false;
 
     TGameListener silent;
     TGameListener* listener = &silent;

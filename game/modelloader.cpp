@@ -178,6 +178,7 @@ void TModelLoader::Error(int number, const std::string& argument) {
         ++skippedAfterShown;
         return;
     }
+    host.BeforeMessage();
     if (argument.empty())
         ShowError(number);
     else
@@ -186,6 +187,7 @@ void TModelLoader::Error(int number, const std::string& argument) {
 
 void TModelLoader::EndGame() {
     if (skippedAfterShown > 0) {
+        host.BeforeMessage();
         ShowError(1075, skippedAfterShown);
         skippedAfterShown = 0;
     }

@@ -36,6 +36,9 @@ public:
     // Native files: both players' clocks (a fraction of a day) and the board's orientation.
     virtual void Clocks(double /*whiteTime*/, double /*blackTime*/) {}
     virtual void Rotated(bool /*rotated*/) {}
+    // A box about the file is to be shown: a host that put off showing the moves read so
+    // far shows them first.
+    virtual void BeforeMessage() {}
 };
 
 class TModelLoader : public TGameLoader {

@@ -63,6 +63,8 @@ public:
     // ahead, hints and analysis included); any other player only plays moves in a game.
     virtual bool BuiltIn() const = 0;
     virtual std::string Name() const = 0;
+    // The name the game's record gives the player's side: a program's own, once it told it.
+    virtual std::string GameName() const { return Name(); }
     // A new game begins; what the player learnt of the last one no longer counts.
     virtual void NewGame() = 0;
     // Starts a search for the side to move.

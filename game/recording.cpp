@@ -47,7 +47,14 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();
     // 3. and 4. The new ply, recorded unless it is the move already recorded there (a redo).
-    if (record.AddEntry(move)) {
+    const bool added = record.AddEntry(move);
+    if (enginesOwnMove) {
+        TGameEntry& entry =
+            record.GameEntries[static_cast<size_t>(record.CurrentPly - record.FirstPly)];
+        entry.EngineMove = true;
+        entry.Move.Value = move.Value;
+    }
+    if (added) {
         gameModified = true;
         Tell().RecordChanged();
         Tell().NewMoveRecorded();

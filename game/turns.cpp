@@ -3,6 +3,7 @@
 #include "game/gamemodel.h"
 
 #include "engine/interface.h"
+#include "engine/strength.h"
 #include "gamefiles/fen.h"
 #include "notation/movelist.h"
 #include "notation/movetext.h"
@@ -151,7 +152,9 @@ void TGameModel::AcceptLastMove() {
             m = ResignationEntry();
             m.Value = value;
         }
+        enginesOwnMove = computersMove;
         ExecuteMove(m);
+        enginesOwnMove = false;
         if (clockState == csPressed)
             ClockChange();
         else
@@ -181,7 +184,9 @@ bool TGameModel::Idle(int sliceMs) {
         // 5. Thinking ahead on the user's time.
         r = thinker->Think(sliceMs);
     }
-    // 6. A player that gave up in this slice has no move to give.
+    // 6. A program tells its name in its handshake; a player that gave up in this slice has
+    //    no move to give.
+    if (!thinker->BuiltIn()) NamePlayers();
     if (thinker->Failure() != pfNone) {
         DropPlayer(thinker->Failure(), thinker->Name());
         return false;
@@ -291,6 +296,13 @@ TSearchLimits TGameModel::SearchLimits() const {
     } else {
         // 2. No time limit: the depth the strength setting asks for.
         limits.Depth = SettingsRecord.SearchDepth;
+    }
+    // 3. A rating caps the built-in engine's time of each move.
+    const TSettingsRecord& s = SettingsRecord;
+    if (s.PlayAtRating && gameMode == gmPlay) {
+        const int moveMs = StrengthForRating(s.Rating).MoveMs;
+        const int64_t budgetMs = TicksToMs(limits.BudgetTicks);
+        if (moveMs >= 0) limits.BudgetMs = std::min<int64_t>(budgetMs, moveMs);
     }
     if (adjustLimits) adjustLimits(SideToMove(), limits);
     return limits;

@@ -42,12 +42,24 @@ struct TWords {
     }
 };
 
+// The number of the line an info line tells, 1 when it names none.
+int64_t LineNumber(std::string_view line) {
+    TWords words{line};
+    std::string_view word;
+    int64_t number = 1;
+    while (words.Next(word))
+        if (word == "multipv" && !words.ReadNumber(number, 0, INT64_MAX)) return 1;
+    return number;
+}
+
 } // namespace
 
 void ReadSearchInfo(std::string_view line, TSearchWorking& working) {
     TWords words{line};
     std::string_view word;
     if (!words.Next(word) || word != "info") return;
+    // The display shows the best line only.
+    if (LineNumber(line) != 1) return;
     while (words.Next(word)) {
         if (word == "depth") {
             if (!words.ReadNumber(working.Depth, 0, 999)) return;

@@ -197,11 +197,15 @@ void TUciPlayer::Handle(const std::string& line) {
     switch (phase) {
     case TPhase::Handshake:
         // The name the user gave stands; without one the program's own is shown.
-        if (setup.Name.empty() && line.starts_with("id name ")) name = line.substr(8);
+        if (line.starts_with("id name ")) {
+            toldName = line.substr(8);
+            if (setup.Name.empty()) name = toldName;
+        }
         if (line == "uciok" || line.starts_with("uciok ")) {
             answeredUci = true;
+            // A button has no value: pressing it is all.
             for (const auto& [option, value] : setup.Options)
-                Send("setoption name " + option + " value " + value);
+                Send("setoption name " + option + (value.empty() ? "" : " value " + value));
             Send("isready");
             Enter(TPhase::Readying);
         }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/player.h"
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include <cstdint>
 #include <string>
@@ -41,6 +41,7 @@ public:
 
     bool BuiltIn() const override { return false; }
     std::string Name() const override { return name; }
+    std::string GameName() const override { return toldName.empty() ? name : toldName; }
     void NewGame() override;
     void StartThinking(const TSearchPosition& position, const TSearchLimits& limits) override;
     TEngineStatus Think(int sliceMs) override;
@@ -79,6 +80,8 @@ private:
 
     TUciEngineSetup setup;
     std::string name;
+    // The name the program gave in its handshake.
+    std::string toldName;
     ChildProcess process;
     TPhase phase = TPhase::Off;
     int64_t phaseStartMs = 0;

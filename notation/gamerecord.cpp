@@ -31,6 +31,7 @@ bool GameRecord::AddEntry(const TMoveInfo& move) {
     TGameEntry& entry = GameEntries[index];
     if (CurrentPly < EndPly && !MovesDiffer(entry.Move, move)) return false;
     entry.Move = move;
+    entry.EngineMove = false;
     GameEntries.resize(index + 1);
     EndPly = CurrentPly + 1;
     return true;

@@ -17,6 +17,9 @@ namespace velmor {
 struct TGameEntry {
     TMoveInfo Move;
     std::string Comment;
+    // The engine chose this move in play, so Move.Value is its evaluation; a user's move
+    // carries whatever value the engine last had.
+    bool EngineMove = false;
 };
 
 // The most legal moves kept for one position; the list has room for one more record, the

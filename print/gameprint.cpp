@@ -1,6 +1,8 @@
 // Printing the game as a score sheet.
 #include "print/gameprint.h"
 
+#include "controls/evalgraph.h"
+#include "game/evaluations.h"
 #include "notation/movelist.h"
 #include "notation/notationsettings.h"
 #include "platform/messagebox.h"
@@ -54,7 +56,21 @@ void PrintMove(TScoreSheet& sheet, const GameRecord& record, int ply, bool fixed
     QCoreApplication::processEvents();
 }
 
-// One copy, steps 1 to 7 of the score sheet; false when the printer gave up.
+// The game's evaluations as the window draws them, across the column and a third as high,
+// half a line below the moves.
+QRect PrintEvaluationGraph(TScoreSheet& sheet, const TEvaluationSeries& series) {
+    const TPageLayout& layout = sheet.Layout();
+    const int height = layout.ColumnWidth / 3;
+    sheet.MakeRoom(height + layout.LineHeight);
+    sheet.AdvanceY(layout.LineHeight / 2);
+    const QRect frame(layout.ColumnLeft(sheet.Column()), sheet.Y(), layout.ColumnWidth, height);
+    DrawEvaluationGraph(sheet.Painter(), frame, series, std::nullopt,
+                        std::max(layout.LineHeight / 16, 1));
+    sheet.AdvanceY(height + layout.LineHeight / 2);
+    return frame;
+}
+
+// One copy, steps 1 to 8 of the score sheet; false when the printer gave up.
 bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& choices,
                bool firstCopy, TPrintOutcome& outcome) {
     const TSettingsRecord& s = SettingsRecord;
@@ -88,6 +104,12 @@ bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& 
             PrintMove(sheet, record, ply, fixedTable);
     // 7. The last line.
     sheet.Flush();
+    // 8. The evaluation graph of a game that has evaluations.
+    if (const TEvaluationSeries series = EvaluationSeries(record);
+        series.Any() && !sheet.Failed()) {
+        outcome.GraphFrame = PrintEvaluationGraph(sheet, series);
+        outcome.GraphPage = sheet.Page();
+    }
     outcome.Pages = sheet.Page();
     return !sheet.Failed();
 }

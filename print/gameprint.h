@@ -1,5 +1,6 @@
 // Printing the game as a score sheet: the header with the game information, the moves with
-// their comments, the diagram of the position reached and the moves after it.
+// their comments, the diagram of the position reached, the moves after it and the graph of
+// the game's evaluations.
 #pragma once
 
 #include "engine/types.h"
@@ -41,6 +42,9 @@ struct TPrintOutcome {
     // The diagram's frame in device pixels and its page (of the last copy); page 0 for none.
     int DiagramPage = 0;
     QRect DiagramFrame;
+    // The evaluation graph's likewise; page 0 when the game has no evaluations.
+    int GraphPage = 0;
+    QRect GraphFrame;
 };
 
 // The label of a field: the language file's headings (2301-2309, 2001 and 2002) and their

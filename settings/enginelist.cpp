@@ -88,19 +88,54 @@ std::vector<std::string> EngineArgumentList(const TEngineEntry& entry) {
 }
 
 std::vector<std::pair<std::string, std::string>> EngineOptionList(const TEngineEntry& entry) {
+    // 1. Pairs part at a semicolon and name from value at the first "=", unless a backslash
+    //    holds either (or itself) inside a name or a value.
     std::vector<std::pair<std::string, std::string>> options;
-    std::string_view rest = entry.Options;
-    while (!rest.empty()) {
-        const size_t end = std::min(rest.find(';'), rest.size());
-        const std::string_view pair = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        const size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string name(TrimBlanks(pair.substr(0, equals)));
-        if (!name.empty())
-            options.emplace_back(name, std::string(TrimBlanks(pair.substr(equals + 1))));
+    std::string name, value;
+    bool inValue = false, equals = false;
+    auto finish = [&] {
+        const std::string trimmed(TrimBlanks(name));
+        if (equals && !trimmed.empty())
+            options.emplace_back(trimmed, std::string(TrimBlanks(value)));
+        name.clear();
+        value.clear();
+        inValue = equals = false;
+    };
+    const std::string& text = entry.Options;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        const bool escaped = c == '\\' && i + 1 < text.size() &&
+                             (text[i + 1] == ';' || text[i + 1] == '=' || text[i + 1] == '\\');
+        if (escaped) {
+            c = text[++i];
+        } else if (c == ';') {
+            finish();
+            continue;
+        } else if (c == '=' && !inValue) {
+            inValue = equals = true;
+            continue;
+        }
+        (inValue ? value : name) += c;
     }
+    finish();
     return options;
+}
+
+std::string EngineOptionsText(const std::vector<std::pair<std::string, std::string>>& options) {
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == ';' || c == '=' || c == '\\') out += '\\';
+            out += c;
+        }
+        return out;
+    };
+    std::string text;
+    for (const auto& [name, value] : options) {
+        if (!text.empty()) text += ';';
+        text += escaped(name) + '=' + escaped(value);
+    }
+    return text;
 }
 
 } // namespace velmor

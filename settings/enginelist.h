@@ -21,7 +21,8 @@ struct TEngineEntry {
     std::string Arguments;
     // The program's current folder; empty keeps Velmor's.
     std::string Folder;
-    // UCI options as "Name=Value" pairs parted by semicolons.
+    // UCI options as "Name=Value" pairs parted by semicolons; a backslash before ";", "="
+    // or itself keeps it in a name or a value. An empty value presses a button.
     std::string Options;
     friend bool operator==(const TEngineEntry&, const TEngineEntry&) = default;
 };
@@ -45,5 +46,7 @@ const TEngineEntry* FindEngineEntry(const TEngineChoice& choice, const std::stri
 std::vector<std::string> EngineArgumentList(const TEngineEntry& entry);
 // The options as name/value pairs; a pair without "=" or without a name is skipped.
 std::vector<std::pair<std::string, std::string>> EngineOptionList(const TEngineEntry& entry);
+// The Options text of such pairs, read back by EngineOptionList as they were.
+std::string EngineOptionsText(const std::vector<std::pair<std::string, std::string>>& options);
 
 } // namespace velmor

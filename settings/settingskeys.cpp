@@ -92,6 +92,8 @@ std::vector<TSettingKey> BuildTable() {
         Bool(o, "AllowDraw", sgStrength, &R::AllowDraw),
         Bool(o, "ValidateBoard", sgStrength, &R::ValidateBoard),
         Int(o, "SearchDepth", sgStrength, &R::SearchDepth, 0, 23),
+        Bool(o, "PlayAtRating", sgStrength, &R::PlayAtRating),
+        Int(o, "Rating", sgStrength, &R::Rating, LowestRating, HighestRating),
         Store(o, "StoreStrength", sgStrength, &R::StoreStrength),
         Int(b, "ShowButtons", sgDisplay, &R::ShowButtons, 0, 2),
         Bool(b, "ShowTaken", sgDisplay, &R::ShowTaken),

@@ -115,6 +115,8 @@ void DefaultStrength(TSettingsRecord& r) {
     r.AllowDraw = true;
     r.ValidateBoard = true;
     r.SearchDepth = 5;
+    r.PlayAtRating = false;
+    r.Rating = DefaultRating;
     r.StoreStrength = false;
 }
 

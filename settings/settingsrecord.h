@@ -11,6 +11,11 @@
 namespace velmor {
 
 constexpr int32_t SettingsVersion = 35;
+// The ratings the built-in engine can be asked to play at (the engine's strength table
+// spans the same range), and the one a new settings file starts with.
+constexpr int32_t LowestRating = 1000;
+constexpr int32_t HighestRating = 1700;
+constexpr int32_t DefaultRating = 1350;
 
 // Indexes into TSettingsRecord::Letters.
 enum TLetterIndex : uint8_t {
@@ -52,6 +57,9 @@ struct TSettingsRecord {
     bool AllowDraw = false;
     bool ValidateBoard = false;
     int32_t SearchDepth = 0;
+    // The built-in engine plays at about this rating, in place of the search depth.
+    bool PlayAtRating = false;
+    int32_t Rating = 0;
     bool StoreStrength = false;
     // Board: display
     int32_t ShowButtons = 0;

@@ -1,7 +1,6 @@
-// Playing sounds through Qt Multimedia. One sink plays at a time; the words of a sentence
-// are joined into one stream so they follow each other without a gap. Waiting runs a local
-// event loop that holds user input back, so the window keeps painting and its clocks keep
-// running while a sentence is spoken.
+// Playing sounds through Qt Multimedia. One sink, opened at the first sound and kept, takes
+// the queued sounds back to back from a feeding timer, so the words of a sentence and the
+// sentences after it follow each other without a gap and nothing waits in a loop of its own.
 #include "speech/qtsoundbackend.h"
 
 #include "platform/files.h"
@@ -10,11 +9,8 @@
 
 #include <QApplication>
 #include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
-#include <QEventLoop>
+#include <QIODevice>
 #include <QMediaDevices>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -23,11 +19,12 @@ namespace velmor {
 
 namespace {
 
-// The output's own buffer sounds for a moment after the last bytes were taken. A sound's
-// end is known from its length and this, not from the sink's state, which some outputs
-// leave active long after the data ran out.
+// The output's own buffer sounds for a moment after the last bytes were taken.
 constexpr int64_t OutputLatencyMs = 100;
-constexpr int PollIntervalMs = 10;
+// The sink holds this much ahead: enough that a busy moment of the window leaves no gap,
+// little enough that a stop is heard at once.
+constexpr int SinkBufferMs = 250;
+constexpr int FeedIntervalMs = 20;
 
 QAudioFormat SpeechFormat() {
     QAudioFormat f;
@@ -67,26 +64,16 @@ QByteArray Render(const TWavSound& sound, const QAudioFormat& f) {
 
 } // namespace
 
-// One sound on its way out: the bytes, the device reading them and the sink playing them.
-struct TQtSoundBackend::TPlaying {
-    QByteArray Pcm;
-    QBuffer Buffer;
-    QAudioSink Sink;
-    TPlaying(const QAudioDevice& device, const QAudioFormat& format, QByteArray pcm)
-        : Pcm(std::move(pcm)), Sink(device, format) {
-        Buffer.setData(Pcm);
-    }
-    ~TPlaying() { Sink.stop(); }
-};
-
 TQtSoundBackend::TQtSoundBackend() : device(QMediaDevices::defaultAudioOutput()) {
     if (device.isNull()) return;
     format = SpeechFormat();
     if (!device.isFormatSupported(format)) format = device.preferredFormat();
+    feeder.setInterval(FeedIntervalMs);
+    QObject::connect(&feeder, &QTimer::timeout, [this] { Feed(); });
 }
 
 TQtSoundBackend::~TQtSoundBackend() {
-    Stop();
+    Close();
 }
 
 const TWavSound* TQtSoundBackend::Load(const std::string& file) {
@@ -102,71 +89,62 @@ const TWavSound* TQtSoundBackend::Load(const std::string& file) {
     return found->second ? &*found->second : nullptr;
 }
 
-bool TQtSoundBackend::Start(const TWavSound& sound) {
-    // 1. Nothing to play leaves the sound that plays alone.
-    if (device.isNull() || sound.Samples.empty()) return false;
-    // 2. A sound still playing is cut off; one that has had its time finishes on its own.
-    //    Whoever waited for it is done either way.
-    if (IsPlaying()) {
-        Stop();
-    } else {
-        draining = std::move(playing);
-        for (QEventLoop* loop : waiting) loop->quit();
-    }
-    // 3. The new sound on a sink of its own.
-    auto next = std::make_unique<TPlaying>(device, format, Render(sound, format));
-    if (!next->Buffer.open(QIODevice::ReadOnly)) return false;
-    next->Sink.start(&next->Buffer);
-    if (next->Sink.error() != QAudio::NoError && next->Sink.error() != QAudio::UnderrunError)
-        return false;
-    playing = std::move(next);
-    endMs = MonotonicMs() + sound.DurationMs() + OutputLatencyMs;
+bool TQtSoundBackend::OpenSink() {
+    if (sink) return output != nullptr;
+    sink = std::make_unique<QAudioSink>(device, format);
+    sink->setBufferSize(format.bytesForDuration(int64_t{SinkBufferMs} * 1000));
+    output = sink->start();
+    return output != nullptr;
+}
+
+bool TQtSoundBackend::Queue(const TWavSound& sound) {
+    if (device.isNull() || sound.Samples.empty() || !OpenSink()) return false;
+    queued.push_back(Render(sound, format));
+    Feed();
+    if (!queued.empty()) feeder.start();
     return true;
 }
 
-bool TQtSoundBackend::IsPlaying() const {
-    return playing && playing->Sink.state() != QAudio::StoppedState && MonotonicMs() < endMs;
+void TQtSoundBackend::Feed() {
+    // Hands over as much as the sink has room for; the rest waits for the next tick.
+    while (output && !queued.empty()) {
+        const qsizetype room = sink->bytesFree();
+        if (room <= 0) break;
+        const QByteArray& front = queued.front();
+        const qsizetype length = std::min(room, front.size() - queuedAt);
+        const qint64 written = output->write(front.constData() + queuedAt, length);
+        if (written <= 0) break;
+        queuedAt += written;
+        heardByMs = std::max(heardByMs, MonotonicMs()) + format.durationForBytes(written) / 1000;
+        if (queuedAt == front.size()) {
+            queued.pop_front();
+            queuedAt = 0;
+        }
+    }
+    if (queued.empty()) feeder.stop();
 }
 
-bool TQtSoundBackend::PlayWait(const TSentence& files) {
-    // 1. The words that are there, joined into one sound.
+bool TQtSoundBackend::PlaySentence(const TSentence& files) {
+    // The words that are there, joined into one sound.
     TWavSound sentence;
     for (const std::string& file : files)
         if (const TWavSound* word = Load(file))
             sentence.Samples.insert(sentence.Samples.end(), word->Samples.begin(),
                                     word->Samples.end());
-    // 2. Played to its end.
-    if (!Start(sentence)) return false;
-    WaitForFreeChannel();
-    return true;
+    return Queue(sentence);
 }
 
 bool TQtSoundBackend::PlayAsync(const std::string& file) {
     const TWavSound* sound = Load(file);
-    return sound != nullptr && Start(*sound);
+    return sound != nullptr && Queue(*sound);
 }
 
-bool TQtSoundBackend::PlayIfFree(const TWavSound& sound) {
-    if (IsPlaying()) return false;
-    return Start(sound);
+bool TQtSoundBackend::PlayWhenFree(const TWavSound& sound) {
+    return Queue(Resampled(sound, SpeechSampleRate));
 }
 
-void TQtSoundBackend::WaitForFreeChannel() {
-    if (!IsPlaying()) return;
-    QEventLoop loop;
-    waiting.push_back(&loop);
-    QTimer poll;
-    poll.setInterval(PollIntervalMs);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (!IsPlaying()) loop.quit();
-    });
-    poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waiting.erase(std::find(waiting.begin(), waiting.end(), &loop));
-}
-
-void TQtSoundBackend::ProcessPendingEvents() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+bool TQtSoundBackend::Playing() const {
+    return !queued.empty() || MonotonicMs() < heardByMs + OutputLatencyMs;
 }
 
 void TQtSoundBackend::Beep(TBeep) {
@@ -175,10 +153,19 @@ void TQtSoundBackend::Beep(TBeep) {
 }
 
 void TQtSoundBackend::Stop() {
-    playing.reset();
-    draining.reset();
-    endMs = 0;
-    for (QEventLoop* loop : waiting) loop->quit();
+    // What the sink already holds is a fraction of a second; the rest is dropped.
+    queued.clear();
+    queuedAt = 0;
+    heardByMs = 0;
+    feeder.stop();
+}
+
+void TQtSoundBackend::Close() {
+    Stop();
+    output = nullptr;
+    if (sink) sink->stop();
+    sink.reset();
+    device = QAudioDevice();
 }
 
 } // namespace velmor

@@ -7,13 +7,16 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QByteArray>
+#include <QTimer>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class QEventLoop;
+class QAudioSink;
+class QIODevice;
 
 namespace velmor {
 
@@ -24,32 +27,34 @@ public:
 
     bool HasDevice() const { return !device.isNull(); }
 
-    bool PlayWait(const TSentence& files) override;
+    bool PlaySentence(const TSentence& files) override;
     bool PlayAsync(const std::string& file) override;
-    bool PlayIfFree(const TWavSound& sound) override;
-    void WaitForFreeChannel() override;
-    void ProcessPendingEvents() override;
+    bool PlayWhenFree(const TWavSound& sound) override;
+    bool Playing() const override;
     void Beep(TBeep kind) override;
     void Stop() override;
+    void Close() override;
 
 private:
-    struct TPlaying;
-
     const TWavSound* Load(const std::string& file);
-    bool Start(const TWavSound& sound);
-    bool IsPlaying() const;
+    bool Queue(const TWavSound& sound);
+    bool OpenSink();
+    void Feed();
 
     QAudioDevice device;
     QAudioFormat format;
-    std::unique_ptr<TPlaying> playing;
-    // The sound before, which has had its time but may still sound from the output's own
-    // buffer: it is let finish rather than cut.
-    std::unique_ptr<TPlaying> draining;
-    // When the sound playing now has been heard to its end, by the monotonic clock.
-    int64_t endMs = 0;
+    // One sink for the whole run, fed from the queue as it has room: opening and closing a
+    // sink per sound lets the audio server's client run the event loop at unforeseen
+    // moments, and a key handled there could close the window under the sound's feet.
+    std::unique_ptr<QAudioSink> sink;
+    QIODevice* output = nullptr;
+    QTimer feeder;
+    // The rendered bytes still to be handed to the sink, sound after sound.
+    std::deque<QByteArray> queued;
+    qsizetype queuedAt = 0;
+    // When the last bytes handed over will have been heard, by the monotonic clock.
+    int64_t heardByMs = 0;
     std::map<std::string, std::optional<TWavSound>> loaded;
-    // The local loops waiting for the sound; a stop ends them all.
-    std::vector<QEventLoop*> waiting;
 };
 
 } // namespace velmor

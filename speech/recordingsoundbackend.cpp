@@ -1,13 +1,10 @@
 // The recording sound backend.
 #include "speech/recordingsoundbackend.h"
 
-#include <utility>
-
 namespace velmor {
 
-bool TRecordingSoundBackend::PlayWait(const TSentence& files) {
+bool TRecordingSoundBackend::PlaySentence(const TSentence& files) {
     Sounds.push_back({TSoundCall::Wait, files});
-    if (DuringWait) std::exchange(DuringWait, nullptr)();
     return !files.empty();
 }
 
@@ -16,11 +13,7 @@ bool TRecordingSoundBackend::PlayAsync(const std::string& file) {
     return true;
 }
 
-bool TRecordingSoundBackend::PlayIfFree(const TWavSound&) {
-    if (BusyChannelCount > 0) {
-        --BusyChannelCount;
-        return false;
-    }
+bool TRecordingSoundBackend::PlayWhenFree(const TWavSound&) {
     Sounds.push_back({TSoundCall::Memory, {}});
     return true;
 }

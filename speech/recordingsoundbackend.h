@@ -4,7 +4,6 @@
 
 #include "speech/soundbackend.h"
 
-#include <functional>
 #include <vector>
 
 namespace velmor {
@@ -20,20 +19,19 @@ struct TRecordedSound {
 class TRecordingSoundBackend : public TSoundBackend {
 public:
     std::vector<TRecordedSound> Sounds;
-    // The next PlayIfFree calls that find the channel taken; each is followed by a wait.
-    int BusyChannelCount = 0;
-    int ChannelWaits = 0;
     int Stops = 0;
-    // Runs inside the next PlayWait, as a timer firing while a sentence is spoken would.
-    std::function<void()> DuringWait;
+    // What Playing answers: a test says when the sounds asked for have been heard.
+    bool StillPlaying = false;
 
-    bool PlayWait(const TSentence& files) override;
+    bool PlaySentence(const TSentence& files) override;
     bool PlayAsync(const std::string& file) override;
-    bool PlayIfFree(const TWavSound& sound) override;
-    void WaitForFreeChannel() override { ++ChannelWaits; }
-    void ProcessPendingEvents() override {}
+    bool PlayWhenFree(const TWavSound& sound) override;
+    bool Playing() const override { return StillPlaying; }
     void Beep(TBeep kind) override;
-    void Stop() override { ++Stops; }
+    void Stop() override {
+        ++Stops;
+        StillPlaying = false;
+    }
 };
 
 } // namespace velmor

@@ -1,5 +1,7 @@
-// The sound service the speech plays through: files by bare name, waiting or not, a sound
-// held in memory, and the system beeps. One sound plays at a time; a new one cuts it off.
+// The sound service the speech plays through: files by bare name, a sound held in memory, and
+// the system beeps. Nothing here waits: every sound takes its turn behind the sounds asked for
+// before it and the call returns at once, so the window keeps taking keys and clicks while a
+// sentence is spoken.
 #pragma once
 
 #include "speech/sentences.h"
@@ -15,22 +17,21 @@ class TSoundBackend {
 public:
     virtual ~TSoundBackend() = default;
 
-    // Plays the files one after another without gaps and returns when the last has finished.
-    // Missing files are left out; false when nothing could be played.
-    virtual bool PlayWait(const TSentence& files) = 0;
-    // Starts a file and returns at once; false when it is missing or cannot play.
+    // The files as one sentence, without gaps, after every sound asked for before. Missing
+    // files are left out; false when nothing could be played.
+    virtual bool PlaySentence(const TSentence& files) = 0;
+    // One file in its turn; false when it is missing or cannot play.
     virtual bool PlayAsync(const std::string& file) = 0;
-    // Starts a sound from memory only when no other sound is playing; false when the channel
-    // is taken or the sound cannot play.
-    virtual bool PlayIfFree(const TWavSound& sound) = 0;
-    // Waits, keeping the window painted and its timers running, until the sound playing now
-    // has ended.
-    virtual void WaitForFreeChannel() = 0;
-    // Lets pending painting and timers run, holding user input back.
-    virtual void ProcessPendingEvents() = 0;
+    // A sound from memory that lets the sounds before it finish first; false when it cannot
+    // play.
+    virtual bool PlayWhenFree(const TWavSound& sound) = 0;
+    // Whether a sound is playing or waiting for its turn.
+    virtual bool Playing() const = 0;
     virtual void Beep(TBeep kind) = 0;
-    // Stops whatever plays.
+    // Cuts off whatever plays and drops whatever waits.
     virtual void Stop() = 0;
+    // Stops and lets the output go for good; later sounds are silent.
+    virtual void Close() { Stop(); }
 };
 
 } // namespace velmor

@@ -1,6 +1,7 @@
 // The program's voice: the announcement after each move, the Speak menu, the clock click and
 // the place sound, played through one sound backend. The main window owns one TSpeech and
-// feeds it plain engine data; nothing here knows the window.
+// feeds it plain engine data; nothing here knows the window. Sounds take their turns in the
+// order they are asked for and no call waits for one to be heard.
 #pragma once
 
 #include "speech/sentences.h"
@@ -42,6 +43,9 @@ public:
     // lower for no sound). Remembers the move and state for the Speak Move command at any
     // level; sounds them as the AudioType setting says from level 2 on.
     void Announce(const TAnnouncement& announcement, int level);
+    // The move and state last reported, sounded as after a move: the end of a jump through
+    // the record, whose plies on the way were reported without sound.
+    void AnnounceLast();
 
     // The sentences, each in the voice of the side named. A null move is no entry.
     void SpeakMove(const TMoveInfo* move, uint8_t sideThatMoved);
@@ -57,9 +61,14 @@ public:
     // The turn passed on the clock: a click when the clock is pressed by hand and sound is on.
     void ClockClick();
     // A piece sprite reached its square; the board has checked AudioType and the game mode.
-    // Waits for a sound still playing to end first.
+    // Plays once the sounds before it have been heard, cutting none of them off.
     void PlacePiece();
     bool HasPlaceSound() const { return placeSound.has_value(); }
+
+    // Whether something is still being said or waits its turn.
+    bool Speaking() const;
+    // Cuts short what is being said and drops what waits.
+    void Silence();
 
     // Stops any sound and lets the place sound go; later calls are silent.
     void Shutdown();
@@ -72,9 +81,6 @@ private:
     std::unique_ptr<TSoundBackend> backend;
     std::optional<TWavSound> placeSound;
     TAnnouncement last;
-    // Counts the sentences begun; a sentence that finds it moved on while it waited was cut
-    // off by a newer one and says no more.
-    int sentences = 0;
     bool shutDown = false;
 };
 

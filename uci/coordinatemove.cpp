@@ -6,7 +6,7 @@
 
 namespace velmor {
 
-bool PlayCoordinateMove(std::string_view text) {
+bool FindCoordinateMove(std::string_view text, TMoveInfo& move) {
     if (text.size() != 4 && text.size() != 5) return false;
     auto file = [](char c) { return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0; };
     auto rank = [](char c) { return c >= '1' && c <= '8' ? c - '0' : 0; };
@@ -30,9 +30,15 @@ bool PlayCoordinateMove(std::string_view text) {
     for (int i = 0; moves[i].Piece != 0; ++i) {
         bool promotes = moves[i].Special == SpecialPromotion;
         if (promotes != (promotion != 0) || (promotes && moves[i].Piece != promotion)) continue;
-        return EnterGameMove(moves[i]);
+        move = moves[i];
+        return true;
     }
     return false;
+}
+
+bool PlayCoordinateMove(std::string_view text) {
+    TMoveInfo move;
+    return FindCoordinateMove(text, move) && EnterGameMove(move);
 }
 
 } // namespace velmor

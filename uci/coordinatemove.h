@@ -2,6 +2,8 @@
 // on the engine as game moves.
 #pragma once
 
+#include "engine/types.h"
+
 #include <string_view>
 
 namespace velmor {
@@ -9,5 +11,8 @@ namespace velmor {
 // Plays the move on the engine's game position; false (nothing played) when the text is not
 // a coordinate move or the move is not legal there.
 bool PlayCoordinateMove(std::string_view text);
+// The legal move of that text in the engine's game position, without playing it; false when
+// there is none.
+bool FindCoordinateMove(std::string_view text, TMoveInfo& move);
 
 } // namespace velmor

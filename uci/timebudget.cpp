@@ -7,10 +7,14 @@
 
 namespace velmor {
 
-int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly) {
+int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly,
+                         int64_t overheadMs) {
+    const int64_t extra = std::max<int64_t>(0, overheadMs - MoveOverheadMs);
     // 1. A fixed time per move, less a little for the way back to the client.
     if (go.MoveTime >= 0)
-        return std::max<int64_t>(1, go.MoveTime - std::min(go.MoveTime / 10, MoveOverheadMs));
+        return std::max<int64_t>(
+            1,
+            go.MoveTime - std::min(go.MoveTime / 10, std::min(overheadMs, MoveOverheadMs)) - extra);
     // 2. Without the own clock there is no limit.
     const int64_t left = sideToMove == White ? go.WTime : go.BTime;
     const int64_t increment = sideToMove == White ? go.WInc : go.BInc;
@@ -29,7 +33,7 @@ int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly)
         budget = std::min(budget, left - reserve);
     else
         budget = std::min(increment / 2, left / 2);
-    return std::max<int64_t>(1, budget);
+    return std::max<int64_t>(1, budget - extra);
 }
 
 } // namespace velmor

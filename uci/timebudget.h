@@ -19,6 +19,9 @@ constexpr int64_t ReserveFloorMs = 100;
 // The budget for the side to move (White 0, Black 1) at the game's ply (0 for White's first
 // move); -1 when the command sets no time limit (depth only, infinite, or no clock at all).
 // A budget is never below 1 ms.
-int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly);
+// overheadMs is what the client says it loses per move; beyond the built-in share it comes
+// off every budget.
+int64_t ThinkingBudgetMs(const UciGoLimits& go, uint8_t sideToMove, int gamePly,
+                         int64_t overheadMs = MoveOverheadMs);
 
 } // namespace velmor

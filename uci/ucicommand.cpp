@@ -16,6 +16,15 @@ namespace {
 constexpr int64_t LongestTimeMs = 1'000'000'000'000;
 constexpr int MostMovesToGo = 100'000;
 constexpr int DeepestDepth = 1'000;
+constexpr int64_t MostNodes = 1'000'000'000'000'000;
+constexpr int LongestMate = 1'000;
+
+bool IsGoKeyword(std::string_view word) {
+    for (std::string_view keyword : {"searchmoves", "ponder", "wtime", "btime", "winc", "binc",
+                                     "movestogo", "depth", "nodes", "mate", "movetime", "infinite"})
+        if (word == keyword) return true;
+    return false;
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -101,11 +110,19 @@ void ReadGo(const std::vector<std::string_view>& words, std::size_t at, UciGoLim
             number(go.MovesToGo, MostMovesToGo);
         else if (word == "depth")
             number(go.Depth, DeepestDepth);
+        else if (word == "nodes")
+            number(go.Nodes, MostNodes);
+        else if (word == "mate")
+            number(go.Mate, LongestMate);
+        else if (word == "searchmoves")
+            // The moves run up to the next keyword; the session judges each.
+            while (i + 1 < words.size() && !IsGoKeyword(words[i + 1]))
+                go.SearchMoves.emplace_back(words[++i]);
         else if (word == "infinite")
             go.Infinite = true;
         else if (word == "ponder")
             go.Ponder = true;
-        // Anything else (searchmoves and its moves, nodes, mate) is not supported and skipped.
+        // Anything else is skipped.
     }
 }
 

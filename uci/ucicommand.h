@@ -34,6 +34,12 @@ struct UciGoLimits {
     int Depth = 0;
     bool Infinite = false;
     bool Ponder = false;
+    // -1 where none was given.
+    int64_t Nodes = -1;
+    // Mate in this many moves (0: not asked).
+    int Mate = 0;
+    // The root moves to search, as given (empty: all).
+    std::vector<std::string> SearchMoves;
 };
 
 struct UciCommand {

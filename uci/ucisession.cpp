@@ -5,6 +5,7 @@
 #include "uci/ucisession.h"
 
 #include "engine/interface.h"
+#include "engine/strength.h"
 #include "gamefiles/fen.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -26,6 +27,57 @@ constexpr int MatePly = 128;
 constexpr int MateThreshold = 28800;
 // Slices run while ending a search on stop: short, so that the bestmove follows at once.
 constexpr int EndingSliceMs = 1;
+constexpr int MostPvLines = 10;
+constexpr int64_t LongestOverheadMs = 5000;
+// The root move under search is told once a search has run this long, and then at most
+// this often: a client shows it for long searches, and short ones need no such chatter.
+constexpr int64_t RootMoveFirstMs = 500;
+constexpr int64_t RootMoveEveryMs = 100;
+
+// A start that only Chess960 has: castling named by rook files, or a castling right whose
+// king or rook stands where the standard game never puts them.
+bool IsChess960Start(std::string_view fen, const PositionText& text) {
+    std::size_t at = 0;
+    for (int field = 0; field < 2; ++field) {
+        at = fen.find_first_of(" \t", fen.find_first_not_of(" \t", at));
+        if (at == std::string_view::npos) return false;
+    }
+    std::size_t start = fen.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) return false;
+    std::string_view castling = fen.substr(start, fen.find_first_of(" \t", start) - start);
+    for (char c : castling) {
+        if ((c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h')) return true;
+        if (c != 'K' && c != 'Q' && c != 'k' && c != 'q') continue;
+        const uint8_t colour = c == 'K' || c == 'Q' ? White : Black;
+        const bool kingSide = c == 'K' || c == 'k';
+        const int rank = colour == White ? 1 : 8;
+        auto holds = [&](int file, uint8_t piece) {
+            const TBoardCell& cell = text.Board.At(file, rank);
+            return cell.Piece == piece && cell.Colour == colour;
+        };
+        int king = 0;
+        for (int file = 1; file <= 8; ++file)
+            if (holds(file, King)) king = file;
+        if (king == 0 || (king == 5 && holds(kingSide ? 8 : 1, Rook))) continue;
+        // The king elsewhere on its rank, or on e with the right's rook nearer than the corner.
+        for (int file = kingSide ? king + 1 : king - 1; file >= 1 && file <= 8;
+             file += kingSide ? 1 : -1)
+            if (holds(file, Rook)) return true;
+    }
+    return false;
+}
+
+bool ParseCheck(const std::string& value, bool& out) {
+    if (EqualsNoCase(value, "true")) {
+        out = true;
+        return true;
+    }
+    if (EqualsNoCase(value, "false")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
 
 bool IsStandardStart(const PositionText& text) {
     PositionText standard = StandardPosition();
@@ -56,6 +108,8 @@ std::string UciScore(int value) {
 }
 
 UciSession::UciSession(std::function<void(std::string_view)> write) : Output(std::move(write)) {
+    Rating = FullStrengthRating;
+    OverheadMs = MoveOverheadMs;
     InitEngineTables();
     LoadOpeningBook();
     ApplyPosition();
@@ -81,6 +135,7 @@ bool UciSession::Handle(const UciCommand& command) {
         StartPos = true;
         Fen.clear();
         Moves.clear();
+        Refused = false;
         ApplyPosition();
         break;
     case UciVerb::Position:
@@ -88,7 +143,15 @@ bool UciSession::Handle(const UciCommand& command) {
         StartPos = command.StartPos;
         Fen = command.Fen;
         Moves = command.Moves;
-        if (!ApplyPosition())
+        Refused = !StartPos && IsChess960Start(Fen, [this] {
+            PositionText text = StandardPosition();
+            FENBoard(Fen, text);
+            return text;
+        }());
+        if (Refused)
+            Write(
+                "info string refused: a Chess960 position; this engine plays standard chess only");
+        else if (!ApplyPosition())
             Write("info string not a playable position");
         else if (Applied < Moves.size())
             Write("info string not a legal move: " + Moves[Applied]);
@@ -125,26 +188,62 @@ void UciSession::Identify() {
     Write("option name Depth type spin default 23 min 1 max 23");
     Write("option name Seed type spin default 0 min 0 max 2147483647");
     Write("option name Ponder type check default false");
+    Write("option name MultiPV type spin default 1 min 1 max " + std::to_string(MostPvLines));
+    Write("option name UCI_LimitStrength type check default false");
+    Write("option name UCI_Elo type spin default " + std::to_string(FullStrengthRating) + " min " +
+          std::to_string(WeakestRating) + " max " + std::to_string(FullStrengthRating));
+    Write("option name Move Overhead type spin default " + std::to_string(MoveOverheadMs) +
+          " min 0 max " + std::to_string(LongestOverheadMs));
     Write("uciok");
 }
 
 void UciSession::SetOption(const std::string& name, const std::string& value) {
-    const std::optional<int> parsed = ParseNumber<int>(value);
-    const bool isNumber = parsed.has_value();
-    const int number = parsed.value_or(0);
-    if (EqualsNoCase(name, "OwnBook")) {
-        if (EqualsNoCase(value, "true"))
-            OwnBook = true;
-        else if (EqualsNoCase(value, "false"))
-            OwnBook = false;
+    const std::optional<int64_t> parsed = ParseClampedNumber(value, INT_MIN, INT_MAX);
+    const int number = static_cast<int>(parsed.value_or(0));
+    auto refuse = [&](const std::string& why) {
+        Write("info string refused: option " + name + " " + why);
+    };
+    auto check = [&](bool& field) {
+        if (!ParseCheck(value, field)) refuse("takes true or false, not \"" + value + "\"");
+    };
+    // A spin value outside its range is taken at the nearest end.
+    auto spin = [&](auto apply) {
+        if (parsed)
+            apply();
+        else
+            refuse("takes a number, not \"" + value + "\"");
+    };
+    if (name.empty()) {
+        // A setoption without a name is no command at all.
+    } else if (EqualsNoCase(name, "OwnBook")) {
+        check(OwnBook);
     } else if (EqualsNoCase(name, "Depth")) {
-        if (isNumber) DepthCap = std::clamp(number, 1, MaxDepthOption);
+        spin([&] { DepthCap = std::clamp(number, 1, MaxDepthOption); });
     } else if (EqualsNoCase(name, "Seed")) {
         // 0 leaves the seed from the clock.
-        if (isNumber && number >= 0) Seed = static_cast<uint64_t>(number);
+        spin([&] { Seed = static_cast<uint64_t>(std::max(number, 0)); });
         if (Seed != 0) SetEngineSeed(Seed);
+    } else if (EqualsNoCase(name, "Ponder")) {
+        // It only tells the engine that the client may send go ponder.
+        bool ponder = false;
+        check(ponder);
+    } else if (EqualsNoCase(name, "MultiPV")) {
+        spin([&] { PvLines = std::clamp(number, 1, MostPvLines); });
+    } else if (EqualsNoCase(name, "UCI_LimitStrength")) {
+        check(LimitStrength);
+    } else if (EqualsNoCase(name, "UCI_Elo")) {
+        spin([&] { Rating = std::clamp(number, WeakestRating, FullStrengthRating); });
+    } else if (EqualsNoCase(name, "Move Overhead")) {
+        spin([&] { OverheadMs = std::clamp<int64_t>(number, 0, LongestOverheadMs); });
+    } else if (EqualsNoCase(name, "UCI_Chess960")) {
+        bool chess960 = false;
+        if (ParseCheck(value, chess960) && chess960)
+            refuse("is not supported: this engine plays standard chess only");
+        else if (!ParseCheck(value, chess960))
+            refuse("takes true or false, not \"" + value + "\"");
+    } else {
+        Write("info string refused: unknown option " + name);
     }
-    // Ponder only tells the client that it may send go ponder; other names are not ours.
 }
 
 bool UciSession::ApplyPosition() {
@@ -179,16 +278,47 @@ bool UciSession::ApplyPosition() {
     return true;
 }
 
+bool UciSession::SetSearchLimits(const UciGoLimits& limits) {
+    // 1. The root moves: each one named must be legal here, else the client hears of it.
+    std::vector<TMoveInfo> rootMoves;
+    for (const std::string& text : limits.SearchMoves) {
+        TMoveInfo move;
+        if (FindCoordinateMove(text, move))
+            rootMoves.push_back(move);
+        else
+            Write("info string refused: searchmoves " + text + " is not a legal move here");
+    }
+    if (!limits.SearchMoves.empty() && rootMoves.empty()) return false;
+    SetRootMoves(rootMoves.data(), static_cast<int>(rootMoves.size()));
+    // 2. Several lines, a node count and the rating's variety.
+    SetPvLines(PvLines);
+    SetNodeLimit(limits.Nodes);
+    if (LimitStrength && Rating < FullStrengthRating)
+        SetRootVariety(StrengthForRating(Rating).Variety);
+    // 3. An analysis of chosen moves or several lines wants the search, not the book.
+    if (!rootMoves.empty() || PvLines > 1 || limits.Mate > 0) SetBookMoves(0);
+    return true;
+}
+
 void UciSession::Go(const UciGoLimits& limits) {
     // 1. The position afresh: the engine played its last move inside itself.
-    if (!ApplyPosition()) {
+    if (Refused || !ApplyPosition() || !SetSearchLimits(limits)) {
         Write("bestmove 0000");
         return;
     }
-    // 2. The depth: the command's, within the option's cap.
-    SetSearchDepth(limits.Depth > 0 ? std::min(limits.Depth, DepthCap) : DepthCap);
-    // 3. The clock: infinite has none; ponder keeps its budget for the ponderhit.
-    BudgetMs = limits.Infinite ? -1 : ThinkingBudgetMs(limits, SideToMove, Ply);
+    // 2. The depth: the command's, within the option's cap; a mate in n needs 2n - 1 plies,
+    //    and a rating has a cap of its own.
+    const bool rated = LimitStrength && Rating < FullStrengthRating;
+    const TStrengthLevel level = StrengthForRating(Rating);
+    int depth = limits.Depth > 0 ? std::min(limits.Depth, DepthCap) : DepthCap;
+    if (limits.Mate > 0) depth = std::min(depth, 2 * std::min(limits.Mate, MaxDepthOption) - 1);
+    if (rated) depth = std::min(depth, level.Depth);
+    SetSearchDepth(depth);
+    // 3. The clock: infinite has none; ponder keeps its budget for the ponderhit; a rating
+    //    caps the time of each move.
+    BudgetMs = limits.Infinite ? -1 : ThinkingBudgetMs(limits, SideToMove, Ply, OverheadMs);
+    if (rated && level.MoveMs >= 0 && !limits.Infinite)
+        BudgetMs = BudgetMs < 0 ? level.MoveMs : std::min<int64_t>(BudgetMs, level.MoveMs);
     Hold = limits.Infinite || limits.Ponder;
     StartMs = MonotonicMs();
     DeadlineMs = !Hold && BudgetMs >= 0 ? StartMs + BudgetMs : -1;
@@ -196,6 +326,9 @@ void UciSession::Go(const UciGoLimits& limits) {
     ReportedDepth = -1;
     ReportedLine.clear();
     ReportedValue = 0;
+    std::fill(std::begin(ReportedLineDepth), std::end(ReportedLineDepth), 0);
+    ReportedRootMove.clear();
+    RootMoveReportMs = 0;
     // 4. The engine's own budget never runs out: the deadline above ends the search.
     StartThinking(INT_MAX);
     Phase = spThinking;
@@ -216,7 +349,9 @@ void UciSession::Slice(int sliceMs) {
     // 2. One slice, and what it found.
     TEngineStatus status = esThinking;
     ThinkSliceMs(std::max(sliceMs, 1), status);
-    ReportInfo();
+    ReportInfo(status != esThinking);
+    ReportLines();
+    ReportCurrentMove();
     if (status == esThinking) return;
     // 3. Over: report now, or hold the move for stop or ponderhit.
     if (Hold)
@@ -236,10 +371,20 @@ void UciSession::EndSearch() {
     }
 }
 
-void UciSession::ReportInfo() {
+void UciSession::ReportInfo(bool over) {
     if (GetEngineFlags() & BookMoveFlag) return;
     int depth = GetIterationDepth();
     if (depth <= 0) return;
+    // With several lines the main one is told with the others once per iteration, and as it
+    // stands when the search is over.
+    if (PvLines > 1 && !over) {
+        int finished = 0;
+        int value = 0;
+        TMoveInfo first[2];
+        if (!GetPvLine(0, finished, value, first, 1) || finished <= ReportedLineDepth[0]) return;
+        ReportedLineDepth[0] = finished;
+        depth = finished;
+    }
     int value = 0;
     TMoveInfo first[2];
     GetMainLine(value, first, 1);
@@ -252,9 +397,47 @@ void UciSession::ReportInfo() {
     int64_t nodes = GetNodeCount64();
     int64_t elapsed = MonotonicMs() - StartMs;
     int64_t nps = nodes * 1000 / std::max<int64_t>(elapsed, 1);
-    Write("info depth " + std::to_string(depth) + " score " + UciScore(value) + " nodes " +
-          std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
-          std::to_string(elapsed) + " pv " + line);
+    Write("info depth " + std::to_string(depth) + " seldepth " +
+          std::to_string(std::max(GetSelectiveDepth(), depth)) + (PvLines > 1 ? " multipv 1" : "") +
+          " score " + UciScore(value) + " nodes " + std::to_string(nodes) + " nps " +
+          std::to_string(nps) + " time " + std::to_string(elapsed) + " pv " + line);
+}
+
+void UciSession::ReportLines() {
+    // The further lines are told once per finished iteration; the main line above as it goes.
+    for (int i = 1; i < PvLines; ++i) {
+        int depth = 0;
+        int value = 0;
+        TMoveInfo moves[MaxDepthOption + 1];
+        if (!GetPvLine(i, depth, value, moves, MaxDepthOption) || depth <= ReportedLineDepth[i] ||
+            moves[0].Piece == 0)
+            continue;
+        ReportedLineDepth[i] = depth;
+        std::string line;
+        for (int m = 0; moves[m].Piece != 0; ++m) line += (m ? " " : "") + CoordinateText(moves[m]);
+        int64_t nodes = GetNodeCount64();
+        int64_t elapsed = MonotonicMs() - StartMs;
+        Write("info depth " + std::to_string(depth) + " seldepth " +
+              std::to_string(std::max(GetSelectiveDepth(), depth)) + " multipv " +
+              std::to_string(i + 1) + " score " + UciScore(value) + " nodes " +
+              std::to_string(nodes) + " nps " +
+              std::to_string(nodes * 1000 / std::max<int64_t>(elapsed, 1)) + " time " +
+              std::to_string(elapsed) + " pv " + line);
+    }
+}
+
+void UciSession::ReportCurrentMove() {
+    const int64_t now = MonotonicMs();
+    if (now - StartMs < RootMoveFirstMs || now - RootMoveReportMs < RootMoveEveryMs) return;
+    TMoveInfo move;
+    int number = 0;
+    if (GetCurrentRootMove(move, number) || move.Piece == 0) return;
+    std::string text = CoordinateText(move);
+    if (text == ReportedRootMove) return;
+    ReportedRootMove = text;
+    RootMoveReportMs = now;
+    Write("info depth " + std::to_string(std::max(GetIterationDepth(), 1)) + " currmove " + text +
+          " currmovenumber " + std::to_string(number));
 }
 
 void UciSession::ReportBestMove() {
@@ -265,6 +448,7 @@ void UciSession::ReportBestMove() {
         return;
     }
     std::string text = "bestmove " + CoordinateText(move);
+    if (GetEngineFlags() & BookMoveFlag) Write("info string book move " + CoordinateText(move));
     TMoveInfo hint;
     if (!GetHintMove(hint) && hint.Piece != 0) text += " ponder " + CoordinateText(hint);
     Write(text);

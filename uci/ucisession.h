@@ -47,8 +47,14 @@ private:
     void Identify();
     void SetOption(const std::string& name, const std::string& value);
     void Go(const UciGoLimits& limits);
+    // The limits beyond depth and time on the engine: root moves, lines, nodes and the
+    // rating's variety; false when a searchmoves list leaves no legal move.
+    bool SetSearchLimits(const UciGoLimits& limits);
     void EndSearch();
-    void ReportInfo();
+    // over: the search has ended, and the main line is told as it ends.
+    void ReportInfo(bool over);
+    void ReportLines();
+    void ReportCurrentMove();
     void ReportBestMove();
 
     std::function<void(std::string_view)> Output;
@@ -56,11 +62,17 @@ private:
     bool OwnBook = true;
     int DepthCap = 23;
     uint64_t Seed = 0;
+    int PvLines = 1;
+    bool LimitStrength = false;
+    int Rating = 0;
+    int64_t OverheadMs = 0;
     // The position: the start, the moves after it, and what applying them gave.
     bool StartPos = true;
     std::string Fen;
     std::vector<std::string> Moves;
     std::size_t Applied = 0;
+    // The last position given was refused (a Chess960 start): no search is made on it.
+    bool Refused = false;
     int Ply = 0;
     uint8_t SideToMove = 0;
     // The search.
@@ -73,6 +85,10 @@ private:
     int ReportedDepth = -1;
     std::string ReportedLine;
     int ReportedValue = 0;
+    // The further lines' last reported depths, and the root move last reported.
+    int ReportedLineDepth[10] = {};
+    std::string ReportedRootMove;
+    int64_t RootMoveReportMs = 0;
 };
 
 // The score of an engine value (1/256 pawn, the mover's view) as UCI writes it:

@@ -34,6 +34,8 @@ TEST_F(ControlTest, TheRunTimeLimitWarnsAMinuteAheadThenCloses) {
     EXPECT_TRUE(boxes.Shown.empty()) << "five minutes are left";
     form->SetFinishTime(1);
     form->FinishTimerTimer();
+    // The warning comes once the tick is over.
+    QCoreApplication::processEvents();
     EXPECT_EQ(LastBox(), MessageText(1021));
     EXPECT_TRUE(form->isVisible());
     form->FinishTimerTimer();

@@ -72,7 +72,10 @@ def options_dialog(program, out):
 
 
 def spoken_move(program, out):
-    # With every sound on, a move typed on the window is said in the male voice.
+    # With every sound on, a move typed on the window is said in the male voice. Two players,
+    # so that no reply is said over it before it is read back.
+    program.key("alt+t")
+    program.wait_state("two-player mode", lambda s: s.mode and s.mode[1] == 4)
     type_into_dialog(program, "Nf3", "the Enter Move dialog")
     words = ["White", "Knight", "On", "g", "1", "To", "f", "3"]
     wanted = [f"M{word}.wav" for word in words]

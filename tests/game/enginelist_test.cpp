@@ -93,6 +93,19 @@ TEST(EngineEntryTest, ArgumentsAndOptionsAreTakenApart) {
         EXPECT_EQ(EngineOptionList({"n", "p", "", "", c.Text}), c.List) << c.Text;
 }
 
+TEST(EngineEntryTest, OptionValuesWithSemicolonsAndEqualsSignsComeBackAsTheyWere) {
+    const std::vector<std::pair<std::string, std::string>> options = {
+        {"Book File", "/books/a;b=c.bin"},
+        {"Path\\Name", "C:\\x"},
+        {"Clear Hash", ""},
+        {"Hash", "64"}};
+    const std::string text = EngineOptionsText(options);
+    EXPECT_EQ(EngineOptionList({"n", "p", "", "", text}), options) << text;
+    // A backslash before anything else stays as it was written.
+    EXPECT_EQ(EngineOptionList({"n", "p", "", "", "Path=/a\\b; X=1\\"}),
+              (std::vector<std::pair<std::string, std::string>>{{"Path", "/a\\b"}, {"X", "1\\"}}));
+}
+
 } // namespace
 
 } // namespace velmor

@@ -94,7 +94,7 @@ protected:
         KillHelpers(log);
         std::remove(log.c_str());
     }
-    TUciEngineSetup Setup(const std::string& mode) {
+    TUciEngineSetup EngineSetup(const std::string& mode) {
         TUciEngineSetup setup;
         setup.Command = {FAKE_UCI_ENGINE, mode, log};
         setup.HandshakeMs = 400;
@@ -109,7 +109,7 @@ TEST_F(EngineProcessTest, TheEngineHoldsOnlyItsThreePipes) {
     // A descriptor this program holds without close-on-exec, as one inherited would be.
     const int stray = open("/dev/null", O_RDONLY);
     ASSERT_GE(stray, 0);
-    TUciPlayer player(Setup("play"));
+    TUciPlayer player(EngineSetup("play"));
     ASSERT_TRUE(player.Prepare());
     close(stray);
     std::map<int, std::string> descriptors;
@@ -128,7 +128,7 @@ TEST_F(EngineProcessTest, TheEngineHoldsOnlyItsThreePipes) {
 }
 
 TEST_F(EngineProcessTest, ACrashTakesTheEnginesHelpersWithItAndIsToldAtOnce) {
-    model.SetPlayer(Black, std::make_shared<TUciPlayer>(Setup("forkcrash:2")));
+    model.SetPlayer(Black, std::make_shared<TUciPlayer>(EngineSetup("forkcrash:2")));
     ASSERT_TRUE(model.SetGamePlay(plPlayWhite));
     Enter("e4");
     ASSERT_TRUE(IdleUntil([&] { return model.Record().EndPly >= 2 || !heard.Errors.empty(); }));

@@ -10,6 +10,7 @@
 //   illegal     answers go with a move that is not legal
 //   hang        stops reading at its first go, and must be killed
 //   waitstop    answers go only once it is told to stop
+//   options     answers as play, and offers an option of every type after uci
 #include "engine/interface.h"
 #include "uci/coordinatemove.h"
 
@@ -88,6 +89,14 @@ int main(int argc, char** argv) {
         if (mode == "silent") continue;
         if (line == "uci") {
             say("id name Fake " + mode);
+            if (mode == "options") {
+                say("option name Hash type spin default 16 min 1 max 1024");
+                say("option name Ponder type check default false");
+                say("option name Style type combo default Normal var Solid var Normal var Risky");
+                say("option name Clear Hash type button");
+                say("option name Book File type string default book.bin");
+                say("option name broken type spin default 3");
+            }
             say("uciok");
         } else if (line == "isready") {
             if (mode != "noready") say("readyok");

@@ -5,8 +5,8 @@
 #include "gamefiles/gametext.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/recordloader.h"
+#include "match/match.h"
 #include "platform/files.h"
-#include "uci/match.h"
 
 #include <gtest/gtest.h>
 

@@ -26,6 +26,11 @@ TEST(UciInfoTest, InfoLinesFillTheWorkingDisplay) {
         {"info string depth 30", {}},
         {"bestmove e2e4", {}},
         {"info   depth\t3  score cp", {0, 3, 0, {}}},
+        // Of several lines only the best is shown; the root move under search is no line.
+        {"info depth 9 seldepth 12 multipv 1 score cp 7 nodes 5 pv e2e4",
+         {7 * 256 / 100, 9, 5, {"e2e4"}}},
+        {"info depth 9 seldepth 12 multipv 2 score cp 5 nodes 5 pv d2d4", {}},
+        {"info depth 9 currmove g1f3 currmovenumber 3", {0, 9, 0, {}}},
     };
     for (const Case& c : cases) {
         TSearchWorking working;

@@ -106,6 +106,7 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
     form->TwoPlayer1Click();
     Play({"e4"});
     form->FinishTimerTimer();
+    QCoreApplication::processEvents();
     EXPECT_EQ(LastBox(), MessageText(1021));
     EXPECT_TRUE(form->isVisible());
     form->FinishTimerTimer();

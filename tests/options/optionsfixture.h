@@ -36,6 +36,8 @@ inline const char* const TestLanguage = "[Introduction]\n"
                                         "1052=of 16\n"
                                         "1053=pixels\n"
                                         "1054=seconds\n"
+                                        "1100=%d: depth %d, %s s\n"
+                                        "1101=full\n"
                                         "2001=White\n"
                                         "2002=Black\n";
 

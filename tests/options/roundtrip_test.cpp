@@ -2,6 +2,8 @@
 // presets, and what a control keeps when its text cannot be saved.
 #include "tests/options/optionsfixture.h"
 
+#include "engine/strength.h"
+
 #include "platform/text.h"
 #include "settings/fontchars.h"
 
@@ -45,6 +47,8 @@ const std::vector<Edit>& Edits() {
         {{{"AllowDraw", "N"}}},
         {{{"ValidateBoard", "N"}}},
         {{{"SearchDepth", "17"}}},
+        {{{"PlayAtRating", "Y"}}},
+        {{{"Rating", "1150"}}},
         {{{"StoreStrength", "Y"}}},
         {{{"ShowButtons", "1"}}},
         {{{"ShowTaken", "N"}}},
@@ -338,6 +342,33 @@ TEST_F(OptionsRecord, FontsThatAreNotInstalledShowTheirStandInsAndAreKept) {
     EXPECT_EQ(Dialog->ScreenFontBox->count(), QFontDatabase::families().size());
     ASSERT_GE(Dialog->FigureFontBox->findText("FreeSerif"), 0);
     EXPECT_LT(Dialog->FigureFontBox->findText("DejaVu Serif"), 0) << "it has no figures";
+}
+
+TEST_F(OptionsRecord, ARatingTakesThePlaceOfTheDepthBar) {
+    TSettingsRecord record = Defaults();
+    record.PlayAtRating = true;
+    record.Rating = 1350;
+    Dialog->LoadOptionsDlg(record);
+    // The rating decides, and its label tells the depth it plays at.
+    EXPECT_FALSE(Dialog->SearchBar->isEnabled());
+    EXPECT_TRUE(Dialog->RatingBar->isEnabled());
+    EXPECT_EQ(Dialog->RatingLabel->text(),
+              QString("1350: depth %1, %2 s")
+                  .arg(StrengthForRating(1350).Depth)
+                  .arg(StrengthForRating(1350).MoveMs / 1000.0, 0, 'f', 2))
+        << Dialog->RatingLabel->text().toStdString();
+    // A drag that stops between two steps lands on the step below.
+    Dialog->RatingBar->setValue(1390);
+    EXPECT_EQ(Dialog->RatingBar->value(), 1350);
+    Dialog->RatingBar->setValue(HighestRating);
+    Dialog->RatingBox->setChecked(false);
+    EXPECT_TRUE(Dialog->SearchBar->isEnabled());
+    EXPECT_FALSE(Dialog->RatingBar->isEnabled());
+    EXPECT_EQ(Dialog->RatingLabel->text(), QString::number(HighestRating) + ": full");
+    TSettingsRecord saved = Defaults();
+    Dialog->SaveOptionsDlg(saved);
+    EXPECT_FALSE(saved.PlayAtRating);
+    EXPECT_EQ(saved.Rating, HighestRating);
 }
 
 } // namespace

@@ -48,9 +48,10 @@ TEST(GameSettings, StrengthCarriesOnlyTheActiveLimitValue) {
         const auto keys = Keys(GameSettingsLines(r));
         std::vector<std::string> expected{"Version", "TimeLimitType"};
         if (value != nullptr) expected.push_back(value);
-        for (const char* k : {"UserLimit", "AutoPress", "UseOpeningLib", "AllowThinkAhead",
-                              "FreezeCoversBoard", "FreezeOnMinimize", "AutoPromote", "AllowResign",
-                              "AllowDraw", "ValidateBoard", "SearchDepth"})
+        for (const char* k :
+             {"UserLimit", "AutoPress", "UseOpeningLib", "AllowThinkAhead", "FreezeCoversBoard",
+              "FreezeOnMinimize", "AutoPromote", "AllowResign", "AllowDraw", "ValidateBoard",
+              "SearchDepth", "PlayAtRating", "Rating"})
             expected.push_back(k);
         EXPECT_EQ(keys, expected) << type;
     }

@@ -247,20 +247,6 @@ TEST_F(SpeechTest, SpeakMoveRepeatsTheLastAnnouncementAtAnyAudioType) {
     EXPECT_TRUE(Sounds().empty());
 }
 
-TEST_F(SpeechTest, ASentenceCutOffByANewerOneSaysNoMore) {
-    TAnnouncement a;
-    a.HasMove = true;
-    a.Move = Move(Knight, "g1", "f3");
-    a.SideThatMoved = White;
-    a.State = gsCheck;
-    const TMoveInfo end[1]{};
-    Speech();
-    Recorder->DuringWait = [&] { Speech().SpeakTurn(end, White); };
-    Speech().Announce(a, 3);
-    EXPECT_EQ(Sounds(), (std::vector<TRecordedSound>{{C::Wait, WhiteKnight},
-                                                     {C::Wait, Words('F', {"Black"})}}));
-}
-
 TEST_F(SpeechTest, RanksFilesAndTurnInTheVoiceOfTheSideThatMoved) {
     TBoardArray board;
     board.At(5, 1) = {King, White};
@@ -310,19 +296,13 @@ TEST_F(SpeechTest, NoPlaceSoundWithoutTheFile) {
     EXPECT_TRUE(Sounds().empty());
 }
 
-TEST_F(SpeechTest, PlaceSoundFromMemoryWaitsForTheChannel) {
+TEST_F(SpeechTest, PlaceSoundFromMemoryIsReadOnce) {
     Data.Write("place.wav", EncodeWav(TWavSound{SpeechSampleRate, {1000, -1000}}));
     ASSERT_TRUE(Speech().HasPlaceSound());
     // Read once at start-up: the file may go away.
     std::filesystem::remove(Data.File("place.wav"));
-    Recorder->BusyChannelCount = 2;
     Speech().PlacePiece();
-    EXPECT_EQ(Recorder->ChannelWaits, 2);
     EXPECT_EQ(Sounds(), (std::vector<TRecordedSound>{{C::Memory, {}}}));
-    // A channel that never frees gives up instead of holding the move.
-    Recorder->BusyChannelCount = 1000;
-    Speech().PlacePiece();
-    EXPECT_EQ(Sounds().size(), 1u);
 }
 
 TEST_F(SpeechTest, ShutdownStopsTheSoundAndSilencesLaterCalls) {

@@ -6,7 +6,9 @@
 #include "speech/sentences.h"
 #include "speech/wavsound.h"
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -147,28 +149,28 @@ TEST_F(SoundFiles, EventSoundsAreShortStrikesAndALongerBell) {
     }
 }
 
-TEST_F(SoundFiles, TheRealBackendPlaysAWordOrStaysSilentWithoutADevice) {
+TEST_F(SoundFiles, TheRealBackendPlaysInTurnWhileTheLoopRunsOrStaysSilentWithoutADevice) {
     const std::string word = VELMOR_HAVE_VOICES ? "MWhite.wav" : "click.wav";
     const std::optional<TWavSound> place = ReadSound("place.wav");
     ASSERT_TRUE(ReadSound(word) && place);
     TQtSoundBackend backend;
-    // Timers keep running while a sentence is spoken.
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(5);
-    EXPECT_EQ(backend.PlayWait({word, "Mnothing.wav", word}), backend.HasDevice());
-    if (backend.HasDevice()) {
-        EXPECT_GT(ticks, 0);
-    }
-    EXPECT_EQ(backend.PlayAsync(word), backend.HasDevice());
-    // A missing file leaves the word playing, and the word keeps the channel.
+    const bool device = backend.HasDevice();
+    // Nothing waits: the sounds queue up and are heard while the event loop runs.
+    EXPECT_EQ(backend.PlaySentence({word, "Mnothing.wav", word}), device);
+    EXPECT_EQ(backend.PlayAsync(word), device);
     EXPECT_FALSE(backend.PlayAsync("Mnothing.wav"));
-    EXPECT_FALSE(backend.PlayIfFree(*place));
-    backend.WaitForFreeChannel();
-    EXPECT_EQ(backend.PlayIfFree(*place), backend.HasDevice());
+    EXPECT_EQ(backend.PlayWhenFree(*place), device);
+    EXPECT_EQ(backend.Playing(), device);
+    QElapsedTimer waited;
+    waited.start();
+    while (backend.Playing() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(backend.Playing()) << "the queue is heard to its end";
+    // A stop drops what waits.
+    EXPECT_EQ(backend.PlaySentence({word, word, word}), device);
     backend.Stop();
-    EXPECT_FALSE(backend.PlayWait({"Mnothing.wav"}));
+    EXPECT_FALSE(backend.Playing());
+    EXPECT_FALSE(backend.PlaySentence({"Mnothing.wav"}));
 }
 
 } // namespace

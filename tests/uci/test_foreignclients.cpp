@@ -2,9 +2,9 @@
 // game over the xboard protocol, and the match driver plays it against itself at a bullet
 // time control and gives up on engines that do not start or answer.
 #include "engine/interface.h"
-#include "uci/childprocess.h"
+#include "match/match.h"
+#include "platform/childprocess.h"
 #include "uci/coordinatemove.h"
-#include "uci/match.h"
 
 #include <gtest/gtest.h>
 

@@ -32,6 +32,7 @@ TEST(TimeBudgetTest, Budgets) {
         uint8_t Side;
         int Ply;
         int64_t Budget;
+        int64_t Overhead = MoveOverheadMs;
     } cases[] = {
         {"movetime less the overhead", MoveTime(1000), White, 0, 980},
         {"short movetime less a tenth", MoveTime(50), White, 0, 45},
@@ -49,9 +50,13 @@ TEST(TimeBudgetTest, Budgets) {
         {"an empty clock still gets a move", Clock(0, 1, 0), White, 0, 1},
         {"no clock for the side to move", Clock(-1, 60000), White, 0, -1},
         {"depth or infinite only", UciGoLimits{}, Black, 0, -1},
+        {"no overhead: the whole movetime", MoveTime(1000), White, 0, 1000, 0},
+        {"a larger overhead comes off the movetime", MoveTime(1000), White, 0, 500, 500},
+        {"and off the clock's share", Clock(60000, 1), White, 0, 1000, 520},
+        {"but a move is always made", Clock(1000, 1, 10), White, 0, 1, 2000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ThinkingBudgetMs(c.Go, c.Side, c.Ply), c.Budget) << c.What;
+        EXPECT_EQ(ThinkingBudgetMs(c.Go, c.Side, c.Ply, c.Overhead), c.Budget) << c.What;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The protocol loop as a client sees it: command sequences and the answers they give, the
 // search ended promptly by stop while it thinks, infinite and ponder searches that wait for
 // their stop or ponderhit, and search reports in the units of the protocol.
+#include "engine/strength.h"
 #include "tests/uci/ucipeer.h"
 #include "uci/ucisession.h"
 
@@ -8,16 +9,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fnmatch.h>
 
 namespace velmor {
 namespace {
 
 using testing::UciPeer;
 
-// A line ending in '*' is matched as a prefix.
+// A '*' in a pattern stands for any text.
 bool Matches(const std::string& line, const std::string& pattern) {
-    if (pattern.ends_with('*')) return line.starts_with(pattern.substr(0, pattern.size() - 1));
-    return line == pattern;
+    return fnmatch(pattern.c_str(), line.c_str(), 0) == 0;
 }
 
 // The depth of a search report, or -1 for other lines.
@@ -41,12 +42,17 @@ TEST(UciLoopTest, CommandSequences) {
           "option name OwnBook type check default true",
           "option name Depth type spin default 23 min 1 max 23",
           "option name Seed type spin default 0 min 0 max 2147483647",
-          "option name Ponder type check default false", "uciok"}},
+          "option name Ponder type check default false",
+          "option name MultiPV type spin default 1 min 1 max 10",
+          "option name UCI_LimitStrength type check default false",
+          "option name UCI_Elo type spin default " + std::to_string(FullStrengthRating) + " min " +
+              std::to_string(WeakestRating) + " max " + std::to_string(FullStrengthRating),
+          "option name Move Overhead type spin default 20 min 0 max 5000", "uciok"}},
         {"malformed lines are ignored, an overlong line whole",
          {"", "   ", "\t", "xyzzy", "debug on", "position", "position banana", "setoption",
           "setoption name", "setoption name Depth value deep", "go\x01", "position startpos moves",
           "uci" + std::string(300000, ' '), "isready"},
-         {"readyok"}},
+         {"info string refused: option Depth takes a number*", "readyok"}},
         {"mated: no move",
          {"position fen 6k1/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 1"},
          {"bestmove 0000"}},
@@ -55,7 +61,7 @@ TEST(UciLoopTest, CommandSequences) {
          {"bestmove 0000"}},
         {"the one mate in one, scored in moves",
          {"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 3"},
-         {"info depth 1 score mate 1 nodes *", "bestmove a1a8"},
+         {"info depth 1 seldepth * score mate 1 nodes *", "bestmove a1a8"},
          1},
         {"a position that is no chess",
          {"position fen 8/8/8/8/8/8/8/8 w - - 0 1", "go depth 1"},
@@ -73,9 +79,9 @@ TEST(UciLoopTest, CommandSequences) {
           "position startpos moves e2e4", "go depth 9"},
          {"bestmove *"},
          1},
-        {"the book answers at once from the start",
+        {"the book answers at once from the start, and says so",
          {"position startpos", "go depth 9"},
-         {"bestmove *"},
+         {"info string book move ????", "bestmove *"},
          0},
         {"no book once it is switched off",
          {"setoption name OwnBook value false", "position startpos", "go depth 1"},
@@ -143,7 +149,7 @@ TEST(UciLoopTest, InfiniteAndPonderHoldTheirMove) {
         std::string line;
         bool mateFound = false;
         for (int i = 0; i < 8 && !mateFound && peer.Next(line); ++i)
-            mateFound = line.starts_with("info depth 1 score mate 1 ");
+            mateFound = Matches(line, "info depth 1 seldepth * score mate 1 *");
         EXPECT_TRUE(mateFound) << line;
         // ...but the move waits for the client.
         EXPECT_FALSE(peer.NextAnswer(line, 300)) << line;

@@ -1,5 +1,5 @@
 // Starting and speaking to a child process over pipes with posix_spawn.
-#include "uci/childprocess.h"
+#include "platform/childprocess.h"
 
 #include "platform/ticks.h"
 

@@ -1,7 +1,7 @@
 // The match driver: the engines as players of one game model, the match clock kept beside
 // it, each game from its opening to the model's verdict (or a loss on time, an illegal move
 // or a program that failed), and the score sheet of every game through the PGN writer.
-#include "uci/match.h"
+#include "match/match.h"
 
 #include "engine/interface.h"
 #include "game/gamemodel.h"
