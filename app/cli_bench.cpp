@@ -3,6 +3,7 @@
 // With --slices it also reports how far the slices overran their length.
 #include "app/clicommand.h"
 #include "engine/interface.h"
+#include "engine/strongsearch.h"
 #include "gamefiles/fen.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -97,10 +98,13 @@ int64_t SearchPosition(const char* fen, int depth, int sliceTicks, SliceStats* s
 int BenchCommand(const std::vector<std::string>& args) {
     int depth = DefaultDepth;
     bool slices = false;
+    bool strong = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--depth" && i + 1 < args.size()) {
             depth = ParseNumber<int>(args[++i]).value_or(0);
             if (depth < 1 || depth > 23) return CliBadInput("--depth takes 1..23");
+        } else if (args[i] == "--strong") {
+            strong = true;
         } else if (args[i] == "--slices") {
             slices = true;
         } else {
@@ -108,6 +112,9 @@ int BenchCommand(const std::vector<std::string>& args) {
         }
     }
     InitEngineTables();
+    // The strong search starts each bench from an empty table, so its count is repeatable.
+    SetStrongSearch(strong);
+    ClearHash();
     SliceStats stats;
     int64_t nodes = 0;
     int64_t start = MonotonicMs();
@@ -129,10 +136,11 @@ int BenchCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-CliRegistration BenchRegistration({"bench",
-                                   "[--depth N] [--slices]   fixed positions, fixed depth, "
-                                   "fixed seed, no book",
-                                   BenchCommand});
+CliRegistration
+    BenchRegistration({"bench",
+                       "[--depth N] [--slices] [--strong]   fixed positions, fixed depth, "
+                       "fixed seed, no book",
+                       BenchCommand});
 
 } // namespace
 

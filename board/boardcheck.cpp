@@ -24,9 +24,9 @@ std::string SpriteText(int type, int colour) {
 
 } // namespace
 
-void TChessBoard::DebugBoard() {
+void TChessBoard::DebugBoard(bool readEngine) {
     // 1. The position as the engine has it.
-    host.RefreshBoardPosition();
+    if (readEngine) host.RefreshBoardPosition();
     if (host.BoardGameMode() == gmSilent) return;
     std::vector<std::string> reports;
     bool repair = false;

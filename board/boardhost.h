@@ -37,13 +37,13 @@ public:
     // At least one move has been played in the game shown.
     virtual bool BoardMovePlayed() const = 0;
 
-    // A move of the user: the legality test while a piece is dragged; on the drop the game
-    // is started for the user, the move is made in the engine (false when refused) and then
-    // taken into the game, which shows it on the board.
-    virtual bool BoardMoveLegal(const TMoveInfo& move) = 0;
+    // A move of the user: whether it is one of the legal moves of the position shown (while
+    // a piece is dragged, and on the drop); on the drop the game is started for the user and
+    // the move handed to the game, which plays it as a typed move and shows it on the board
+    // (false when it is refused).
+    virtual bool BoardMoveLegal(const TMoveInfo& move) const = 0;
     virtual void BoardStartMove() = 0;
     virtual bool BoardPlayMove(const TMoveInfo& move) = 0;
-    virtual void BoardAcceptMove() = 0;
 
     // Set-up: the game makes way for a set-up of the position as it stands (false when the
     // user keeps the game), and takes the position the board holds (false when refused).

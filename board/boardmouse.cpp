@@ -181,7 +181,7 @@ bool TChessBoard::PieceDragOver(QObject* target, QObject* source, int x, int y) 
         if (type != Pawn) return true;
         return colour == White ? to.Rank >= 2 : to.Rank <= 7;
     }
-    // 4. Play: whatever the engine takes as legal.
+    // 4. Play: one of the legal moves of the position shown.
     if (removal || !IsBoardPiece(sprite)) return false;
     SquarePair to = TargetSquare(target);
     if (!IsBoardSquare(to)) return false;
@@ -216,13 +216,14 @@ void TChessBoard::PieceDragDrop(QObject* target, QObject* source, int, int) {
     host.BoardStartMove();
     SquarePair to = TargetSquare(target);
     int promotion = type == Pawn && (to.Rank == 1 || to.Rank == 8) ? PromotionChoice() : 0;
-    if (!host.BoardPlayMove(DraggedMove(sprite, to, promotion))) return;
+    const TMoveInfo move = DraggedMove(sprite, to, promotion);
+    if (!host.BoardMoveLegal(move)) return;
     // A dragged sprite stays hidden, so the move jumps to where the user let go instead of
     // sliding out from the origin again; a clicked one slides.
     DragPiece->hide();
     // The piece has gone: nothing stays picked or blinking.
     CancelClickMove();
-    host.BoardAcceptMove();
+    host.BoardPlayMove(move);
 }
 
 void TChessBoard::PieceEndDrag(QObject* source, QObject*, int, int) {

@@ -61,8 +61,9 @@ public:
     virtual void CancelClickMove() = 0;
     // Turns the board round (BoardRotated is inverted by the view).
     virtual void RotateBoard() = 0;
-    // Compares the pieces shown with the host's position and repairs them.
-    virtual void DebugBoard() = 0;
+    // Compares the pieces shown with the host's position and repairs them; the position is
+    // renewed from the engine first unless the host has just renewed it.
+    virtual void DebugBoard(bool readEngine = true) = 0;
     virtual void SetBoardCursor(TBoardCursor cursor) = 0;
 
     // The keyboard move cursor.

@@ -90,7 +90,7 @@ public:
     void RedrawSquares();
     void UpdateMarkerLine(SquarePair from, SquarePair to) override;
     void HideMarkerLine() override;
-    void DebugBoard() override;
+    void DebugBoard(bool readEngine = true) override;
 
     // Mouse, keyboard and set-up.
     void StartClickMove();

@@ -2,6 +2,7 @@
 // road of the user's moves and set-up changes into the game, on the window's own operations.
 #include "control/chessform.h"
 
+// The engine takes a position set up on the board; moves go through the game model.
 #include "engine/interface.h"
 #include "speech/speech.h"
 
@@ -58,8 +59,8 @@ bool TChessForm::BoardMovePlayed() const {
     return Game().CurrentPly >= Game().FirstPly;
 }
 
-bool TChessForm::BoardMoveLegal(const TMoveInfo& move) {
-    return TestUserMove(move) == 0;
+bool TChessForm::BoardMoveLegal(const TMoveInfo& move) const {
+    return model.LegalMoveOf(move) != nullptr;
 }
 
 void TChessForm::BoardStartMove() {
@@ -67,11 +68,7 @@ void TChessForm::BoardStartMove() {
 }
 
 bool TChessForm::BoardPlayMove(const TMoveInfo& move) {
-    return PlayUserMove(move) == 0;
-}
-
-void TChessForm::BoardAcceptMove() {
-    AcceptLastMove();
+    return model.EnterBoardMove(move) == TEntryResult::erEntered;
 }
 
 bool TChessForm::BoardEnterSetup() {

@@ -308,6 +308,8 @@ public:
     void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();
+    // The memo's text goes to the model as the edited comment whenever it changes.
+    void WatchCommentMemo(bool watch);
     void AddToComment(const std::string& text);
     void ShowComment();
     void CommentMessageBox(bool withCancel);
@@ -377,10 +379,9 @@ public:
     bool BoardFrozen() const override;
     bool BoardBusy() const override;
     bool BoardMovePlayed() const override;
-    bool BoardMoveLegal(const TMoveInfo& move) override;
+    bool BoardMoveLegal(const TMoveInfo& move) const override;
     void BoardStartMove() override;
     bool BoardPlayMove(const TMoveInfo& move) override;
-    void BoardAcceptMove() override;
     bool BoardEnterSetup() override;
     bool BoardSetupPosition() override;
     void BoardUpdateTurnStatus() override;
@@ -435,11 +436,10 @@ private:
     void PositionReset() override;
     void RecordChanged() override;
     void CurrentPlyChanged() override;
-    void NewMoveRecorded() override;
     void ShowMove(const TMoveInfo& move) override;
     void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
     void RefreshPieces() override;
-    bool TakeEditedComment(std::string& text) override;
+    void EditedCommentStored() override;
     void ShowHint() override;
     void ThinkingStarted() override;
     void BusyEnded() override;
@@ -463,7 +463,6 @@ private:
         bool CatchingUp = false;
         bool Board = false;
         bool MovesList = false;
-        bool Opening = false;
         bool Busy = false;
         bool Check = false;
         // The arrow of the last move shown, or none when a move was taken back after it.
@@ -472,6 +471,8 @@ private:
         TMoveInfo MarkerMove;
     };
     TLoadWork loadWork;
+    // The window empties the comment memo itself, which is no edit to hand over.
+    bool clearingCommentMemo = false;
     // Notes the window's part of an event for the catch-up and answers true, or, when no
     // quiet load is being read, catches up on what is noted and answers false.
     bool DeferLoadWork(bool TLoadWork::*what);

@@ -2,7 +2,6 @@
 // draws, and the new game. Every handler runs behind the busy guard; the game model decides.
 #include "control/chessform.h"
 
-#include "engine/interface.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 

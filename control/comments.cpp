@@ -10,6 +10,27 @@
 
 namespace velmor {
 
+void TChessForm::WatchCommentMemo(bool watch) {
+    QPlainTextEdit* memo = status->CommentMemo;
+    if (!watch) {
+        disconnect(memo, &QPlainTextEdit::textChanged, this, nullptr);
+        return;
+    }
+    // Whatever the memo holds, typed or read from a file, is the comment of the ply shown
+    // until a move or take-back stores it; the model has it before any command comes.
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+        if (!clearingCommentMemo) model.EditComment(memo->toPlainText().toStdString());
+    });
+}
+
+void TChessForm::EditedCommentStored() {
+    // Empty for the next ply: a file reader adds that ply's comment to nothing, and the
+    // moves list puts it there once it shows the ply.
+    clearingCommentMemo = true;
+    status->CommentMemo->clear();
+    clearingCommentMemo = false;
+}
+
 void TChessForm::StoreComment() {
     model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
     status->CommentMemo->clear();

@@ -3,7 +3,6 @@
 #include "control/chessform.h"
 
 #include "dialogs/entermovedlg.h"
-#include "engine/interface.h"
 #include "notation/moveparser.h"
 #include "platform/text.h"
 #include "settings/letters.h"

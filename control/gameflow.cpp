@@ -128,14 +128,6 @@ void TChessForm::RefreshPieces() {
     UpdateTurnStatus();
 }
 
-bool TChessForm::TakeEditedComment(std::string& text) {
-    // The box of a load holds only the comment the loader put there for this ply.
-    if (LoadWorkDeferred() && status->CommentMemo->document()->isEmpty()) return false;
-    text = status->CommentMemo->toPlainText().toStdString();
-    status->CommentMemo->clear();
-    return true;
-}
-
 void TChessForm::ShowHint() {
     repaint();
     WaitAndRefresh(350);
@@ -171,7 +163,8 @@ void TChessForm::Error(int number, const std::string& text) {
 
 void TChessForm::CheckBoard() {
     if (DeferLoadWork(&TLoadWork::Check)) return;
-    boardView->DebugBoard();
+    // The model has just read the engine's position; a check put off by a load reads it.
+    boardView->DebugBoard(loadWork.CatchingUp);
 }
 
 void TChessForm::Activated() {

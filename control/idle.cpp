@@ -3,7 +3,6 @@
 #include "control/chessform.h"
 
 #include "control/busyguard.h"
-#include "engine/interface.h"
 #include "platform/ticks.h"
 #include "settings/settingsrecord.h"
 #include "speech/speech.h"

@@ -42,7 +42,7 @@ void TChessForm::CatchUpLoad() {
         RecordChanged();
         CurrentPlyChanged();
     }
-    if (pending.Opening) NewMoveRecorded();
+    model.NameOpening();
     if (pending.Busy) BusyEnded();
     if (pending.Check) CheckBoard();
     loadWork.CatchingUp = false;

@@ -1,9 +1,8 @@
 // The openings on the main window: the openings dialog whose chosen line is played on the
-// board as typed moves, and the naming of the opening reached after every new move.
+// board as typed moves.
 #include "control/chessform.h"
 
 #include "dialogs/openingsdlg.h"
-#include "gamefiles/gameinfo.h"
 #include "help/help.h"
 #include "notation/openings.h"
 #include "settings/settingsrecord.h"
@@ -44,20 +43,6 @@ void TChessForm::Opening1Click() {
     UpdateModeStatus();
     UndoAutoFreeze();
     if (model.ComputersTurn()) model.StartNextMove();
-}
-
-void TChessForm::NewMoveRecorded() {
-    if (!SettingsRecord.ShowECO) return;
-    // Named once at the end of a load: the longest line the moves begin with is the same.
-    if (DeferLoadWork(&TLoadWork::Opening)) return;
-    // The longest line of the list that the game's moves begin with names the opening; a game
-    // that has left every line keeps the name it had.
-    const OpeningsIndex& openings = OpeningsDialog().Index;
-    const auto match =
-        ClassifyOpening(openings.Lines(), OpeningGameText(game, openings.LongestMoves()));
-    if (!match) return;
-    model.Info()[giECO] = match->Code;
-    model.Info()[giOpening] = match->Name;
 }
 
 } // namespace velmor

@@ -10,6 +10,7 @@
 #include "engine/interface.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/readerchoice.h"
+#include "notation/openings.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -165,6 +166,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     model.UseClocks(status->Clocks);
     model.SetListener(this);
+    model.SetOpenings(LoadOpeningLines);
     setProperty("HelpContext", 100);
     freezePanel->setProperty("HelpContext", 3100);
 
@@ -336,6 +338,7 @@ void TChessForm::CreateLayout() {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
+    WatchCommentMemo(true);
     setCentralWidget(central);
 }
 
@@ -393,6 +396,7 @@ void TChessForm::FormDestroy() {
         SaveSettings();
     }
     model.SetListener(nullptr);
+    WatchCommentMemo(false);
     speech->Shutdown();
     CloseEngine();
     CloseLanguageFile();

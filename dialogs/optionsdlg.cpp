@@ -53,8 +53,6 @@ private:
 
 } // namespace
 
-const QString TOptionsDlg::OtherLanguage = QStringLiteral("Other...");
-
 TOptionsDlg::TOptionsDlg(TOptionsHost host, QWidget* parent)
     : QDialog(parent), Host(std::move(host)) {
     FormCreate();
@@ -357,7 +355,10 @@ void TOptionsDlg::FillLanguageBox(const std::string& language) {
     const QSignalBlocker blocker(LanguageBox);
     QStringList names;
     for (const std::string& name : AvailableLanguages()) names << QString::fromStdString(name);
-    names << OtherLanguage;
+    const std::string other = MessageText(1088);
+    otherLanguage =
+        other == "Error/Message #1088" ? QStringLiteral("Other...") : QString::fromStdString(other);
+    names << otherLanguage;
     names.sort(Qt::CaseInsensitive);
     LanguageBox->clear();
     LanguageBox->addItems(names);
@@ -368,7 +369,7 @@ void TOptionsDlg::FillLanguageBox(const std::string& language) {
 void TOptionsDlg::LanguageBoxChange() {
     if (Loading) return;
     AutoPreviewClick();
-    if (LanguageBox->currentText() != OtherLanguage) {
+    if (LanguageBox->currentText() != otherLanguage) {
         LanguageNote(LanguageBox->currentText().toStdString());
         return;
     }

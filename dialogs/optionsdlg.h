@@ -119,8 +119,8 @@ public:
     void FigureFontChange();
     void FigureCharChange();
 
-    // The text of the "Other..." entry of the language box.
-    static const QString OtherLanguage;
+    // The text of the "Other..." entry of the language box, in the language it was filled in.
+    const QString& OtherLanguage() const { return otherLanguage; }
 
     QTabWidget* OptionsTab = nullptr;
     QPushButton* OkBtn = nullptr;
@@ -147,6 +147,7 @@ public:
     QCheckBox* ResignBox = nullptr;
     QCheckBox* DrawBox = nullptr;
     QCheckBox* ValidateBoardBox = nullptr;
+    QCheckBox* StrongSearchBox = nullptr;
     QScrollBar* SearchBar = nullptr;
     QLabel* SearchLabel = nullptr;
     QCheckBox* RatingBox = nullptr;
@@ -261,6 +262,7 @@ public:
     QPushButton* PrintSetupBtn = nullptr;
 
 private:
+    QString otherLanguage;
     // Page building, one function per page (optionspages.cpp).
     void FormCreate();
     QWidget* CreateStrengthPage();

@@ -88,6 +88,7 @@ void TOptionsDlg::LoadOptionsDlg(TSettingsRecord& record) {
     RatingBox->setChecked(r.PlayAtRating);
     RatingBar->setValue(r.Rating);
     RatingChange();
+    StrongSearchBox->setChecked(r.StrongSearch);
     StoreStrengthBox->setChecked(r.StoreStrength);
 
     // Display
@@ -230,6 +231,7 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     r.SearchDepth = SearchBar->value();
     r.PlayAtRating = RatingBox->isChecked();
     r.Rating = RatingBar->value();
+    r.StrongSearch = StrongSearchBox->isChecked();
     r.StoreStrength = StoreStrengthBox->isChecked();
 
     // Display
@@ -290,7 +292,7 @@ void TOptionsDlg::SaveOptionsDlg(TSettingsRecord& r) const {
     SaveIndex(NotationGroup, r.Notation);
     const QString language = LanguageBox->currentText();
     r.Language =
-        (language.isEmpty() || language == OtherLanguage ? LoadedLanguage : language).toStdString();
+        (language.isEmpty() || language == otherLanguage ? LoadedLanguage : language).toStdString();
     SaveIndex(TextTypeGroup, r.TextType);
     const QLineEdit* letters[] = {WhiteCharEdit,  BlackCharEdit,  nullptr,
                                   KingCharEdit,   QueenCharEdit,  RookCharEdit,

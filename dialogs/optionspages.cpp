@@ -182,6 +182,9 @@ QWidget* TOptionsDlg::CreateStrengthPage() {
                                      LowestRating, HighestRating, "Weaker", "Stronger", search));
     RatingBar->setSingleStep(RatingStep);
     RatingBar->setPageStep(4 * RatingStep);
+    // The second search, beside the depth that limits both.
+    StrongSearchBox = Box("StrongSearchBox", "Strong search", search);
+    searchLayout->addWidget(StrongSearchBox);
 
     auto* presets = new QHBoxLayout;
     NoviceBtn = Button("NoviceBtn", "&Novice", page);

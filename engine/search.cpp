@@ -7,6 +7,7 @@
 #include "engine/interface.h"
 #include "engine/random.h"
 #include "engine/rules.h"
+#include "engine/strongsearch.h"
 
 #include <algorithm>
 #include <climits>
@@ -502,6 +503,10 @@ int8_t SeventhRankPawn(uint8_t colour) {
 } // namespace
 
 void IterativeDeepening() {
+    if (StrongSearchEnabled()) {
+        StrongIterativeDeepening();
+        return;
+    }
     // 1. Clocks and per-search state.
     E.BudgetTimer.StartTimer();
     E.Nodes = 0;

@@ -38,9 +38,6 @@ public:
     virtual void ShowMove(const TMoveInfo& /*move*/) {}
     virtual void ShowRetraction(const TMoveInfo& /*move*/, uint8_t /*moverColour*/) {}
     virtual void RefreshPieces() {}
-    // The comment edited by the user, to be stored on the current ply before it changes;
-    // false when there is none to store.
-    virtual bool TakeEditedComment(std::string& /*text*/) { return false; }
     // A hint stands on the board: the host shows it for a moment.
     virtual void ShowHint() {}
     // The engine started a search for a side (busy pointer, Stop enabled, working display),
@@ -58,9 +55,16 @@ public:
     // A numbered error (1001..1003 positions, 1011 take-back, 1013/1014 typed moves,
     // 1061..1064 a player that gave up, naming it), with the text it names (may be empty).
     virtual void Error(int /*number*/, const std::string& /*text*/) {}
-    // A new move was recorded at CurrentPly (not a redo): the opening can be classified.
+    // The edited comment was stored on its ply: the host's editing starts afresh, with
+    // nothing to hand over.
+    virtual void EditedCommentStored() {}
+    // A new move was recorded at CurrentPly (not a redo).
     virtual void NewMoveRecorded() {}
-    // The board should match the game now (the host's consistency check).
+    // The opening reached has another name (the ECO and opening fields of the game
+    // information).
+    virtual void OpeningChanged() {}
+    // The board should match the game now (the host's consistency check); the position shown
+    // has just been taken from the engine.
     virtual void CheckBoard() {}
     // The game activates: a two-click move in progress is forgotten.
     virtual void Activated() {}

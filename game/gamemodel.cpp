@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "engine/strength.h"
+#include "engine/strongsearch.h"
 #include "gamefiles/positionfiles.h"
 #include "settings/settingsrecord.h"
 
@@ -146,6 +147,8 @@ void TGameModel::Restart(int firstPly) {
     StopActiveTimer();
     clocks->ResetPlayers();
     record.Clear(firstPly);
+    editedComment.reset();
+    openingStale = false;
     ClearGameInfo(gameInfo);
     gameOver = false;
     if (players == plAutoPlay) players = plTwoPlayer;
@@ -177,6 +180,7 @@ void TGameModel::SetStrength() {
     SetBookMoves(book ? depth * 2 : 0);
     SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
     if (rated) SetRootVariety(StrengthForRating(s.Rating).Variety);
+    SetStrongSearch(s.StrongSearch);
 }
 
 void TGameModel::SetFreeze() {

@@ -2,8 +2,10 @@
 // (FirstPly, CurrentPly, EndPly), the game comment, the cached position shown with its move
 // lists, the mode and the players, the clock state and the freeze, and drives the engine:
 // every move enters through ExecuteMove, every typed or read move word through
-// EnterMoveText, and one call (Idle) runs the engine for a slice and takes its move, so a
-// whole game runs headless. A TGameListener hears what changed.
+// EnterMoveText, every move made on the board through EnterBoardMove (both by one road), and
+// one call (Idle) runs the engine for a slice and takes its move, so a whole game runs
+// headless. A TGameListener hears what changed; what the host has to give (the comment being
+// edited) it hands over before it is needed, never when asked in the middle of a move.
 //
 // The engine is the process's one engine (engine/interface.h): the model is its only driver
 // while it lives, and it keeps the record of every game. The computer's moves in play come
@@ -24,12 +26,14 @@
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
+#include "notation/openings.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -81,6 +85,15 @@ public:
     TGameInfo& Info() { return gameInfo; }
     const TGameInfo& Info() const { return gameInfo; }
     bool StartIsStandard() const { return startIsStandard; }
+    // The openings list that names the opening reached after each new move while ShowECO is
+    // on (into the ECO and opening fields of the game information); without one nothing is
+    // named. The loader gives the lines sorted as OpeningLinesOfText does, and runs at the
+    // first move that needs them.
+    void SetOpenings(std::function<std::vector<std::string>()> loadLines);
+    // Names the opening after the new moves since it was last named. The model does so after
+    // each new move itself, except in gmSilent and gmQuiet (a file read without its replay),
+    // whose host asks once when the reading ends.
+    void NameOpening();
     bool Frozen() const { return frozen; }
     // The freeze command makes sense: the game is played, or it is frozen and can be thawed.
     bool FreezeEnabled() const { return freezeEnabled; }
@@ -179,6 +192,12 @@ public:
     // A move word: "Resign" and "Draw" words are recorded as pseudo-moves, anything else is
     // parsed against the legal moves and entered with PlayMove.
     TEntryResult EnterMoveText(const std::string& text);
+    // The one legal move of the position shown that a move made on the board names (its
+    // squares, and for a promotion the piece chosen), or null. The engine is not asked.
+    const TMoveInfo* LegalMoveOf(const TMoveInfo& move) const;
+    // A move made on the board (dragged, clicked, or with the keyboard cursor), played as a
+    // typed move is; erRefused, with nothing told, when it is no legal move.
+    TEntryResult EnterBoardMove(const TMoveInfo& move);
     // Parses a move word against the legal moves without playing it.
     bool ParseMoveText(const std::string& text, MovePattern& pattern);
     // --- Walking the record (history.cpp) ---------------------------------------------------
@@ -192,6 +211,10 @@ public:
 
     // The comment of the ply made last (before the first ply: the game comment).
     void SetCurrentComment(const std::string& text);
+    // The comment as the user is editing it, handed over whenever it changes: the next move
+    // or take-back stores it on the ply it was typed for (not in gmSilent, where the host
+    // stores it itself). A restart forgets it.
+    void EditComment(std::string text) { editedComment = std::move(text); }
     const std::string& CurrentComment() const;
 
     // --- Judging -----------------------------------------------------------------------------
@@ -244,6 +267,9 @@ private:
     // the computer's turn.
     void DropPlayer(int number, const std::string& name);
     void StoreEditedComment();
+    // Where typed and board moves meet: the engine plays the move, the game takes it, and a
+    // refusal is message 1013 naming the text.
+    TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;
@@ -267,6 +293,10 @@ private:
     bool autoFrozen = false;
     bool freezeEnabled = false;
     std::optional<int> moveTime;
+    std::optional<std::string> editedComment;
+    std::function<std::vector<std::string>()> loadOpenings;
+    std::unique_ptr<OpeningNamer> openings;
+    bool openingStale = false;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
     // The names NamePlayers wrote into the White and Black tags.

@@ -75,6 +75,7 @@ bool TGameModel::UndoMove() {
         }
     }
     Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
+    RefreshBoardCache();
     Tell().CheckBoard();
     return false;
 }
@@ -95,6 +96,7 @@ bool TGameModel::RedoMove() {
     } else {
         Tell().Error(1015, "");
     }
+    RefreshBoardCache();
     Tell().CheckBoard();
     return false;
 }

@@ -4,7 +4,9 @@
 
 #include "engine/interface.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 #include "platform/text.h"
+#include "settings/settingsrecord.h"
 
 namespace velmor {
 
@@ -18,8 +20,28 @@ bool IsPseudoMove(const TMoveInfo& move) {
 } // namespace
 
 void TGameModel::StoreEditedComment() {
-    std::string text;
-    if (Tell().TakeEditedComment(text)) SetCurrentComment(text);
+    if (!editedComment) return;
+    SetCurrentComment(*editedComment);
+    editedComment.reset();
+    Tell().EditedCommentStored();
+}
+
+void TGameModel::SetOpenings(std::function<std::vector<std::string>()> loadLines) {
+    loadOpenings = std::move(loadLines);
+    openings.reset();
+}
+
+void TGameModel::NameOpening() {
+    if (!openingStale) return;
+    openingStale = false;
+    if (!SettingsRecord.ShowECO || !loadOpenings) return;
+    if (!openings) openings = std::make_unique<OpeningNamer>(loadOpenings());
+    // A game that has left every line keeps the name it had.
+    const std::optional<OpeningMatch> match = openings->Name(record);
+    if (!match || (gameInfo[giECO] == match->Code && gameInfo[giOpening] == match->Name)) return;
+    gameInfo[giECO] = match->Code;
+    gameInfo[giOpening] = match->Name;
+    Tell().OpeningChanged();
 }
 
 void TGameModel::SetCurrentComment(const std::string& text) {
@@ -57,6 +79,9 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     if (added) {
         gameModified = true;
         Tell().RecordChanged();
+        // A file read without its replay names its opening once, at the end.
+        openingStale = true;
+        if (gameMode > gmQuiet) NameOpening();
         Tell().NewMoveRecorded();
     }
     if (gameMode != gmHint) RefreshBoardCache();
@@ -122,7 +147,39 @@ TEntryResult TGameModel::EnterMoveText(const std::string& typed) {
         return TEntryResult::erUnreadable;
     }
     // 5. The engine plays it and the game takes it.
-    if (!PlayMove(PatternMove(pattern))) {
+    return PlayEnteredMove(PatternMove(pattern), text);
+}
+
+const TMoveInfo* TGameModel::LegalMoveOf(const TMoveInfo& move) const {
+    // The squares name the move; only a promotion has more than one, one per piece, and
+    // without a piece chosen it stays unnamed.
+    const TMoveInfo* found = nullptr;
+    for (const TMoveInfo* m = record.LegalMoves; m->Piece != Empty; ++m) {
+        if (m->FromFile != move.FromFile || m->FromRank != move.FromRank ||
+            m->ToFile != move.ToFile || m->ToRank != move.ToRank)
+            continue;
+        if (m->Special == SpecialPromotion && move.Piece != m->Piece) continue;
+        if (found) return nullptr;
+        found = m;
+    }
+    return found;
+}
+
+TEntryResult TGameModel::EnterBoardMove(const TMoveInfo& move) {
+    if (gameOver) return TEntryResult::erGameOver;
+    const TMoveInfo* legal = LegalMoveOf(move);
+    if (!legal) return TEntryResult::erRefused;
+    TMoveInfo pattern;
+    pattern.Piece = legal->Piece;
+    pattern.FromFile = legal->FromFile;
+    pattern.FromRank = legal->FromRank;
+    pattern.ToFile = legal->ToFile;
+    pattern.ToRank = legal->ToRank;
+    return PlayEnteredMove(pattern, MoveText(NotationSetting(), *legal, SideToMove()));
+}
+
+TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::string& text) {
+    if (!PlayMove(pattern)) {
         Tell().Error(1013, text);
         return TEntryResult::erRefused;
     }

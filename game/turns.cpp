@@ -141,9 +141,11 @@ void TGameModel::AcceptLastMove() {
         SetActiveTimer();
         clockState = csRunning;
     } else if (gameMode == gmAnalyse) {
-        // 4. The analysed position stays on the board.
+        // 4. The analysed position stays on the board, which must match it.
         TakeBackMove(m);
         StopAnalyseMode();
+        RefreshBoardCache();
+        Tell().CheckBoard();
     } else {
         // 5. A game move; a computer that judges itself lost resigns instead of playing.
         if (m.State == gsLost) {
@@ -161,8 +163,6 @@ void TGameModel::AcceptLastMove() {
             clockState = csMoved;
         StartNextMove();
     }
-    // 6. The board shown must match the game.
-    Tell().CheckBoard();
 }
 
 bool TGameModel::Idle(int sliceMs) {

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "settings/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,19 @@ QString PlainText(const QString& html) {
     return QString(html).replace(tag, QStringLiteral(" "));
 }
 
-const QString HelpTitle = QStringLiteral("Velmor Help");
+// The pages are written in English; their titles begin with the window's English name.
+const QString PagesTitle = QStringLiteral("Velmor Help");
+
+// A text of the language file, or the English one while no language file answers.
+QString LanguageText(int number, const QString& english) {
+    const std::string text = MessageText(number);
+    return text == "Error/Message #" + std::to_string(number) ? english
+                                                              : QString::fromStdString(text);
+}
+
+QString HelpTitle() {
+    return LanguageText(1098, PagesTitle);
+}
 
 int ContextOf(const QUrl& url) {
     bool ok = false;
@@ -86,10 +99,10 @@ std::vector<THelpTopic> HelpTopics() {
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), topics(HelpTopics()) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(HelpTitle);
+    setWindowTitle(HelpTitle());
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("HelpSearch"));
-    SearchEdit->setPlaceholderText(QStringLiteral("Search"));
+    SearchEdit->setPlaceholderText(LanguageText(1099, QStringLiteral("Search")));
     SearchEdit->setClearButtonEnabled(true);
     IndexList = new QListWidget(this);
     IndexList->setObjectName(QStringLiteral("HelpIndex"));
@@ -152,9 +165,9 @@ bool THelpWindow::ShowTopic(int context) {
     Page->document()->setDefaultStyleSheet(PageText(folder + QStringLiteral("/help.css")));
     Page->setHtml(PageText(found->File));
     // The contents page is called what the window is called.
-    setWindowTitle(found->Title.startsWith(HelpTitle)
-                       ? found->Title
-                       : HelpTitle + QStringLiteral(" - ") + found->Title);
+    setWindowTitle(found->Title.startsWith(PagesTitle)
+                       ? HelpTitle() + found->Title.mid(PagesTitle.size())
+                       : HelpTitle() + QStringLiteral(" - ") + found->Title);
     for (int row = 0; row < IndexList->count(); ++row)
         if (IndexList->item(row)->data(Qt::UserRole).toInt() == context)
             IndexList->setCurrentRow(row);

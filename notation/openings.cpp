@@ -140,6 +140,16 @@ std::optional<OpeningMatch> ClassifyOpening(const std::vector<std::string>& sort
     return OpeningMatch{std::move(fields.Code), std::move(fields.Name)};
 }
 
+OpeningNamer::OpeningNamer(std::vector<std::string> sortedLines) : lines(std::move(sortedLines)) {
+    for (const std::string& line : lines)
+        longestMoves = std::max(longestMoves, SplitOpeningLine(line).Moves.size());
+}
+
+std::optional<OpeningMatch> OpeningNamer::Name(const GameRecord& record) const {
+    if (lines.empty()) return std::nullopt;
+    return ClassifyOpening(lines, OpeningGameText(record, longestMoves));
+}
+
 std::vector<std::string> OpeningMoveWords(std::string_view moves) {
     std::vector<std::string> words;
     size_t start = 0;

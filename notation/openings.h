@@ -44,6 +44,18 @@ struct OpeningMatch {
 std::optional<OpeningMatch> ClassifyOpening(const std::vector<std::string>& sortedLines,
                                             std::string_view gameText);
 
+// The opening a game's record has reached, by its longest matching line: the game text is
+// written only as far as the longest moves field of the list reaches.
+class OpeningNamer {
+public:
+    explicit OpeningNamer(std::vector<std::string> sortedLines);
+    std::optional<OpeningMatch> Name(const GameRecord& record) const;
+
+private:
+    std::vector<std::string> lines;
+    size_t longestMoves = 0;
+};
+
 // The moves of an opening's moves field, one word each, in the order they are played.
 std::vector<std::string> OpeningMoveWords(std::string_view moves);
 

@@ -94,6 +94,7 @@ std::vector<TSettingKey> BuildTable() {
         Int(o, "SearchDepth", sgStrength, &R::SearchDepth, 0, 23),
         Bool(o, "PlayAtRating", sgStrength, &R::PlayAtRating),
         Int(o, "Rating", sgStrength, &R::Rating, LowestRating, HighestRating),
+        Bool(o, "StrongSearch", sgStrength, &R::StrongSearch),
         Store(o, "StoreStrength", sgStrength, &R::StoreStrength),
         Int(b, "ShowButtons", sgDisplay, &R::ShowButtons, 0, 2),
         Bool(b, "ShowTaken", sgDisplay, &R::ShowTaken),

@@ -117,6 +117,7 @@ void DefaultStrength(TSettingsRecord& r) {
     r.SearchDepth = 5;
     r.PlayAtRating = false;
     r.Rating = DefaultRating;
+    r.StrongSearch = false;
     r.StoreStrength = false;
 }
 

@@ -60,6 +60,8 @@ struct TSettingsRecord {
     // The built-in engine plays at about this rating, in place of the search depth.
     bool PlayAtRating = false;
     int32_t Rating = 0;
+    // The engine plays with its strong search instead of the standard one.
+    bool StrongSearch = false;
     bool StoreStrength = false;
     // Board: display
     int32_t ShowButtons = 0;

@@ -6,6 +6,8 @@
 
 #include "engine/interface.h"
 #include "engine/strength.h"
+#include "engine/strongsearch.h"
+#include "engine/transposition.h"
 #include "gamefiles/fen.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -132,6 +134,7 @@ bool UciSession::Handle(const UciCommand& command) {
         // A client that starts anew while the engine thinks still gets its bestmove.
         if (Phase != spIdle) EndSearch();
         if (Seed != 0) SetEngineSeed(Seed);
+        ClearHash();
         StartPos = true;
         Fen.clear();
         Moves.clear();
@@ -194,6 +197,10 @@ void UciSession::Identify() {
           std::to_string(WeakestRating) + " max " + std::to_string(FullStrengthRating));
     Write("option name Move Overhead type spin default " + std::to_string(MoveOverheadMs) +
           " min 0 max " + std::to_string(LongestOverheadMs));
+    // The strong search and its table.
+    Write("option name StrongSearch type check default false");
+    Write("option name Hash type spin default 16 min 1 max 1024");
+    Write("option name Clear Hash type button");
     Write("uciok");
 }
 
@@ -241,6 +248,14 @@ void UciSession::SetOption(const std::string& name, const std::string& value) {
             refuse("is not supported: this engine plays standard chess only");
         else if (!ParseCheck(value, chess960))
             refuse("takes true or false, not \"" + value + "\"");
+    } else if (EqualsNoCase(name, "StrongSearch")) {
+        bool strong = StrongSearchEnabled();
+        check(strong);
+        SetStrongSearch(strong);
+    } else if (EqualsNoCase(name, "Hash")) {
+        spin([&] { SetHashMegabytes(std::clamp(number, 1, TranspositionTable::MaxMegabytes)); });
+    } else if (EqualsNoCase(name, "Clear Hash")) {
+        ClearHash();
     } else {
         Write("info string refused: unknown option " + name);
     }
@@ -312,6 +327,9 @@ void UciSession::Go(const UciGoLimits& limits) {
     const TStrengthLevel level = StrengthForRating(Rating);
     int depth = limits.Depth > 0 ? std::min(limits.Depth, DepthCap) : DepthCap;
     if (limits.Mate > 0) depth = std::min(depth, 2 * std::min(limits.Mate, MaxDepthOption) - 1);
+    // The strong search reduces and prunes, so it finds a mate only deeper than its length;
+    // it ends by itself once the mate is sure.
+    if (limits.Mate > 0 && StrongSearchEnabled()) depth = std::min(2 * depth, MaxDepthOption);
     if (rated) depth = std::min(depth, level.Depth);
     SetSearchDepth(depth);
     // 3. The clock: infinite has none; ponder keeps its budget for the ponderhit; a rating

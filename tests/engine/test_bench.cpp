@@ -50,5 +50,13 @@ TEST(Bench, NodeCountIsTheSearchSignature) {
     EXPECT_EQ(output.rfind("nodes 306982 ms ", 0), 0u) << output;
 }
 
+// The strong search has a signature of its own; the table starts empty for the run.
+TEST(Bench, StrongSearchNodeCountIsItsSignature) {
+    int status = -1;
+    const std::string output = RunCli({"bench", "--strong", "--depth", "6"}, status);
+    ASSERT_EQ(status, 0) << "velmor-cli did not run from the program folder";
+    EXPECT_EQ(output.rfind("nodes 465084 ms ", 0), 0u) << output;
+}
+
 } // namespace
 } // namespace velmor::test

@@ -101,9 +101,9 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
 
 TEST_F(ModelTest, TheEditedCommentLandsOnThePlyItWasTypedFor) {
     model.SetGamePlay(plTwoPlayer);
-    heard.EditedComment = "before the game";
+    model.EditComment("before the game");
     Enter("e4");
-    heard.EditedComment = "after e4";
+    model.EditComment("after e4");
     Enter("e5");
     EXPECT_EQ(model.Record().GameComment, "before the game");
     EXPECT_EQ(model.Record().GameEntries[0].Comment, "after e4");

@@ -21,19 +21,12 @@ struct THeard : TGameListener {
         ErrorTexts.push_back(text);
     }
     void NewMoveRecorded() override { ++NewMoves; }
-    bool TakeEditedComment(std::string& text) override {
-        if (EditedComment.empty()) return false;
-        text = EditedComment;
-        EditedComment.clear();
-        return true;
-    }
     int LastMessage() const { return Reports.empty() ? 0 : Reports.back().Verdict.Message; }
 
     std::vector<TGameReport> Reports;
     std::vector<int> Errors;
     std::vector<std::string> ErrorTexts;
     int NewMoves = 0;
-    std::string EditedComment;
 };
 
 class ModelTest : public testing::Test {

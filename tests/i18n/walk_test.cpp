@@ -3,6 +3,7 @@
 // reads comes from the English file, so the first check misses nothing.
 #include "dialogs/promotedlg.h"
 #include "dialogs/selectdlg.h"
+#include "help/helpwindow.h"
 #include "tests/control/fixture.h"
 #include "tests/i18n/widgettexts.h"
 
@@ -53,6 +54,9 @@ protected:
         form->TipoftheDay1Click();
         form->About1Click();
         form->Options1Click();
+        form->HelpHelp1Click();
+        for (QWidget* help : form->findChildren<THelpWindow*>())
+            for (ShownText& text : testing::ShownTexts(help)) texts.push_back(std::move(text));
         // The game list and the promotion choice open only for a library file or a pawn
         // reaching the last rank; they are made here as those commands make them.
         for (QDialog* dialog : {static_cast<QDialog*>(new TSelectDlg(form.get())),

@@ -57,12 +57,26 @@ TEST_F(OptionsLanguages, ChoosingALanguageShowsItsNote) {
 TEST_F(OptionsLanguages, OtherTellsWhereToGetMoreAndGoesBack) {
     Dialog->LanguageBox->setCurrentText("German");
     Boxes.Shown.clear();
-    Dialog->LanguageBox->setCurrentText(TOptionsDlg::OtherLanguage);
+    Dialog->LanguageBox->setCurrentText(Dialog->OtherLanguage());
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Boxes.Shown[0].Kind, mtInformation);
     EXPECT_NE(Boxes.Shown[0].Text.find(".lng"), std::string::npos);
     // Back to the language in force, without its note.
     EXPECT_EQ(Dialog->LanguageBox->currentText(), "Test");
+    TSettingsRecord saved = Record;
+    Dialog->SaveOptionsDlg(saved);
+    EXPECT_EQ(saved.Language, "Test");
+}
+
+TEST_F(OptionsLanguages, TheOtherEntryIsInTheLanguageInForce) {
+    UseLanguage("[Messages]\n1088=Andere...\n");
+    Dialog->LoadOptionsDlg(Record);
+    EXPECT_TRUE(Languages().contains("Andere...")) << Languages().join(", ").toStdString();
+    EXPECT_FALSE(Languages().contains("Other..."));
+    Boxes.Shown.clear();
+    Dialog->LanguageBox->setCurrentText("Andere...");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Kind, mtInformation);
     TSettingsRecord saved = Record;
     Dialog->SaveOptionsDlg(saved);
     EXPECT_EQ(saved.Language, "Test");

@@ -49,6 +49,7 @@ const std::vector<Edit>& Edits() {
         {{{"SearchDepth", "17"}}},
         {{{"PlayAtRating", "Y"}}},
         {{{"Rating", "1150"}}},
+        {{{"StrongSearch", "Y"}}},
         {{{"StoreStrength", "Y"}}},
         {{{"ShowButtons", "1"}}},
         {{{"ShowTaken", "N"}}},

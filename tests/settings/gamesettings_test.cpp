@@ -51,7 +51,7 @@ TEST(GameSettings, StrengthCarriesOnlyTheActiveLimitValue) {
         for (const char* k :
              {"UserLimit", "AutoPress", "UseOpeningLib", "AllowThinkAhead", "FreezeCoversBoard",
               "FreezeOnMinimize", "AutoPromote", "AllowResign", "AllowDraw", "ValidateBoard",
-              "SearchDepth", "PlayAtRating", "Rating"})
+              "SearchDepth", "PlayAtRating", "Rating", "StrongSearch"})
             expected.push_back(k);
         EXPECT_EQ(keys, expected) << type;
     }

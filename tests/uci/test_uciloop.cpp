@@ -47,7 +47,11 @@ TEST(UciLoopTest, CommandSequences) {
           "option name UCI_LimitStrength type check default false",
           "option name UCI_Elo type spin default " + std::to_string(FullStrengthRating) + " min " +
               std::to_string(WeakestRating) + " max " + std::to_string(FullStrengthRating),
-          "option name Move Overhead type spin default 20 min 0 max 5000", "uciok"}},
+          "option name Move Overhead type spin default 20 min 0 max 5000",
+          "option name StrongSearch type check default false",
+          "option name Hash type spin default 16 min 1 max 1024",
+          "option name Clear Hash type button", "uciok"}},
+
         {"malformed lines are ignored, an overlong line whole",
          {"", "   ", "\t", "xyzzy", "debug on", "position", "position banana", "setoption",
           "setoption name", "setoption name Depth value deep", "go\x01", "position startpos moves",
