@@ -351,6 +351,8 @@ public:
 
     // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
     void Opening1Click();
+    // Finds the games of the library that reach the position on the board.
+    void FindPosition1Click();
     // The narration box and the position line, rebuilt from the position shown.
     void Narrate();
     void PrintMoves1Click();
@@ -483,6 +485,8 @@ private:
     // Reads game `index` of the open library into the game and finishes the load; false when
     // its position was refused, the game in progress left as it was.
     bool LoadLibraryGame(size_t index);
+    // Loads game `index` of the open library as the game of the window, named after the file.
+    bool OpenLibraryGame(const std::string& fileName, size_t index);
     // The game to open out of the library: the only one, or the user's pick; false when the
     // pick was cancelled.
     bool PickLibraryGame(size_t& index);

@@ -157,23 +157,31 @@ void TChessForm::LoadGame(const std::string& fileName) {
     if (outcome != loLoaded) return;
     size_t index = 0;
     if (!PickLibraryGame(index)) return;
+    OpenLibraryGame(fileName, index);
+}
+
+bool TChessForm::OpenLibraryGame(const std::string& fileName, size_t index) {
     // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
     // Only a PGN library can take one game back in its place.
     const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
-    if (!LoadLibraryGame(index)) return;
+    if (!LoadLibraryGame(index)) return false;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
         gameExt = extension;
     SetFormCaption();
     libraryGameFile = many ? fileName : std::string();
     libraryGameIndex = index;
+    return true;
 }
 
 bool TChessForm::PickLibraryGame(size_t& index) {
     index = 0;
     if (library.Items().size() > 1) {
         TSelectDlg dialog(this);
-        dialog.SetItems(library.Items());
+        if (library.Rows().empty())
+            dialog.SetItems(library.Items());
+        else
+            dialog.SetRows(library.Rows());
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();

@@ -88,6 +88,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "EnterPosition1", .Caption = "Enter Pos&ition...", .Help = 1345, .Handler = &F::EnterPosition1Click},
     {.Menu = "PlayMenu1", .Name = "SetBoardState1", .Caption = "Board S&ettings...", .Help = 1220, .Handler = &F::SetBoardState1Click, .Rule = C::SetBoardState},
     {.Menu = "PlayMenu1", .Name = "Opening1", .Caption = "Openin&g...", .Shortcut = "Ctrl+G", .Help = 1225, .Handler = &F::Opening1Click, .Rule = C::Opening},
+    {.Menu = "PlayMenu1", .Name = "FindPosition1", .Caption = "Fin&d Position...", .Shortcut = "Ctrl+F", .Help = 1225, .Handler = &F::FindPosition1Click},
     {.Menu = "PlayMenu1", .Name = "N2", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "AutoPlay1", .Caption = "&Auto Play", .Shortcut = "Alt+A", .Help = 1230, .Handler = &F::AutoPlay1Click, .Button = "AutoplayButton", .Hint = "Auto Play", .Glyph = "\u221E", .Group = 10, .Rule = C::AutoPlay},
     {.Menu = "PlayMenu1", .Name = "PlayWhite1", .Caption = "Play &White", .Shortcut = "Alt+W", .Help = 1232, .Handler = &F::PlayWhite1Click, .Button = "PlayWhiteButton", .Hint = "Play White", .Glyph = "\u2654", .Group = 10, .Rule = C::PlayWhite},

@@ -1,6 +1,9 @@
-// TSelectDlg: the pick of one game out of a file of many. The list is a model/view list, so a
-// library of thousands of games opens at once.
+// TSelectDlg: the pick of one game out of a file of many. A PGN library is a sortable table
+// with a filter box; other files list their items. Both are model/view, so a library of a
+// hundred thousand games opens at once.
 #pragma once
+
+#include "game/libraryrows.h"
 
 #include <QDialog>
 #include <string>
@@ -8,11 +11,14 @@
 
 class QCheckBox;
 class QLabel;
-class QListView;
+class QLineEdit;
+class QTableView;
 class QPushButton;
 class QStringListModel;
 
 namespace velmor {
+
+class TGameTableModel;
 
 class TSelectDlg : public QDialog {
     Q_OBJECT
@@ -22,13 +28,21 @@ public:
 
     // Fills the list with the items and selects the first.
     void SetItems(const std::vector<std::string>& items);
-    // The selected item (0-based), -1 when none.
+    // Fills the table with the rows (withPly: a position search's rows) and selects the
+    // first.
+    void SetRows(std::vector<TLibraryRow> rows, bool withPly = false);
+    // The selected game (0-based, as the library loads it), -1 when none.
     int Selected() const;
+    // The ply of the selected row of a position search, -1 when none.
+    int SelectedPly() const;
+    // Selects the row of the game (0-based, as the library loads it) when it is shown.
     void Select(int index);
 
     int HelpContext = 5000;
     QLabel* Heading = nullptr;
-    QListView* ListBox1 = nullptr;
+    QLabel* FilterLabel = nullptr;
+    QLineEdit* FilterEdit = nullptr;
+    QTableView* ListBox1 = nullptr;
     QCheckBox* KeepBox = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -38,7 +52,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void SelectRow(int row);
+
     QStringListModel* SelectList = nullptr;
+    TGameTableModel* GameTable = nullptr;
+    bool tabular = false;
 };
 
 } // namespace velmor

@@ -99,6 +99,7 @@ void TGameLibrary::Close() {
     text.CloseText();
     bytes.clear();
     items.clear();
+    rows.clear();
     gameStarts.clear();
     reader = grUnknown;
     open = false;
@@ -106,14 +107,18 @@ void TGameLibrary::Close() {
 
 void TGameLibrary::ListItems() {
     items.clear();
+    rows.clear();
     gameStarts.clear();
     switch (reader) {
-    case grPGN:
-        for (PgnGameEntry& game : PgnGameIndex(text)) {
+    case grPGN: {
+        std::vector<PgnGameEntry> games = PgnGameIndex(text);
+        rows = LibraryRows(games);
+        for (PgnGameEntry& game : games) {
             items.push_back(std::move(game.Item));
             gameStarts.push_back({game.Line, game.Column});
         }
         break;
+    }
     case grFEN:
     case grEPD: items = PositionSelectList(text); break;
     default: items.push_back("1. " + text.FileName()); break;

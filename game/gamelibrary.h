@@ -3,6 +3,7 @@
 // any one game handed to a loader without reading the games before it again.
 #pragma once
 
+#include "game/libraryrows.h"
 #include "gamefiles/gameloader.h"
 #include "gamefiles/gametext.h"
 #include "gamefiles/readerchoice.h"
@@ -28,6 +29,8 @@ public:
     TGameReader Reader() const { return reader; }
     // One item a game (the select list); files of one game have one item.
     const std::vector<std::string>& Items() const { return items; }
+    // PGN: one row a game, in the order of the items; other files have none.
+    const std::vector<TLibraryRow>& Rows() const { return rows; }
     // Hands game `index` (0-based, as the select list) to the loader; false when there is
     // no such game.
     bool Load(size_t index, TGameLoader& loader) const;
@@ -42,6 +45,7 @@ private:
     std::string bytes;
     TGameReader reader = grUnknown;
     std::vector<std::string> items;
+    std::vector<TLibraryRow> rows;
     // PGN: where each game's first token stands.
     struct GameStart {
         size_t Line = 0;

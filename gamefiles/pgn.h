@@ -6,6 +6,7 @@
 #include "gamefiles/gametext.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -13,11 +14,14 @@ namespace velmor {
 // Adds the game after the lines the text already holds (an append keeps them).
 void SavePGN(GameText& text, const GameToSave& game);
 
-// A game of a PGN text: where its first token stands, and its item of the select list.
+// A game of a PGN text: where its first token stands, its item of the select list, its tags
+// as they stand and the move words of its main line (variations are not counted).
 struct PgnGameEntry {
     size_t Line = 0;
     size_t Column = 0;
     std::string Item;
+    std::vector<std::pair<std::string, std::string>> Tags;
+    size_t Plies = 0;
 };
 
 // Every game of the text, in order, from its tags alone.

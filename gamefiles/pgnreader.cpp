@@ -202,9 +202,17 @@ std::vector<PgnGameEntry> PgnGameIndex(const GameText& text) {
     while (scanner.Next(token)) {
         if (splitter.StartsGame(token)) {
             finish();
-            games.push_back({token.Line, token.Column, {}});
+            games.push_back({token.Line, token.Column, {}, {}, 0});
         }
-        if (token.Kind == ptTag && !games.empty()) item.Add(token.Name, token.Text);
+        if (games.empty()) continue;
+        if (token.Kind == ptTag) {
+            item.Add(token.Name, token.Text);
+            games.back().Tags.emplace_back(std::move(token.Name), std::move(token.Text));
+        } else if (token.Kind == ptWord && IsSanShaped(token.Text)) {
+            // Counted from the words' shape alone: no move is played, so a large library
+            // lists as fast as its text is scanned.
+            ++games.back().Plies;
+        }
     }
     finish();
     return games;

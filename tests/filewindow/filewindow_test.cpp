@@ -65,8 +65,12 @@ protected:
         if (auto* select = dynamic_cast<TSelectDlg*>(&dialog)) {
             const QAbstractItemModel* list = select->ListBox1->model();
             selectItems.clear();
-            for (int row = 0; row < list->rowCount(); ++row)
-                selectItems.push_back(list->index(row, 0).data().toString().toStdString());
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < list->columnCount(); ++column)
+                    cells.push_back(list->index(row, column).data().toString());
+                selectItems.push_back(cells.join(QLatin1Char('\t')).toStdString());
+            }
             select->KeepBox->setChecked(keep);
             if (pick < 0) return QDialog::Rejected;
             select->Select(pick);
@@ -153,7 +157,7 @@ TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     keep = true;
     form->LoadGame(library);
     ASSERT_EQ(selectItems.size(), 3u);
-    EXPECT_EQ(selectItems[2], "3. Blitz at Online in 2022.05; Cole vs Dane 1-0");
+    EXPECT_EQ(selectItems[2], "3\tCole\tDane\t1-0\t2022.05.??\tBlitz\t\t4");
     EXPECT_EQ(Moves(), "e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#");
     EXPECT_TRUE(form->GameOver());
     EXPECT_EQ(form->PlayerName(White), "Cole");
@@ -425,6 +429,48 @@ TEST_F(FileWindowTest, SavingAsksBeforeAnExistingFileIsLost) {
     // A file that cannot be read as a game is reported.
     form->LoadGame(Path("missing.pgn"));
     EXPECT_EQ(LastBox(), MessageTextFormatted(1017, Path("missing.pgn")));
+}
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The first four fields of a FEN: the position without its move counts.
+std::string PositionFields(const std::string& fen) {
+    size_t cut = 0;
+    for (int field = 0; field < 4 && cut != std::string::npos; ++field)
+        cut = fen.find(' ', cut + (field > 0));
+    return fen.substr(0, cut);
+}
+
+TEST_F(FileWindowTest, FindPositionOpensTheChosenGameAtThePlyWhereThePositionStands) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    const std::string sought = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -";
+    form->TwoPlayer1Click();
+    for (const char* move : {"Nf3", "Nc6", "e4", "e5"}) Type(move);
+    // The game played came from no library: the user chooses one, and the game in progress
+    // may be given up.
+    boxes.QueueAnswer(mrOk);
+    fileAnswer = Fixture("transpositions.pgn");
+    pick = 6;
+    form->FindPosition1Click();
+    ASSERT_EQ(selectItems.size(), 4u);
+    EXPECT_EQ(selectItems[2], "7\tMann\tNash\t0-1\t\tKnights out and back\t\t5\t8");
+    EXPECT_EQ(form->PlayerName(White), "Mann");
+    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
+    EXPECT_EQ(Moves(), "Nf3 Nc6 Ng1 Nb8 e4 e5 Nf3 Nc6 Bc4");
+
+    // Now the library is the file the game came from; a game set up in the position opens at
+    // its start.
+    fileAnswer.clear();
+    pick = 7;
+    form->FindPosition1Click();
+    EXPECT_EQ(form->PlayerName(White), "Orr");
+    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
+    EXPECT_EQ(form->Game().CurrentPly, form->Game().FirstPly - 1);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,13 +52,15 @@ CliRun RunCli(std::vector<std::string> arguments) {
     return run;
 }
 
-TEST(CliList, ItemsOfALibraryAndOfAPositionFile) {
+TEST(CliList, RowsOfALibraryAndItemsOfAPositionFile) {
+    // A missing tag leaves its cell empty; the moves are counted from the move text, a game
+    // that starts with Black to move included.
     const CliRun library = RunCli({"list", FixturePath("library.pgn")});
     EXPECT_EQ(library.Status, 0);
     EXPECT_EQ(library.Output,
-              "1. Club Championship at Leeds on 2024.03.17 round 4; Ames, Rita vs Brook, Sam 1-0\n"
-              "2. Endgame study in 2023; ? vs ? *\n"
-              "3. Blitz at Online in 2022.05; Cole vs Dane 1-0\n"
+              "1\tAmes, Rita\tBrook, Sam\t1-0\t2024.03.17\tClub Championship\tC84\t11\n"
+              "2\t?\t?\t*\t2023.??.??\tEndgame study\t\t3\n"
+              "3\tCole\tDane\t1-0\t2022.05.??\tBlitz\t\t4\n"
               "games 3\n");
     const CliRun positions = RunCli({"list", FixturePath("positions.fen")});
     EXPECT_EQ(positions.Status, 0);
@@ -64,11 +68,40 @@ TEST(CliList, ItemsOfALibraryAndOfAPositionFile) {
     EXPECT_TRUE(positions.Output.ends_with("\ngames 3\n"));
 }
 
+TEST(CliList, TheFilterMatchesPlayerEventYearEcoOrResultWithoutCase) {
+    const struct {
+        const char* Filter;
+        const char* Numbers;
+    } cases[] = {
+        {"brook", "1"}, {"COLE", "3"},  {"study", "2"}, {"2022", "3"},
+        {"c84", "1"},   {"1-0", "1 3"}, {"*", "2"},     {"Leeds", ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"list", FixturePath("library.pgn"), "--filter", c.Filter});
+        EXPECT_EQ(run.Status, 0) << c.Filter;
+        std::string numbers;
+        size_t count = 0;
+        std::istringstream lines(run.Output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("games ")) {
+                EXPECT_EQ(line, "games " + std::to_string(count)) << c.Filter;
+                continue;
+            }
+            if (!numbers.empty()) numbers += ' ';
+            numbers += line.substr(0, line.find('\t'));
+            ++count;
+        }
+        EXPECT_EQ(numbers, c.Numbers) << c.Filter;
+        EXPECT_TRUE(run.Output.ends_with("games " + std::to_string(count) + "\n")) << c.Filter;
+    }
+}
+
 TEST(CliList, BadInputExitsWithTwo) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"list"},
           {"list", FixturePath("missing.pgn")},
           {"list", FixturePath("library.pgn"), "extra"},
+          {"list", FixturePath("library.pgn"), "--filter"},
           {"list", FixturePath("annotated.pgn") + "/x"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.Status, 2) << arguments.back();

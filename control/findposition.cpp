@@ -1,0 +1,55 @@
+// Find Position: the games of a library that reach the position on the board, shown in the
+// select dialog with the ply of each; the one chosen opens at that ply.
+#include "control/chessform.h"
+
+#include "dialogs/selectdlg.h"
+#include "game/positionsearch.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+
+namespace velmor {
+
+void TChessForm::FindPosition1Click() {
+    Guarded([this] {
+        TPositionKey key;
+        if (!PositionKeyOfFen(model.PositionFEN(), key)) return;
+        // 1. The library the game came from, or one the user chooses.
+        std::string fileName = libraryGameFile;
+        if (fileName.empty()) fileName = RunFileDialog(false);
+        if (fileName.empty()) return;
+        if (library.Open(fileName) != loLoaded) return;
+        // 2. Every game replayed, on all cores; the window waits for them.
+        std::vector<TPositionMatch> matches;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        matches = FindPosition(library, key);
+        QApplication::restoreOverrideCursor();
+        if (matches.empty()) {
+            if (!keepLibrary) library.Close();
+            ShowInfo(1141, fileName);
+            return;
+        }
+        // 3. The games found, with the ply where the position stands.
+        TSelectDlg dialog(this);
+        dialog.setWindowTitle(QString::fromStdString(MessageText(1142)));
+        dialog.Heading->setText(QString::fromStdString(MessageTextFormatted(1143, fileName)));
+        dialog.SetRows(MatchRows(library, matches), true);
+        dialog.KeepBox->setChecked(keepLibrary);
+        const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
+        keepLibrary = dialog.KeepBox->isChecked();
+        const int index = dialog.Selected();
+        const int ply = dialog.SelectedPly();
+        if (!chosen || index < 0 || ply < 0 || !OkToCloseForm()) {
+            if (!keepLibrary) library.Close();
+            return;
+        }
+        // 4. The game opens, then walks to the ply.
+        if (!OpenLibraryGame(fileName, static_cast<size_t>(index))) return;
+        GotoMove(game.FirstPly + ply, false);
+    });
+}
+
+} // namespace velmor

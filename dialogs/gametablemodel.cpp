@@ -1,0 +1,83 @@
+// The game table: filter and sort work on indexes into the rows; the texts are made per
+// cell when drawn.
+#include "dialogs/gametablemodel.h"
+
+#include "settings/messages.h"
+
+namespace velmor {
+
+TGameTableModel::TGameTableModel(QObject* parent) : QAbstractTableModel(parent) {
+    headers = QString::fromStdString(MessageTextFormatted(1140)).split(QLatin1Char('|'));
+    while (headers.size() <= lcPly) headers.push_back(QString());
+}
+
+void TGameTableModel::SetRows(std::vector<TLibraryRow> newRows, bool withPly) {
+    beginResetModel();
+    rows = std::move(newRows);
+    plyColumn = withPly;
+    shown.clear();
+    Reorder();
+    endResetModel();
+}
+
+void TGameTableModel::SetFilter(const QString& text) {
+    beginResetModel();
+    filter = text.toStdString();
+    Reorder();
+    endResetModel();
+}
+
+void TGameTableModel::Reorder() {
+    shown = FilterRows(rows, filter);
+    if (sortColumn != lcNumber || !ascending) SortRows(rows, shown, sortColumn, ascending);
+}
+
+const TLibraryRow* TGameTableModel::RowAt(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= shown.size()) return nullptr;
+    return &rows[shown[static_cast<size_t>(row)]];
+}
+
+int TGameTableModel::RowOfGame(size_t game) const {
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (rows[shown[i]].Game == game) return static_cast<int>(i);
+    return -1;
+}
+
+int TGameTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown.size());
+}
+
+int TGameTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return plyColumn ? lcPly + 1 : LibraryColumns;
+}
+
+QVariant TGameTableModel::data(const QModelIndex& index, int role) const {
+    const TLibraryRow* row = RowAt(index.row());
+    if (row == nullptr) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(LibraryCell(*row, index.column()));
+    if (role == Qt::TextAlignmentRole) {
+        const int column = index.column();
+        if (column == lcNumber || column == lcMoves || column == lcPly)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant TGameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    if (section < 0 || section >= headers.size()) return {};
+    return headers[section];
+}
+
+void TGameTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columnCount()) return;
+    beginResetModel();
+    sortColumn = column;
+    ascending = order == Qt::AscendingOrder;
+    // Every sort starts from the games' order, so that ties always stand as in the file.
+    Reorder();
+    endResetModel();
+}
+
+} // namespace velmor
