@@ -70,9 +70,9 @@ def pick_menu_item(program, menu_letter, item_letter):
 
 
 def type_into_dialog(program, text, what):
-    """The first character typed on the main window opens a dialog; the rest go to it once it
-    has the focus, as a user sees it appear (keys pressed before the window manager focuses it
-    go to the blocked main window, which drops them)."""
+    """The first character typed on the main window opens a dialog; the rest are typed once
+    it has the focus, as a user who waits to see it appear does (typing straight on is the
+    typing scenarios' part)."""
     program.type(text[0])
     program.wait_dialog(what)
     program.type(text[1:])
