@@ -15,7 +15,7 @@ import tempfile
 import time
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import Failure, run_on_display, scenario_main, wait_until
 
 
 def open_file(program, path):
@@ -90,12 +90,7 @@ SCENARIOS = {f.__name__: f for f in (refused_and_damaged,)}
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, os.path.abspath(args.out))
-        except Failure:
-            show_failure(program, args.out, args.scenario)
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], args.scenario, out=os.path.abspath(args.out))
 
 
 def main():

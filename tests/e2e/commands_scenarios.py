@@ -10,7 +10,7 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 import sys
 
 from scenarios import SETTINGS, expect, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import run_on_display, scenario_main, wait_until
 
 # What each menu must hold, in order, as its Alt key opens it.
 MENUS = {
@@ -91,12 +91,7 @@ AUDIO = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0)}
 
 def play(args):
     settings = dict(SETTINGS, **AUDIO) if args.scenario == "spoken_move" else SETTINGS
-    with XSession() as session, Program(session, args.program, settings) as program:
-        try:
-            SCENARIOS[args.scenario](program, args.out)
-        except Failure:
-            show_failure(program, args.out, args.scenario)
-            raise
+    run_on_display(args, settings, SCENARIOS[args.scenario], args.scenario)
 
 
 def main():

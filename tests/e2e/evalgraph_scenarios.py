@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 from scenarios import SETTINGS, expect
-from xsession import Program, XSession, scenario_main, show_failure
+from xsession import run_on_display, scenario_main
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "evalgraph_game.pgn")
@@ -71,12 +71,7 @@ SCENARIOS = {"click_the_graph": (click_the_graph, [GAME])}
 
 def play(args):
     scenario, arguments = SCENARIOS[args.scenario]
-    with XSession() as session, Program(session, args.program, SETTINGS, arguments) as program:
-        try:
-            scenario(program, args.out)
-        except Exception:
-            show_failure(program, args.out, f"evalgraph_{args.scenario}")
-            raise
+    run_on_display(args, SETTINGS, scenario, f"evalgraph_{args.scenario}", arguments=arguments)
 
 
 def main():

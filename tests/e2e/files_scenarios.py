@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import run_on_display, scenario_main, wait_until
 
 
 def save_and_open(program, out):
@@ -49,12 +49,7 @@ SCENARIOS = {f.__name__: f for f in (save_and_open,)}
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, os.path.abspath(args.out))
-        except Failure:
-            show_failure(program, args.out, args.scenario)
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], args.scenario, out=os.path.abspath(args.out))
 
 
 def main():

@@ -12,7 +12,7 @@ import os
 import sys
 
 from scenarios import SETTINGS, expect
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import run_on_display, scenario_main, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WALK_GAME = os.path.join(HERE, "history_walk.pgn")
@@ -56,12 +56,7 @@ SCENARIOS = {"walk_file": (walk_file, [WALK_GAME]), "saver": (saver, ["/S"])}
 
 def play(args):
     scenario, arguments = SCENARIOS[args.scenario]
-    with XSession() as session, Program(session, args.program, SETTINGS, arguments) as program:
-        try:
-            scenario(program, args.out)
-        except Failure:
-            show_failure(program, args.out, f"history_{args.scenario}")
-            raise
+    run_on_display(args, SETTINGS, scenario, f"history_{args.scenario}", arguments=arguments)
 
 
 def main():

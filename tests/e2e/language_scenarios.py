@@ -11,7 +11,7 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 import sys
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import run_on_display, scenario_main, wait_until
 
 # The menus' own letters in each language, by component name.
 MENU_LETTERS = {
@@ -86,12 +86,7 @@ LANGUAGES = {"german_alt_keys": "German", "french_alt_keys": "French"}
 
 def play(args):
     settings = dict(SETTINGS, Text={"Language": LANGUAGES.get(args.scenario, "English")})
-    with XSession() as session, Program(session, args.program, settings) as program:
-        try:
-            SCENARIOS[args.scenario](program, args.out)
-        except Failure:
-            show_failure(program, args.out, args.scenario)
-            raise
+    run_on_display(args, settings, SCENARIOS[args.scenario], args.scenario)
 
 
 def main():

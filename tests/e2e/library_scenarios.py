@@ -12,7 +12,7 @@ import os
 import sys
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure
+from xsession import run_on_display, scenario_main
 
 LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
                        "transpositions.pgn")
@@ -48,12 +48,7 @@ SCENARIOS = {f.__name__: f for f in (find_position_by_keys,)}
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, os.path.abspath(args.out))
-        except Failure:
-            show_failure(program, args.out, f"library_{args.scenario}")
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], f"library_{args.scenario}", out=os.path.abspath(args.out))
 
 
 def main():

@@ -12,7 +12,7 @@ here (ctest reports that as skipped).
 import sys
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, expect, pick_menu_item, type_into_dialog
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import run_on_display, scenario_main, wait_until
 
 SETTINGS = {
     "Options": {"AudioType": 0, "TimeLimitType": 0, "SearchDepth": 1, "AllowThinkAhead": "N"},
@@ -54,12 +54,7 @@ SCENARIOS = {f.__name__: f for f in (arrows_walk_the_menus,)}
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, args.out)
-        except Failure:
-            show_failure(program, args.out, f"menukeys_{args.scenario}")
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], f"menukeys_{args.scenario}")
 
 
 def main():

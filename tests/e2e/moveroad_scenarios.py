@@ -13,7 +13,7 @@ import os
 import sys
 
 from scenarios import SETTINGS, expect
-from xsession import Failure, Program, XSession, scenario_main, show_failure
+from xsession import run_on_display, scenario_main
 
 COMMENT = "a quiet answer"
 
@@ -53,12 +53,7 @@ def play(args):
     scenario, options = SCENARIOS[args.scenario]
     options = dict(options)
     settings = options.pop("settings")
-    with XSession() as session, Program(session, args.program, settings, **options) as program:
-        try:
-            scenario(program, args.out)
-        except Failure:
-            show_failure(program, args.out, f"moveroad_{args.scenario}")
-            raise
+    run_on_display(args, settings, scenario, f"moveroad_{args.scenario}", **options)
 
 
 def main():

@@ -11,7 +11,7 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 import os
 import sys
 
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import Failure, run_on_display, scenario_main, wait_until
 
 LIGHT, DARK = (240, 220, 160), (40, 110, 60)
 
@@ -138,12 +138,7 @@ SCENARIOS = {f.__name__: f for f in (typed_move, typed_position, menu_and_drag, 
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, args.out)
-        except Failure:
-            show_failure(program, args.out, args.scenario)
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], args.scenario)
 
 
 def main():

@@ -11,7 +11,7 @@ import multiprocessing
 import sys
 
 from scenarios import GM_PLAY, GM_SETUP, PL_TWO_PLAYER, SETTINGS, pick_menu_item
-from xsession import Failure, Program, XSession, scenario_main, show_failure, wait_until
+from xsession import Failure, run_on_display, scenario_main, wait_until
 
 # Eight plies typed as one burst, each move ended with Return; the first key of every move
 # opens the Enter Move dialog and the rest arrive while it is still coming up.
@@ -97,12 +97,7 @@ SCENARIOS = {f.__name__: f for f in (fast_moves, fast_position)}
 
 
 def play(args):
-    with XSession() as session, Program(session, args.program, SETTINGS) as program:
-        try:
-            SCENARIOS[args.scenario](program, args.out)
-        except Failure:
-            show_failure(program, args.out, f"typing_{args.scenario}")
-            raise
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], f"typing_{args.scenario}")
 
 
 def main():

@@ -363,6 +363,19 @@ def show_failure(program, out, name):
     print("program output:\n" + program.log_text())
 
 
+def run_on_display(args, settings, scenario, name, out=None, **program_options):
+    """One scenario on a display of its own: the program started with the settings (and the
+    further Program options), the scenario played on it with the output folder, and a picture
+    and the program's output shown when it fails."""
+    with XSession() as session, Program(session, args.program, settings,
+                                        **program_options) as program:
+        try:
+            scenario(program, out or args.out)
+        except Failure:
+            show_failure(program, args.out, name)
+            raise
+
+
 def scenario_main(doc, names, play, skip_note="no X display for the end-to-end test"):
     """The command line every scenario file shares: NAME --program PATH [--out FOLDER].
 
