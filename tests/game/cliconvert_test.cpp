@@ -17,20 +17,6 @@ std::string Fixture(const std::string& name) {
     return std::string(data ? data : "tests/data") + "/" + name;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::string LastLine(const std::string& output) {
-    std::string text = output;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const size_t cut = text.find_last_of('\n');
-    return cut == std::string::npos ? text : text.substr(cut + 1);
-}
-
 class CliConvert : public testing::Test {
 protected:
     void SetUp() override {

@@ -16,20 +16,6 @@
 namespace velmor {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::string LastLine(const std::string& output) {
-    std::string text = output;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const size_t cut = text.find_last_of('\n');
-    return cut == std::string::npos ? text : text.substr(cut + 1);
-}
-
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))

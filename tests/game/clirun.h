@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +59,22 @@ inline CliRun RunCli(const std::vector<std::string>& arguments) {
         unlink(errorsPath);
     }
     return run;
+}
+
+// The whole of a file, or nothing when it cannot be read.
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The last line of a command's output, where its result stands.
+inline std::string LastLine(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const size_t cut = text.find_last_of('\n');
+    return cut == std::string::npos ? text : text.substr(cut + 1);
 }
 
 } // namespace velmor
