@@ -92,7 +92,7 @@ test)
         -DVELMOR_WERROR=ON \
         -DVELMOR_FUZZ=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+        LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp VELMOR_E2E_TIME_SCALE=3 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
     run_fuzzers build-asan
     echo "all tests passed"

@@ -28,16 +28,16 @@ def find_position_by_keys(program, out):
         program.wait_state(f"{move} to be played", lambda s: len(s.moves) == count)
     # 2. Find Position from the Play menu; the library named in the open dialog.
     pick_menu_item(program, "p", "d")
-    program.wait_dialog("the open dialog")
+    opened = program.wait_dialog("the open dialog")
     program.type(os.path.abspath(LIBRARY))
     program.key("Return")
-    program.wait_dialog("the games found")
+    found = program.wait_dialog("the games found", other_than=opened)
     # 3. The filter box by its letter; one game is left, and Enter opens it. The game in
     #    progress is given up with OK.
     program.key("alt+f")
     program.type("nash")
     program.key("Return")
-    program.wait_dialog("the question whether to give up the game")
+    program.wait_dialog("the question whether to give up the game", other_than=found)
     program.key("Return")
     state = program.wait_state("the game found to open", lambda s: len(s.moves) == 9)
     expect(state.fen.startswith(SOUGHT + " "),
@@ -48,7 +48,8 @@ SCENARIOS = {f.__name__: f for f in (find_position_by_keys,)}
 
 
 def play(args):
-    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], f"library_{args.scenario}", out=os.path.abspath(args.out))
+    run_on_display(args, SETTINGS, SCENARIOS[args.scenario], f"library_{args.scenario}",
+                   out=os.path.abspath(args.out))
 
 
 def main():

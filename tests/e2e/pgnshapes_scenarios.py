@@ -42,10 +42,10 @@ def save_as_pgn_and_open_export(program, out):
            f"the saved file holds:\n{written}")
     # 3. The puzzles opened through the open dialog; the third is picked with the keys.
     pick_menu_item(program, "f", "o")
-    program.wait_dialog("the open dialog")
+    opened = program.wait_dialog("the open dialog")
     program.type(os.path.abspath(os.path.join(FIXTURES, "puzzles.pgn")))
     program.key("Return")
-    select = program.wait_dialog("the select dialog")
+    select = program.wait_dialog("the select dialog", other_than=opened)
     program.key("Down")
     program.key("Down")
     program.key("Return")

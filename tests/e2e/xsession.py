@@ -29,8 +29,14 @@ class Failure(Exception):
     """The program did not do what the test expected."""
 
 
+# A build that runs several times slower (under the sanitizers) stretches every wait by this.
+TIME_SCALE = float(os.environ.get("VELMOR_E2E_TIME_SCALE", "1") or 1)
+
+
 def wait_until(what, probe, timeout=15.0, interval=0.05):
-    """Polls probe until it returns something true, and returns that; fails after timeout."""
+    """Polls probe until it returns something true, and returns that; fails after timeout
+    (stretched by TIME_SCALE)."""
+    timeout *= TIME_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -280,12 +286,15 @@ class Program:
                                capture_output=True, text=True, timeout=10)
         return found.stdout.strip() if found.returncode == 0 else ""
 
-    def wait_dialog(self, what):
-        """Waits until another window of the program holds the keyboard focus."""
+    def wait_dialog(self, what, other_than=None):
+        """Waits until another window of the program holds the keyboard focus (and not the
+        dialog other_than, which a key has just closed); gives that window."""
 
         def probe():
             active = self.active_window()
-            return active if active != self.window and active in self.windows() else None
+            if active in (self.window, other_than) or active not in self.windows():
+                return None
+            return active
 
         return wait_until(what, probe)
 
