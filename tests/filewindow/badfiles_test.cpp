@@ -2,6 +2,7 @@
 // never replaces the game, a file full of bad records shows one box and a count, a huge word
 // is cut in its box, and a header followed by rubbish says what it skipped.
 #include "tests/control/fixture.h"
+#include "tests/platform/tempfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,19 +17,11 @@ class BadFilesTest : public ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmor-badfiles-" + std::to_string(getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
         Open();
-    }
-    void TearDown() override {
-        ControlTest::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (folder / name).string();
+        const std::string path = folder.File(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -41,7 +34,7 @@ protected:
         return moves;
     }
 
-    std::filesystem::path folder;
+    testing::TempFolder folder;
 };
 
 std::string RandomBytes(size_t count, unsigned seed) {

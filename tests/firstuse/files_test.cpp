@@ -2,12 +2,12 @@
 // PGN without tags and a FEN, good or refused.
 #include "notation/movetext.h"
 #include "tests/control/fixture.h"
+#include "tests/platform/tempfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <filesystem>
-#include <unistd.h>
 
 namespace velmor {
 namespace {
@@ -16,10 +16,6 @@ class FilesTest : public ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmor-firstuse-" + std::to_string(getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
         Open();
         form->ModalDialogRunner = [this](QDialog& dialog) {
             auto* files = dynamic_cast<QFileDialog*>(&dialog);
@@ -28,12 +24,8 @@ protected:
             return int(QDialog::Accepted);
         };
     }
-    void TearDown() override {
-        ControlTest::TearDown();
-        std::filesystem::remove_all(folder);
-    }
 
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    std::string Path(const std::string& name) const { return folder.File(name); }
     std::string Caption() const { return form->windowTitle().toStdString(); }
     std::string Moves() const {
         std::string moves;
@@ -52,7 +44,7 @@ protected:
         ASSERT_FALSE(form->Model().GameModified());
     }
 
-    std::filesystem::path folder;
+    testing::TempFolder folder;
     std::string fileAnswer;
 };
 

@@ -1,12 +1,10 @@
 // Fuzz target: any bytes opened as a game file the way the window opens one, under each of
 // the extensions that choose a reader; the first games are loaded into the game model and
 // written with every writer.
-#include "engine/interface.h"
-#include "fuzz_support.h"
+#include "fuzz_model.h"
 #include "game/gamelibrary.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
-#include "settings/settingsrecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,15 +15,7 @@
 using namespace velmor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TGameModel* model = [] {
-        SilenceMessageBoxes();
-        InitEngineTables();
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
-        auto* started = new TGameModel;
-        started->Start();
-        return started;
-    }();
+    TGameModel* model = &FuzzModel();
     // 1. The bytes under one extension, chosen by the first byte, as a file of its own.
     static const char* const extensions[] = {".pgn", ".vmr", ".fen", ".epd", ".chs"};
     const std::string path = "/tmp/velmor-fuzz-modelloader-" + std::to_string(getpid()) +

@@ -1,12 +1,10 @@
 // Fuzz target: the older formats opened as the window opens them, through the game library
 // and the game model's loader (refused positions, repeated bad records and their count). The
 // first byte picks the format whose announcement the rest of the bytes follow.
-#include "engine/interface.h"
-#include "fuzz_support.h"
+#include "fuzz_model.h"
 #include "game/gamelibrary.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
-#include "settings/settingsrecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,15 +15,7 @@
 using namespace velmor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TGameModel* model = [] {
-        SilenceMessageBoxes();
-        InitEngineTables();
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
-        auto* started = new TGameModel;
-        started->Start();
-        return started;
-    }();
+    TGameModel* model = &FuzzModel();
     if (size == 0) return 0;
     // 1. An announcement, then the bytes, as a file of its own.
     static const char* const announcements[] = {"Borland Pascal Chess saved game", "Vel-Mor!",
