@@ -27,9 +27,7 @@ constexpr const char* KnownEngines[] = {
     "stockfish", "fairy-stockfish", "ethereal-chess", "glaurung", "crafty", "fruit", "toga2"};
 // The built-in engine's entry in the opponent list, in the user's language.
 QString BuiltInCaption() {
-    const std::string text = MessageText(1096);
-    return text == "Error/Message #1096" ? QStringLiteral("Velmor (built-in)")
-                                         : QString::fromStdString(text);
+    return QString::fromStdString(MessageTextOr(1096, "Velmor (built-in)"));
 }
 
 QString Text(const std::string& text) {

@@ -355,9 +355,7 @@ void TOptionsDlg::FillLanguageBox(const std::string& language) {
     const QSignalBlocker blocker(LanguageBox);
     QStringList names;
     for (const std::string& name : AvailableLanguages()) names << QString::fromStdString(name);
-    const std::string other = MessageText(1088);
-    otherLanguage =
-        other == "Error/Message #1088" ? QStringLiteral("Other...") : QString::fromStdString(other);
+    otherLanguage = QString::fromStdString(MessageTextOr(1088, "Other..."));
     names << otherLanguage;
     names.sort(Qt::CaseInsensitive);
     LanguageBox->clear();

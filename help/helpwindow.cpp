@@ -49,15 +49,8 @@ QString PlainText(const QString& html) {
 // The pages are written in English; their titles begin with the window's English name.
 const QString PagesTitle = QStringLiteral("Velmor Help");
 
-// A text of the language file, or the English one while no language file answers.
-QString LanguageText(int number, const QString& english) {
-    const std::string text = MessageText(number);
-    return text == "Error/Message #" + std::to_string(number) ? english
-                                                              : QString::fromStdString(text);
-}
-
 QString HelpTitle() {
-    return LanguageText(1098, PagesTitle);
+    return QString::fromStdString(MessageTextOr(1098, PagesTitle.toStdString()));
 }
 
 int ContextOf(const QUrl& url) {
@@ -102,7 +95,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), topics(He
     setWindowTitle(HelpTitle());
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("HelpSearch"));
-    SearchEdit->setPlaceholderText(LanguageText(1099, QStringLiteral("Search")));
+    SearchEdit->setPlaceholderText(QString::fromStdString(MessageTextOr(1099, "Search")));
     SearchEdit->setClearButtonEnabled(true);
     IndexList = new QListWidget(this);
     IndexList->setObjectName(QStringLiteral("HelpIndex"));

@@ -67,6 +67,11 @@ std::string MessageText(int number) {
         .value_or("Error/Message #" + std::to_string(number));
 }
 
+std::string MessageTextOr(int number, const std::string& fallback) {
+    return Lookup(OpenPath(), "Messages", std::to_string(number), MaxMessageTextLength)
+        .value_or(fallback);
+}
+
 std::string SectionText(const std::string& section, int number) {
     return Lookup(OpenPath(), section, std::to_string(number), MaxSectionTextLength)
         .value_or("Text #" + std::to_string(number));

@@ -25,6 +25,8 @@ std::string LanguageFilePath(const std::string& language);
 
 // Key `number` of "Messages"; when missing, "Error/Message #" and the number.
 std::string MessageText(int number);
+// Key `number` of "Messages"; when missing, the text given (the program's own English).
+std::string MessageTextOr(int number, const std::string& fallback);
 // Key `number` of the section; when missing, "Text #" and the number.
 std::string SectionText(const std::string& section, int number);
 // 2001 White, 2002 Black.

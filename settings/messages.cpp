@@ -46,10 +46,7 @@ namespace {
 // without them leaves the platform's word.
 std::string KindTitle(TMsgDlgType kind) {
     if (kind == mtCustom) return KindCaption(kind);
-    const int number = 1090 + static_cast<int>(kind);
-    const std::string text = MessageText(number);
-    return text == "Error/Message #" + std::to_string(number) ? std::string(KindCaption(kind))
-                                                              : text;
+    return MessageTextOr(1090 + static_cast<int>(kind), KindCaption(kind));
 }
 
 } // namespace
