@@ -159,10 +159,12 @@ bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value)
     if (push >= 0 && (P.Cells[push].Piece != Pawn || P.Cells[push].Colour != P.Player))
         S.Push7[p + 2] = -1;
     // 9. Count the root move and vary equal root moves a little.
+    //    A root move searched again with a wider window is still the same move for the
+    //    report of the move under search.
     if (p == 0) {
         ++S.RootLegal;
+        if (S.RootMoveNumber == 0 || !(S.RootMove == m)) ++S.RootMoveNumber;
         S.RootMove = m;
-        S.RootMoveNumber = S.RootLegal;
         staticValue += EngineRandom(E.Limits.Variety);
     }
     // 10. The provisional value, and the static value handed to the child.
@@ -400,6 +402,7 @@ int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool foll
 
 int RootSearch(int alpha, int beta) {
     S.RootLegal = 0;
+    S.RootMoveNumber = 0;
     TEngineMove* line = RootLine();
     int v = Search(alpha, beta, S.IterDepth, 0, line, IsMove(line[0]), -E.Eval.RootStatic);
     if (S.RootLegal == 0) RootValue() = v;
