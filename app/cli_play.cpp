@@ -82,7 +82,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     PositionText start = StandardPosition();
     if (options.HasFen) FENBoard(options.Fen, start);
     InitEngineTables();
-    TGameModel model;
+    TGameModel model(SettingsRecord);
     model.Start();
     model.Restart(start.FirstPly);
     model.InitGame(&start.Board, &start.Info);

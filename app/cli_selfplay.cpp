@@ -90,7 +90,7 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
     InitEngineTables();
     LoadOpeningBook();
     if (seeded) SetEngineSeed(static_cast<uint64_t>(seed));
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord s;
     ResetSettings(s);
     s.SearchDepth = SelfPlayDepth;
     s.UseOpeningLib = true;
@@ -99,7 +99,7 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
     s.AllowResign = true;
     s.AllowDraw = true;
     s.AllowThinkAhead = false;
-    TGameModel model;
+    TGameModel model(s);
     TEndListener ending;
     model.SetListener(&ending);
     model.Start();

@@ -49,7 +49,8 @@ void TChessForm::EnterFENPosition(const std::string& text) {
     PositionText position = StandardPosition();
     if (!text.empty()) FENBoard(text, position);
     // A position that cannot be played leaves the game in progress as it is.
-    if (StartPositionError(position.Board, position.Info, position.FirstPly) == 1001) {
+    if (StartPositionError(position.Board, position.Info, position.FirstPly,
+                           model.Settings().ValidateBoard) == 1001) {
         ShowError(1001);
         return;
     }

@@ -505,7 +505,7 @@ private:
     bool keepLibrary = false;
 
     // The game, and its record under the name the window's files use.
-    TGameModel model;
+    TGameModel model{SettingsRecord};
     GameRecord& game = model.Record();
     int busyCount = 0;
     TRunMode runMode = rmNormal;

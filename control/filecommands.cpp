@@ -201,7 +201,7 @@ bool TChessForm::LoadLibraryGame(size_t index) {
     TModelLoader loader(model, &host);
     bool replayed = false;
     {
-        TBusyPointer busy(LoadingMode() != gmReplay);
+        TBusyPointer busy(LoadingMode(model.Settings()) != gmReplay);
         loadWork = TLoadWork{};
         loadWork.Reading = true;
         library.Load(index, loader);

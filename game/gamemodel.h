@@ -11,8 +11,8 @@
 // while it lives, and it keeps the record of every game. The computer's moves in play come
 // from a player per side (game/player.h): the built-in engine unless the host gives another,
 // whose moves the model then plays through the same recording path. Hints and analysis are
-// always the built-in engine's. The settings are read from SettingsRecord as they stand at
-// each call.
+// always the built-in engine's. The settings are the record the host hands over at
+// construction, read as they stand at each call: each model follows its own record.
 #pragma once
 
 #include "engine/types.h"
@@ -27,6 +27,7 @@
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
 #include "notation/openings.h"
+#include "settings/settingsrecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,13 +50,15 @@ enum class TEntryResult : uint8_t {
 enum class TDrawAnswer : uint8_t { daAccepted = 0, daRefused, daGameOver };
 
 // The start-of-game check of a position, touching no game: 1001 when it cannot be played
-// (with ValidateBoard on), 1002 when the en-passant square does not fit, 1003 when the
+// (with validateBoard), 1002 when the en-passant square does not fit, 1003 when the
 // half-move count is larger than the plies before the first; 0 when it may start a game.
-int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly);
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly,
+                       bool validateBoard);
 
 class TGameModel {
 public:
-    TGameModel();
+    // The settings stay the host's; the model reads them and a loaded game may change them.
+    explicit TGameModel(TSettingsRecord& settings);
     TGameModel(const TGameModel&) = delete;
     TGameModel& operator=(const TGameModel&) = delete;
 
@@ -67,6 +70,9 @@ public:
     // The engine on the standard position with an empty game; the standard position is
     // remembered for StartIsStandard. Called once, after InitEngineTables.
     void Start();
+
+    const TSettingsRecord& Settings() const { return settings; }
+    TSettingsRecord& Settings() { return settings; }
 
     // --- State ---------------------------------------------------------------------------
     const GameRecord& Record() const { return record; }
@@ -272,6 +278,7 @@ private:
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
+    TSettingsRecord& settings;
     GameRecord record;
     TGameInfo gameInfo;
     TBoardArray currentBoard{};

@@ -59,7 +59,7 @@ void WriteGame(GameText& text, const TGameModel& model, TGameWriter writer,
     if (writer == gwPGN)
         SavePGN(text, game);
     else
-        SaveVelmor3(text, game, SettingsRecord);
+        SaveVelmor3(text, game, model.Settings());
 }
 
 double TicksToDayFraction(int ticks) {

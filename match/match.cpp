@@ -195,8 +195,7 @@ std::shared_ptr<TUciPlayer> StartPlayer(const MatchEngine& engine, std::string& 
 
 // The settings of a match game: no time control of the model's own (the match keeps the
 // clock), the book from the standard start, every drawing rule, no resignations.
-void MatchGameSettings() {
-    TSettingsRecord& s = SettingsRecord;
+void MatchGameSettings(TSettingsRecord& s) {
     ResetSettings(s);
     s.SearchDepth = 23;
     s.UseOpeningLib = true;
@@ -273,9 +272,9 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
         if (!players[i]) return false;
     }
     auto nameOf = [&](int i) { return players[i] ? players[i]->Name() : std::string("Velmor"); };
-    const TSettingsRecord kept = SettingsRecord;
-    MatchGameSettings();
-    TGameModel model;
+    TSettingsRecord gameSettings;
+    MatchGameSettings(gameSettings);
+    TGameModel model(gameSettings);
     TMatchReferee referee(model);
     model.SetListener(&referee);
     model.SetLimitsAdjuster(
@@ -322,7 +321,6 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
     model.SetPlayer(Black, nullptr);
     model.Restart(0);
     CloseEngine();
-    SettingsRecord = kept;
     return written;
 }
 

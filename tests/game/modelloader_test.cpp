@@ -91,8 +91,8 @@ protected:
 };
 
 TEST_F(ModelLoaderTest, PgnMovesCommentsAndTagsEnterThroughTheModel) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(annotated));
     const GameRecord& record = model.Record();
     EXPECT_EQ(Moves(), "e4 e5 Nf3 Nc6 Bc4 Bc5 c3");
@@ -111,8 +111,8 @@ TEST_F(ModelLoaderTest, PgnMovesCommentsAndTagsEnterThroughTheModel) {
 }
 
 TEST_F(ModelLoaderTest, ResultsAndMateEndTheGame) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(Fixture("library.pgn"), 0));
     // "1-0" with Black to move is Black's resignation.
     ASSERT_EQ(model.Record().GameEntries.size(), 22u);
@@ -140,11 +140,11 @@ TEST_F(ModelLoaderTest, LoadingModesFollowTheSettings) {
         {true, false, -1, 6, 7},
         {true, false, 3, 6, 3},
     };
-    SettingsRecord.MoveDelay = 2;
+    settings.MoveDelay = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.OpenToEnd << c.FastOpen << c.StopAfter);
-        SettingsRecord.OpenToEnd = c.OpenToEnd;
-        SettingsRecord.FastOpen = c.FastOpen;
+        settings.OpenToEnd = c.OpenToEnd;
+        settings.FastOpen = c.FastOpen;
         host.pauses.clear();
         host.stopAfter = c.StopAfter;
         ASSERT_TRUE(LoadFile(annotated));
@@ -159,8 +159,8 @@ TEST_F(ModelLoaderTest, LoadingModesFollowTheSettings) {
 }
 
 TEST_F(ModelLoaderTest, AnyGameOfALibraryLoadsAsTheReaderAloneReadsIt) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_EQ(library.Open(Fixture("library.pgn")), loLoaded);
     ASSERT_EQ(library.Items().size(), 3u);
     for (size_t index = 0; index < 3; ++index) {
@@ -199,8 +199,8 @@ TEST_F(ModelLoaderTest, AHeldLibraryIsNotReadAgain) {
 }
 
 TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     // A set-up start with Black to move, a commented move, the information and the clocks.
     StartFrom("4k3/8/4K3/4P3/8/8/8/8 b - - 0 30");
     model.SetCurrentComment("Before the moves.");
@@ -211,8 +211,8 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
     model.Info()[giEvent] = "Study";
     model.Info()[giWhiteELO] = "2100";
     // The strength settings travel with the game.
-    SettingsRecord.StoreStrength = true;
-    SettingsRecord.SearchDepth = 5;
+    settings.StoreStrength = true;
+    settings.SearchDepth = 5;
     const std::string path = TempFile("game.vmr");
     GameText text;
     text.BeginWrite(path);
@@ -221,10 +221,10 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
 
     model.Restart(0);
     model.InitGame(nullptr, nullptr);
-    SettingsRecord.SearchDepth = 1;
+    settings.SearchDepth = 1;
     GameSettingsActive = false;
     ASSERT_TRUE(LoadFile(path));
-    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    EXPECT_EQ(settings.SearchDepth, 5);
     EXPECT_TRUE(GameSettingsActive);
     GameSettingsActive = false;
     EXPECT_EQ(Moves(), "Kf8 Kd7 Kf7");
@@ -249,8 +249,8 @@ TEST_F(ModelLoaderTest, BadFilesAreReportedAndLeaveTheGame) {
     // A bad move ends the moves read; the ones before it stay.
     const std::string bad = TempFile("bad.pgn");
     std::ofstream(bad) << "[Event \"x\"]\n[Site \"y\"]\n\n1. e4 e5 2. Ke3 Nc6 *\n";
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(bad));
     EXPECT_EQ(Moves(), "e4 e5");
     EXPECT_EQ(heard.Errors.back(), 1014);
