@@ -20,7 +20,6 @@
 #include "game/gamemodel.h"
 #include "game/recentgames.h"
 #include "gamefiles/fen.h"
-#include "gamefiles/recordloader.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 

@@ -5,11 +5,12 @@
 
 #include "engine/interface.h"
 #include "game/gamemodel.h"
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
 #include "game/uciplayer.h"
 #include "gamefiles/fen.h"
 #include "gamefiles/gametext.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -236,15 +237,23 @@ bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, s
     GameText lines;
     lines.SetText(text, "openings.pgn");
     const size_t games = PgnSelectList(lines).size();
+    // Read as the window reads a game, to its end without a replay.
+    TSettingsRecord readSettings;
+    ResetSettings(readSettings);
+    readSettings.OpenToEnd = true;
+    readSettings.FastOpen = true;
+    TGameModel reader(readSettings);
+    reader.Start();
     for (size_t g = 0; g < games; ++g) {
-        RecordLoader loader;
+        TModelLoader loader(reader);
         if (!LoadPGN(lines, g, loader)) continue;
         MatchOpening opening;
-        const PositionText& start = loader.Start;
-        if (!loader.StartIsStandard)
+        if (!reader.StartIsStandard()) {
+            const PositionText start = GameStartPosition(reader);
             opening.Fen =
                 BoardFEN(start.Board, start.Info, start.FirstPly & 1, start.FirstPly / 2 + 1);
-        for (const TGameEntry& entry : loader.Record.GameEntries)
+        }
+        for (const TGameEntry& entry : reader.Record().GameEntries)
             if (!IsResignationEntry(entry.Move) && !IsDrawEntry(entry.Move))
                 opening.Moves.push_back(CoordinateText(entry.Move));
         openings.push_back(std::move(opening));

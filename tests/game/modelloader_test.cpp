@@ -1,11 +1,11 @@
 // The game model as the loader of game files: moves and comments through the recording
 // path, the tags held by the model, the loading modes with their pauses, libraries held in
 // memory and picked from, and a game written and read back.
+#include "../gamefiles/loadedgame.h"
 #include "game/gamelibrary.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "modelfixture.h"
 #include "notation/movetext.h"
 
@@ -165,21 +165,21 @@ TEST_F(ModelLoaderTest, AnyGameOfALibraryLoadsAsTheReaderAloneReadsIt) {
     ASSERT_EQ(library.Items().size(), 3u);
     for (size_t index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
-        RecordLoader plain;
+        TLoadedGame plain;
         GameText text;
         ASSERT_TRUE(text.OpenRead(Fixture("library.pgn")));
         ASSERT_TRUE(LoadPGN(text, index, plain));
         ASSERT_TRUE(LoadFile(Fixture("library.pgn"), index));
-        ASSERT_EQ(model.Record().GameEntries.size(), plain.Record.GameEntries.size());
-        for (size_t i = 0; i < plain.Record.GameEntries.size(); ++i) {
-            const int ply = plain.Record.FirstPly + static_cast<int>(i);
+        ASSERT_EQ(model.Record().GameEntries.size(), plain.Record().GameEntries.size());
+        for (size_t i = 0; i < plain.Record().GameEntries.size(); ++i) {
+            const int ply = plain.Record().FirstPly + static_cast<int>(i);
             EXPECT_EQ(PlyText(model.Record(), nmStandard, ply),
-                      PlyText(plain.Record, nmStandard, ply));
-            EXPECT_EQ(model.Record().GameEntries[i].Comment, plain.Record.GameEntries[i].Comment);
+                      PlyText(plain.Record(), nmStandard, ply));
+            EXPECT_EQ(model.Record().GameEntries[i].Comment, plain.Record().GameEntries[i].Comment);
         }
-        EXPECT_EQ(model.Record().GameComment, plain.Record.GameComment);
-        EXPECT_EQ(model.Record().FirstPly, plain.Record.FirstPly);
-        EXPECT_EQ(model.Info().Texts, plain.Info.Texts);
+        EXPECT_EQ(model.Record().GameComment, plain.Record().GameComment);
+        EXPECT_EQ(model.Record().FirstPly, plain.Record().FirstPly);
+        EXPECT_EQ(model.Info().Texts, plain.Info().Texts);
     }
     TModelLoader past(model);
     EXPECT_FALSE(library.Load(3, past));
