@@ -492,8 +492,6 @@ private:
     // The open or save dialog prepared for the game's file; the chosen file, empty when
     // cancelled.
     std::string RunFileDialog(bool save);
-    // Writes the game over the lines of a library game, the rest of its file unchanged.
-    bool SaveInPlace(const std::string& fileName);
     std::string gameExt = ".VMR";
     TGameLibrary library;
     // The game opened last from a library of several games: its file and its index there.
