@@ -3,15 +3,15 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
+// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
 // entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
 // comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp, filecommands.cpp,
 // options.cpp and printing.cpp.
 #pragma once
 
-#include "board/boardhost.h"
 #include "board/boardview.h"
 #include "board/geometry.h"
+#include "control/boardcontroller.h"
 #include "control/statuspanel.h"
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
@@ -63,7 +63,7 @@ struct TFormStart {
     std::function<std::unique_ptr<TSoundBackend>()> SoundBackend;
 };
 
-class TChessForm : public QMainWindow, public TBoardHost, private TGameListener {
+class TChessForm : public QMainWindow, private TGameListener {
     Q_OBJECT
 
 public:
@@ -366,31 +366,6 @@ public:
     // Puts changed settings into effect: after OK, after a preview, after a cancelled one.
     void EffectOptions();
 
-    // --- What the board asks of the window (boardhost.cpp) -------------------------------
-    TBoardArray& BoardPosition() override;
-    const TPositionInfo& BoardPositionInfo() const override;
-    const TMoveInfo* BoardLegalMoves() const override;
-    const TMoveInfo* BoardOpponentMoves() const override;
-    void RefreshBoardPosition() override;
-    int BoardGameMode() const override;
-    int BoardSideToMove() const override;
-    bool BoardGameOver() const override;
-    bool BoardComputersTurn() const override;
-    bool BoardFrozen() const override;
-    bool BoardBusy() const override;
-    bool BoardMovePlayed() const override;
-    bool BoardMoveLegal(const TMoveInfo& move) const override;
-    void BoardStartMove() override;
-    bool BoardPlayMove(const TMoveInfo& move) override;
-    bool BoardEnterSetup() override;
-    bool BoardSetupPosition() override;
-    void BoardUpdateTurnStatus() override;
-    std::string BoardPlayerName(int colour) const override;
-    void BoardRotated() override;
-    void BoardPlaceSound() override;
-    int BoardRunDialog(QDialog& dialog) override;
-    void BoardSheetMissing() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -516,7 +491,8 @@ private:
     // While the user sizes the window, it keeps its top left corner and fits from there.
     bool fitFromCorner = false;
 
-    // The window.
+    // The window. The board's host goes after the board.
+    std::unique_ptr<TBoardController> boardHost;
     std::unique_ptr<TBoardView> boardView;
     // The options dialog, kept between openings; a cancelled preview replaces it.
     std::unique_ptr<TOptionsDlg> optionsDialog;

@@ -325,7 +325,23 @@ void TChessForm::CreateLayout() {
 
     boardArea = new QWidget(central);
     boardArea->setObjectName(QStringLiteral("BoardArea"));
-    boardView = std::make_unique<TChessBoard>(*this, boardArea);
+    TBoardWindow boardWindow{
+        [this] {
+            if (!OkToCloseForm()) return false;
+            SetGameName("");
+            return true;
+        },
+        [this](int firstPly) { RestartGame(firstPly); }, [this] { UpdateTurnStatus(); },
+        [this](int colour) { return PlayerName(static_cast<uint8_t>(colour)); },
+        [this] { UpdateRotateMenu(); }, [this] { speech->PlacePiece(); },
+        [this](QDialog& dialog) {
+            return ModalDialogRunner ? ModalDialogRunner(dialog) : dialog.exec();
+        },
+        // Closed once the event loop runs: a window closed while it is being made would be
+        // shown afterwards and never end the program.
+        [this] { QTimer::singleShot(0, this, [this] { close(); }); }};
+    boardHost = std::make_unique<TBoardController>(model, busyCount, std::move(boardWindow));
+    boardView = std::make_unique<TChessBoard>(*boardHost, boardArea);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));
