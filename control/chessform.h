@@ -70,33 +70,9 @@ public:
     explicit TChessForm(TFormStart start = {});
     ~TChessForm() override;
 
-    // --- State, read by the board view and the tests: the model's ------------------------
+    // --- State: the game is the model's, read from it directly --------------------------
     TGameModel& Model() { return model; }
     const TGameModel& Model() const { return model; }
-    uint8_t GameMode() const { return model.GameMode(); }
-    uint8_t Players() const { return model.Players(); }
-    bool GameOver() const { return model.GameOver(); }
-    uint8_t ClockState() const { return model.ClockState(); }
-    bool GameModified() const { return model.GameModified(); }
-    bool StartIsStandard() const { return model.StartIsStandard(); }
-    bool Frozen() const { return model.Frozen(); }
-    const GameRecord& Game() const { return model.Record(); }
-    TBoardArray& CurrentBoard() { return model.CurrentBoard(); }
-    const TBoardArray& CurrentBoard() const { return model.CurrentBoard(); }
-    TPositionInfo& CurrentInfo() { return model.CurrentInfo(); }
-    const TPositionInfo& CurrentInfo() const { return model.CurrentInfo(); }
-    const TMoveInfo* LegalMoves() const { return model.LegalMoves(); }
-    const TMoveInfo* OpponentMoves() const { return model.OpponentMoves(); }
-    const std::string& StateMessage() const { return model.StateMessage(); }
-    const std::string& LastMoveLine() const { return model.LastMoveLine(); }
-    uint8_t Winner() const { return model.Winner(); }
-    uint8_t SideToMove() const { return model.SideToMove(); }
-    uint8_t SideThatMoved() const { return model.SideThatMoved(); }
-    bool ComputersTurn() const { return model.ComputersTurn(); }
-    int FirstPly() const { return model.Record().FirstPly; }
-    int CurrentPly() const { return model.Record().CurrentPly; }
-    // The position shown as FEN.
-    std::string PositionFEN() const { return model.PositionFEN(); }
 
     TBoardView& BoardView() { return *boardView; }
     TStatusPanel& Status() { return *status; }
@@ -116,16 +92,9 @@ public:
     std::function<int(QDialog&)> ModalDialogRunner;
 
     // --- Game flow: the model's, with the window's part around it -------------------------
-    void SetGameMode(uint8_t mode) { model.SetGameMode(static_cast<TGameMode>(mode)); }
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info) {
-        return model.InitGame(board, info);
-    }
     void InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info);
     void RestartGame(int firstPly);
-    void StartupGame() { model.StartupGame(); }
     void SetGamePlay(TPlayers newPlayers);
-    void AcceptLastMove() { model.AcceptLastMove(); }
-    void RefreshBoardCache() { model.RefreshBoardCache(); }
     void WaitAndRefresh(int ms);
     // Ends or reopens the game without judging it (the board settings dialog).
     void SetGameOver(bool value);
@@ -163,7 +132,6 @@ public:
     QLabel* FreezePanel() const { return freezePanel; }
 
     // --- Judging and reporting -----------------------------------------------------------
-    void ReportGameState(int level) { model.ReportGameState(static_cast<TReportLevel>(level)); }
     void UpdateGameOver();
 
     // --- The idle handler ----------------------------------------------------------------
@@ -173,10 +141,6 @@ public:
     int IdleInterval() const;
     // The computer waits for the sentence of its last move before it thinks on.
     bool EngineWaitsForSpeech() const;
-
-    // --- Freezing ------------------------------------------------------------------------
-    void DoAutoFreeze() { model.DoAutoFreeze(); }
-    void UndoAutoFreeze() { model.UndoAutoFreeze(); }
 
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();

@@ -399,12 +399,12 @@ void TChessForm::InitGameInfo() {
 
 void TChessForm::GameInfo1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         TInfoDlg dialog(this);
         dialog.FormShow(model.Info());
         if (ModalDialogRunner(dialog) == QDialog::Accepted) dialog.FormHide(model.Info());
         SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 

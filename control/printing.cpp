@@ -14,7 +14,7 @@ namespace velmor {
 
 void TChessForm::PrintMoves1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         // The fields in the score sheet's order, then the tags the game brought along.
         TPrintGame printed;
         printed.Name = gameFileName;
@@ -28,16 +28,16 @@ void TChessForm::PrintMoves1Click() {
         GetStartBoard(printed.StartBoard);
         GetStartInfo(printed.StartInfo);
         PrintMoves(this, printed, ModalDialogRunner);
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 
 void TChessForm::PrintBoard1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         PrintBoard(
             this, [this] { return BoardPicture(); }, ModalDialogRunner);
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 
@@ -52,16 +52,16 @@ QPixmap TChessForm::BoardPicture() {
 }
 
 void TChessForm::PrintSetup1Click() {
-    DoAutoFreeze();
+    model.DoAutoFreeze();
     PrintSetup(this);
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
 }
 
 void TChessForm::TipoftheDay1Click() {
-    DoAutoFreeze();
+    model.DoAutoFreeze();
     TTipsDlg dialog(this);
     ModalDialogRunner(dialog);
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
 }
 
 } // namespace velmor

@@ -182,8 +182,8 @@ TEST_F(FormLayout, ArrowKeysWalkTheCursorWhereverTheFocusIs) {
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
                         Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
         QTest::keyClick(grid, key);
-    EXPECT_EQ(Form->Game().CurrentPly, 0);
-    EXPECT_EQ(Form->CurrentBoard().At(5, 4).Piece, Pawn);
+    EXPECT_EQ(Form->Model().Record().CurrentPly, 0);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(5, 4).Piece, Pawn);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(SaveLinksTest, AFolderAPipeOrADeviceIsNoGameFile) {
     }
     EXPECT_TRUE(fs::is_directory(Path("folder.pgn")));
     EXPECT_TRUE(fs::is_fifo(Path("fifo.pgn")));
-    EXPECT_TRUE(form->GameModified()) << "the game is still to be saved";
+    EXPECT_TRUE(form->Model().GameModified()) << "the game is still to be saved";
 }
 
 TEST_F(SaveLinksTest, AFailedSaveOfANewFileSaysNothingWasWritten) {
