@@ -91,7 +91,7 @@ void TChessBoard::DebugBoard(bool readEngine) {
         PlaceBoard(&host.BoardPosition());
     }
     if (reports.empty()) return;
-    if (SettingsRecord.Debug) {
+    if (settings.Debug) {
         ShowError(1004);
         for (const std::string& report : reports) ShowErrorText(report);
     }

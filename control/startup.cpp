@@ -101,7 +101,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     setObjectName(QStringLiteral("ChessForm"));
     useSettingsFile = start.UseSettingsFile;
     ModalDialogRunner = [](QDialog& dialog) { return dialog.exec(); };
-    ReplayPause = [] { MoveDelayPause(); };
+    ReplayPause = [] { MoveDelayPause(SettingsRecord.MoveDelay); };
     StartProgram = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
@@ -341,7 +341,7 @@ void TChessForm::CreateLayout() {
         // shown afterwards and never end the program.
         [this] { QTimer::singleShot(0, this, [this] { close(); }); }};
     boardHost = std::make_unique<TBoardController>(model, busyCount, std::move(boardWindow));
-    boardView = std::make_unique<TChessBoard>(*boardHost, boardArea);
+    boardView = std::make_unique<TChessBoard>(*boardHost, SettingsRecord, boardArea);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));
