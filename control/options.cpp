@@ -39,7 +39,7 @@ void TChessForm::Options1Click() {
     window.SaveOnOk = useSettingsFile && runMode == rmNormal;
     window.Parent = this;
     window.Execute = [this](TOptionsDlg& dialog) { return ModalDialogRunner(dialog); };
-    OpenOptionsDialog(optionsDialog, window);
+    OpenOptionsDialog(optionsDialog, SettingsRecord, window);
     commandItems.Options1->setChecked(false);
     model.UndoAutoFreeze();
 }

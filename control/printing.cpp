@@ -27,7 +27,7 @@ void TChessForm::PrintMoves1Click() {
         printed.Record = &game;
         GetStartBoard(printed.StartBoard);
         GetStartInfo(printed.StartInfo);
-        PrintMoves(this, printed, ModalDialogRunner);
+        PrintMoves(this, printed, SettingsRecord, ModalDialogRunner);
         model.UndoAutoFreeze();
     });
 }
@@ -59,7 +59,7 @@ void TChessForm::PrintSetup1Click() {
 
 void TChessForm::TipoftheDay1Click() {
     model.DoAutoFreeze();
-    TTipsDlg dialog(this);
+    TTipsDlg dialog(SettingsRecord, this);
     ModalDialogRunner(dialog);
     model.UndoAutoFreeze();
 }

@@ -159,7 +159,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
     spokenLog = spoken.get();
-    speech = std::make_unique<TSpeech>(std::move(spoken));
+    speech = std::make_unique<TSpeech>(SettingsRecord, std::move(spoken));
     CreateLayout();
     CreateMenus();
     ConnectEvents();

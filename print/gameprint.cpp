@@ -72,8 +72,7 @@ QRect PrintEvaluationGraph(TScoreSheet& sheet, const TEvaluationSeries& series) 
 
 // One copy, steps 1 to 8 of the score sheet; false when the printer gave up.
 bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& choices,
-               bool firstCopy, TPrintOutcome& outcome) {
-    const TSettingsRecord& s = SettingsRecord;
+               const TSettingsRecord& s, bool firstCopy, TPrintOutcome& outcome) {
     const GameRecord& record = *game.Record;
     const bool fixedTable = s.PrintFixed;
     const int lastEntry = record.FirstPly + record.EntryCount() - 1;
@@ -148,7 +147,8 @@ std::string PrintJobTitle(const std::string& gameName) {
     return ApplicationTitle() + " " + gameName;
 }
 
-TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices) {
+TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices,
+                        const TSettingsRecord& settings) {
     TPrintOutcome outcome;
     if (game.Record == nullptr) return outcome;
     const std::string title = PrintJobTitle(game.Name);
@@ -164,9 +164,9 @@ TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintC
     } jobEnd{painter};
     bool printed = true;
     try {
-        TScoreSheet sheet(printer, painter, SettingsRecord, title);
+        TScoreSheet sheet(printer, painter, settings, title);
         for (int copy = 0; copy < std::max(1, choices.Copies) && printed; ++copy)
-            printed = PrintCopy(sheet, game, choices, copy == 0, outcome);
+            printed = PrintCopy(sheet, game, choices, settings, copy == 0, outcome);
     } catch (const std::exception&) {
         printed = false;
     }
