@@ -12,6 +12,7 @@
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/boardcontroller.h"
+#include "control/runtimelimit.h"
 #include "control/statuspanel.h"
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
@@ -145,10 +146,7 @@ public:
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();
     void RedrawClocks();
-    // The run-time limit looks at the time this often; tests make it quicker.
-    int FinishTickMs = 60000;
-    void SetFinishTime(int minutes);
-    void FinishTimerTimer();
+    TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
 
     // --- Typed moves ---------------------------------------------------------------------
     // A move word entered into the game; a word that cannot be read or played shows its
@@ -483,9 +481,9 @@ private:
     std::unique_ptr<TSpeech> speech;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
-    QTimer finishTimer;
-    QDateTime finishTime;
-    bool finishWarned = false;
+    // The run time is up: the game ends and the window closes without asking.
+    void FinishRunTime();
+    std::unique_ptr<TRunTimeLimit> runTimeLimit;
     bool inIdle = false;
     bool idleBusy = false;
 

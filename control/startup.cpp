@@ -114,8 +114,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
         AppIdle(done);
         ScheduleIdle();
     });
-    finishTimer.setInterval(FinishTickMs);
-    connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
+    runTimeLimit = std::make_unique<TRunTimeLimit>(
+        TRunTimeWindow{[] { ShowInfo(1021); }, [this] { FinishRunTime(); }});
 
     // 2. The engine's random source seeded from the clock unless a seed was given.
     randomSeed = start.RandomSeed.value_or(
@@ -182,7 +182,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (!folder.isEmpty()) QDir::setCurrent(folder);
         gameExt = ReadIniString("Window", "GameExt", gameExt);
         const int runTime = ReadIniInt("Window", "RunTime", 0);
-        if (runTime > 0) SetFinishTime(runTime);
+        if (runTime > 0) runTimeLimit->SetFinishTime(runTime);
     }
 
     // 6. The first layout and drawing.
@@ -226,7 +226,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     for (std::string& file : commandLine.Files)
         file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
-    if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
+    if (commandLine.FinishMinutes) runTimeLimit->SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
     if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
         if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
@@ -392,7 +392,7 @@ void TChessForm::FormDestroy() {
     RemoveHooks();
     resizeAttached = false;
     idleTimer.stop();
-    finishTimer.stop();
+    runTimeLimit->Stop();
     qApp->removeEventFilter(this);
     saverFilter.reset();
     setAcceptDrops(false);

@@ -89,8 +89,8 @@ TEST_F(CommandsTest, TheRunTimeLimitClosesTheWindowWhenNobodyAnswersTheWarning) 
     form->show();
     UnansweredBoxes away;
     ScopedMessageBoxBackend awayGuard(away);
-    form->FinishTickMs = 50;
-    form->SetFinishTime(1);
+    form->RunTimeLimit().TickMs = 50;
+    form->RunTimeLimit().SetFinishTime(1);
     QElapsedTimer waited;
     waited.start();
     while (form->isVisible() && waited.elapsed() < 15000)

@@ -105,11 +105,11 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
     form->show();
     form->TwoPlayer1Click();
     Play({"e4"});
-    form->FinishTimerTimer();
+    form->RunTimeLimit().Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(LastBox(), MessageText(1021));
     EXPECT_TRUE(form->isVisible());
-    form->FinishTimerTimer();
+    form->RunTimeLimit().Tick();
     EXPECT_EQ(LastBox(), MessageText(1022));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(boxes.Shown.size(), 2u) << "no closing question";
