@@ -5,13 +5,14 @@
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
 // entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
-// comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp, filecommands.cpp,
+// comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp, filecommands.cpp,
 // options.cpp and printing.cpp.
 #pragma once
 
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/boardcontroller.h"
+#include "control/recentgamesmenu.h"
 #include "control/runtimelimit.h"
 #include "control/statuspanel.h"
 #include "dialogs/openingsdlg.h"
@@ -244,7 +245,7 @@ public:
     const std::string& GameExt() const { return gameExt; }
 
     // --- History, comments, variations, recent games, the screen saver (history.cpp,
-    //     comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp) -----------------
+    //     comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp) -----------------
     // One ply back or forward through the record; false when nothing moved (an engine that
     // refuses disables Undo or Redo).
     bool UndoMove();
@@ -280,13 +281,8 @@ public:
     // The memo's text, or none when it is empty.
     std::optional<std::string> GetCommentText() const;
     // The recently used games and their File menu items.
-    void AddRecentGame(const std::string& name);
-    void LoadRecentGames();
-    void SaveRecentGames();
-    void BuildRecentGamesMenu();
-    void GameHistory1Click(QAction* sender);
+    TRecentGamesMenu& RecentGames() { return *recentGames; }
     void Reopen1Click();
-    const TRecentGames& RecentGames() const { return recentGames; }
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.
@@ -499,8 +495,7 @@ private:
     // Keys typed on behind the one that opens the Enter Move dialog.
     std::unique_ptr<TTypedKeys> typedKeys;
     TCommandLine commandLine;
-    TRecentGames recentGames;
-    QMenu* fileMenu = nullptr;
+    std::unique_ptr<TRecentGamesMenu> recentGames;
     bool shownOnce = false;
     bool activatedOnce = false;
     // A jump through the record is running: Stop then only removes its pauses.

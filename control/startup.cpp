@@ -279,8 +279,8 @@ void TChessForm::FormActivate() {
     }
     if (runMode != rmNormal || activatedOnce) return;
     activatedOnce = true;
-    LoadRecentGames();
-    RemoveKilledSaves(recentGames);
+    recentGames->Load();
+    RemoveKilledSaves(recentGames->Games());
     ReadParamFiles();
     if (SettingsRecord.ShowTips) ShowStartupTip();
 }
@@ -383,7 +383,7 @@ bool TChessForm::OkToCloseForm() {
 void TChessForm::SetGameName(const std::string& name) {
     gameFileName = name;
     if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
-    AddRecentGame(name);
+    recentGames->Add(name);
     commandItems.FileReopen1->setEnabled(!gameFileName.empty());
     SetFormCaption();
 }

@@ -48,22 +48,22 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
     Settle();
     EXPECT_EQ(form->GameFileName(), second);
     EXPECT_EQ(form->Model().Record().CurrentPly, 1);
-    EXPECT_EQ(form->RecentGames()[0], second);
-    EXPECT_EQ(form->RecentGames()[1], first);
+    EXPECT_EQ(form->RecentGames().Games()[0], second);
+    EXPECT_EQ(form->RecentGames().Games()[1], first);
     EXPECT_EQ(form->PlayerName(White), "") << "the second game has no players";
 
     // The File menu lists them, the most recent first; an item opens its game.
     QAction* item = form->findChild<QAction*>("GameHistory2");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&2 first.pgn");
-    form->GameHistory1Click(item);
+    item->trigger();
     EXPECT_EQ(form->GameFileName(), first);
     EXPECT_EQ(form->Model().Record().CurrentPly, 7);
     EXPECT_EQ(form->PlayerName(White), "Ann");
     EXPECT_EQ(form->Model().Record().GameComment, "Before it all");
-    EXPECT_EQ(form->RecentGames()[0], first);
-    EXPECT_EQ(form->RecentGames()[1], second);
-    EXPECT_EQ(form->RecentGames()[2], "") << "no second copy";
+    EXPECT_EQ(form->RecentGames().Games()[0], first);
+    EXPECT_EQ(form->RecentGames().Games()[1], second);
+    EXPECT_EQ(form->RecentGames().Games()[2], "") << "no second copy";
 
     // Reopen goes back to the file as saved.
     form->TwoPlayer1Click();
