@@ -191,6 +191,8 @@ bool TChessForm::LoadLibraryGame(size_t index) {
         loadWork = TLoadWork{};
         loadWork.Reading = true;
         library.Load(index, loader);
+        // The live settings now hold the game's: the next new game asks about them.
+        if (loader.SettingsRead()) GameSettingsActive = true;
         replayed = model.GameMode() == gmReplay;
         // The window catches up on the game as read, before a silent load goes back to its
         // start, and once more on what the way back asked of it.

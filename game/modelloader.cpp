@@ -82,10 +82,7 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     for (const auto& [key, value] : pendingSettings)
         if (ReadGameSetting(model.Settings(), key, value)) settingsRead = true;
     pendingSettings.clear();
-    if (settingsRead) {
-        GameSettingsActive = true;
-        UpgradeSettings(model.Settings());
-    }
+    if (settingsRead) UpgradeSettings(model.Settings());
     // 3. The start position: the one read, or the standard one.
     const bool playable =
         setup ? host.InitGame(model, &position.Board, &position.Info, position.HalfMovesAsGiven)

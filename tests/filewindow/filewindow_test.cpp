@@ -149,6 +149,28 @@ TEST_F(FileWindowTest, APlayedGameSavesAndOpensAgainWithItsComments) {
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
 }
 
+// A game that brings settings of its own puts them in force; the next new game asks whether
+// to go back to the stored ones (No keeps the game's).
+TEST_F(FileWindowTest, AGamesOwnSettingsAreAskedAboutAtTheNextNewGame) {
+    SettingsRecord.StoreStrength = true;
+    SettingsRecord.SearchDepth = 5;
+    form->TwoPlayer1Click();
+    Type("e4");
+    SaveAs(Path("strength.vmr"));
+    SettingsRecord.SearchDepth = 2;
+    form->New1Click();
+    EXPECT_TRUE(boxes.Shown.empty()) << "a game without settings asks nothing";
+    OpenFile(Path("strength.vmr"));
+    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    boxes.QueueAnswer(mrNo);
+    form->New1Click();
+    EXPECT_EQ(LastBox(), MessageText(1027));
+    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    boxes.Shown.clear();
+    form->New1Click();
+    EXPECT_TRUE(boxes.Shown.empty()) << "asked once";
+}
+
 TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     SettingsRecord.OpenToEnd = true;
     SettingsRecord.FastOpen = true;

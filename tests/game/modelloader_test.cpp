@@ -62,6 +62,7 @@ protected:
         TModelLoader loader(model, &host);
         if (!library.Load(index, loader)) return false;
         loader.FinishLoad();
+        settingsRead = loader.SettingsRead();
         return loader.Started();
     }
 
@@ -88,6 +89,8 @@ protected:
     TPausingHost host{model};
     TGameLibrary library;
     std::vector<std::filesystem::path> made;
+    // Whether the last load brought settings of its own.
+    bool settingsRead = false;
 };
 
 TEST_F(ModelLoaderTest, PgnMovesCommentsAndTagsEnterThroughTheModel) {
@@ -225,8 +228,8 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
     GameSettingsActive = false;
     ASSERT_TRUE(LoadFile(path));
     EXPECT_EQ(settings.SearchDepth, 5);
-    EXPECT_TRUE(GameSettingsActive);
-    GameSettingsActive = false;
+    EXPECT_TRUE(settingsRead);
+    EXPECT_FALSE(GameSettingsActive) << "the window's record is not the model's";
     EXPECT_EQ(Moves(), "Kf8 Kd7 Kf7");
     EXPECT_EQ(model.Record().FirstPly, 59);
     EXPECT_FALSE(model.StartIsStandard());
