@@ -146,7 +146,6 @@ public:
 
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();
-    void RedrawClocks();
     TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
 
     // --- Typed moves ---------------------------------------------------------------------

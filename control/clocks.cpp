@@ -48,10 +48,6 @@ void TChessForm::ClocksChanged() {
     if (commandItems.Freeze1) commandItems.Freeze1->setEnabled(model.FreezeEnabled());
 }
 
-void TChessForm::RedrawClocks() {
-    status->RedrawClocks();
-}
-
 void TChessForm::FinishRunTime() {
     // The warning and any dialog still open go, and the last box goes by itself when nobody
     // is there to answer it.

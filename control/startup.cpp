@@ -187,7 +187,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
 
     // 6. The first layout and drawing.
     ResizeForm();
-    RedrawClocks();
+    status->RedrawClocks();
     UpdateTurnStatus();
     UpdateModeMenus();
     SetFormCaption();

@@ -114,7 +114,7 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
 
     SettingsRecord.ShowDigital = true;
     SettingsRecord.ShowHundredths = true;
-    form->RedrawClocks();
+    form->Status().RedrawClocks();
     EXPECT_TRUE(clocks.GameClockFace->Digital());
     EXPECT_TRUE(clocks.WhiteClockFace->ShowHunds());
     EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(0, 2, 232, 24));
@@ -123,7 +123,7 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
 
     SettingsRecord.ShowAnalogue = false;
     SettingsRecord.ShowDigital = false;
-    form->RedrawClocks();
+    form->Status().RedrawClocks();
     EXPECT_TRUE(clocks.WhiteClockFace->isHidden());
     EXPECT_TRUE(clocks.GameClockFace->isHidden());
 }
