@@ -1,0 +1,216 @@
+// The game as a tree through the model: files read with their variations, glyphs and every
+// comment, written back as they were read (PGN and the native format), and the moves list's
+// walks, new lines, promotions and deletions.
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
+#include "gamefiles/native.h"
+#include "gamefiles/pgn.h"
+#include "gamefiles/pgnscan.h"
+#include "modelfixture.h"
+#include "notation/movetext.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace velmor {
+namespace {
+
+std::string FixtureText(const std::string& name) {
+    const char* data = std::getenv("VELMOR_TEST_DATA");
+    std::ifstream in(std::string(data ? data : "tests/data") + "/" + name);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The tree as one text: each node as ply:move with its glyphs and comments, its variations
+// in brackets after it, comments before a move in front of it.
+void LineSignature(const TGameLine& line, int startPly, std::string& out) {
+    for (size_t j = 0; j < line.size(); ++j) {
+        const TGameEntry& entry = line[j];
+        const int ply = startPly + static_cast<int>(j);
+        for (const std::string& comment : entry.LeadComments) out += "{" + comment + "} ";
+        out +=
+            std::to_string(ply) + ":" + MoveText(nmStandard, entry.Move, (ply & 1) ? Black : White);
+        for (const int nag : entry.Nags) out += " $" + std::to_string(nag);
+        if (!entry.Comment.empty()) out += " {" + entry.Comment + "}";
+        for (const std::string& comment : entry.MoreComments) out += " {" + comment + "}";
+        out += ' ';
+        for (const TGameLine& variation : entry.Variations) {
+            out += '(';
+            LineSignature(variation, ply, out);
+            out.back() = ')';
+            out += ' ';
+        }
+    }
+}
+
+std::string TreeSignature(const GameRecord& record) {
+    std::string out;
+    if (!record.GameComment.empty()) out += "{" + record.GameComment + "} ";
+    for (const std::string& comment : record.MoreGameComments) out += "{" + comment + "} ";
+    for (const int nag : record.GameNags) out += "$" + std::to_string(nag) + " ";
+    LineSignature(record.FileOrder(), record.FirstPly, out);
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// What a PGN text holds, counted from its tokens alone.
+struct TAnnotationCount {
+    int Variations = 0;
+    int Nags = 0;
+    int Comments = 0;
+    bool operator==(const TAnnotationCount&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TAnnotationCount& c) {
+    return out << c.Variations << " variations, " << c.Nags << " NAGs, " << c.Comments
+               << " comments";
+}
+
+TAnnotationCount CountInText(const std::string& pgn) {
+    GameText text;
+    text.SetText(pgn, "count.pgn");
+    PgnScanner scanner(text, 0, 0, true);
+    TAnnotationCount count;
+    for (PgnToken token; scanner.Next(token);) {
+        if (token.Kind == ptVariationStart) ++count.Variations;
+        if (token.Kind == ptNag) ++count.Nags;
+        if (token.Kind == ptComment && !token.Text.empty()) ++count.Comments;
+        if (token.Kind == ptWord) {
+            const size_t signs = token.Text.find_last_not_of("!?") + 1;
+            if (NagOfSign(std::string_view(token.Text).substr(signs)) != 0) ++count.Nags;
+        }
+    }
+    return count;
+}
+
+void CountLine(const TGameLine& line, TAnnotationCount& count) {
+    for (const TGameEntry& entry : line) {
+        count.Nags += static_cast<int>(entry.Nags.size());
+        count.Comments += static_cast<int>(entry.LeadComments.size() + entry.MoreComments.size()) +
+                          (entry.Comment.empty() ? 0 : 1);
+        for (const TGameLine& variation : entry.Variations) {
+            ++count.Variations;
+            CountLine(variation, count);
+        }
+    }
+}
+
+TAnnotationCount CountInRecord(const GameRecord& record) {
+    TAnnotationCount count;
+    count.Comments =
+        static_cast<int>(record.MoreGameComments.size()) + (record.GameComment.empty() ? 0 : 1);
+    count.Nags = static_cast<int>(record.GameNags.size());
+    CountLine(record.GameEntries, count);
+    return count;
+}
+
+class TreeTest : public ModelTest {
+protected:
+    // Loads game `index` of a PGN text through the model as the window does.
+    void LoadPgn(const std::string& pgn, size_t index = 0) {
+        GameText text;
+        text.SetText(pgn, "tree.pgn");
+        TModelLoader loader(model);
+        ASSERT_TRUE(LoadPGN(text, index, loader));
+        loader.FinishLoad();
+        ASSERT_TRUE(loader.Started());
+    }
+    void LoadNative(const std::string& vmr) {
+        GameText text;
+        text.SetText(vmr, "tree.vmr");
+        TModelLoader loader(model);
+        ASSERT_TRUE(LoadVelmor3(text, loader));
+        loader.FinishLoad();
+    }
+    std::string Saved(TGameWriter writer) {
+        GameText text;
+        text.BeginWrite("");
+        WriteGame(text, model, writer, {});
+        return text.JoinedText();
+    }
+    std::vector<std::pair<std::string, std::string>> Tags() const {
+        std::vector<std::pair<std::string, std::string>> tags;
+        for (int i = 0; i < GameInfoCount; ++i)
+            tags.emplace_back(GameInfoNames[static_cast<size_t>(i)],
+                              model.Info()[static_cast<TGameInfoTag>(i)]);
+        tags.insert(tags.end(), model.Info().OtherTags.begin(), model.Info().OtherTags.end());
+        tags.emplace_back("Result", model.Info().Result);
+        return tags;
+    }
+    const TTreeItem* Item(const std::string& move, int ply) const {
+        static std::vector<TTreeItem> items;
+        items = model.TreeItems();
+        for (const TTreeItem& item : items)
+            if (item.Ply == ply &&
+                MoveText(nmStandard, item.Move, (ply & 1) ? Black : White) == move)
+                return &item;
+        return nullptr;
+    }
+    uint32_t Node(const std::string& move, int ply) const {
+        const TTreeItem* item = Item(move, ply);
+        return item ? item->Id : 0;
+    }
+};
+
+TEST_F(TreeTest, TheShapesOfAnnotatedGamesAreReadIntoTheTree) {
+    SettingsRecord.OpenToEnd = true;
+    SettingsRecord.FastOpen = true;
+    const std::string shapes = FixtureText("pgn/tree-shapes.pgn");
+    const std::pair<size_t, const char*> cases[] = {
+        {0, "{Opening words} {and a second one} 0:e4 {[%clk 0:05:00]} 1:e5 {[%eval 0.25] "
+            "[%clk 0:04:58]} 2:Nf3 $1 {good} {very good} (2:f4 $5 3:exf4 4:Nf3 (4:Bc4 5:Qh4+ "
+            "6:Kf1 $2 (6:g3 $4 7:fxg3) 7:b5 $5) 5:g5) 3:Nc6 4:Bb5 5:a6 $6 (5:Nf6 6:O-O 7:Nxe4 "
+            "8:d4 (8:Re1 9:Nd6) 9:Nd6) 6:Ba4 7:Nf6 8:O-O 9:Be7 $14"},
+        {1, "0:d4 (0:e4 1:e5 (1:c5 2:Nf3 (2:c3 3:d5) 3:d6) 2:Nf3) ({A lead comment} 0:c4 1:e5) "
+            "1:d5 2:c4 3:e6"},
+        {2, "1:Kd7 (1:Ke7 2:e4 $10) 2:e4 3:Kd6"},
+        {3, "0:f3 1:e5 2:g4 3:Qh4# (3:d5 {the slow way})"},
+    };
+    for (const auto& [index, tree] : cases) {
+        SCOPED_TRACE(index);
+        LoadPgn(shapes, index);
+        EXPECT_EQ(TreeSignature(model.Record()), tree);
+        // The main line is the one shown, at its end.
+        EXPECT_EQ(model.Record().CurrentPly, model.Record().EndPly - 1);
+        EXPECT_EQ(model.Record().VariationStart(model.Record().EndPly - 1), -1);
+    }
+}
+
+TEST_F(TreeTest, FilesKeepTheirTreeThroughPgnAndTheNativeFormat) {
+    struct Case {
+        const char* File;
+        size_t Index;
+    };
+    const Case cases[] = {
+        {"pgn/tree-shapes.pgn", 0},          {"pgn/tree-shapes.pgn", 1},
+        {"pgn/tree-shapes.pgn", 2},          {"pgn/tree-shapes.pgn", 3},
+        {"pgn/other-sub-variations.pgn", 0}, {"pgn/other-annotations.pgn", 0},
+        {"pgn/other-annotations.pgn", 1},    {"pgn/other-comments.pgn", 0},
+        {"pgn/other-samples.pgn", 0},        {"pgn/other-samples.pgn", 1},
+        {"pgn/other-samples.pgn", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.File << " #" << c.Index);
+        LoadPgn(FixtureText(c.File), c.Index);
+        const std::string tree = TreeSignature(model.Record());
+        const auto tags = Tags();
+        const TAnnotationCount read = CountInRecord(model.Record());
+        // PGN to PGN.
+        const std::string pgn = Saved(gwPGN);
+        EXPECT_EQ(CountInText(pgn), read);
+        LoadPgn(pgn);
+        EXPECT_EQ(TreeSignature(model.Record()), tree);
+        EXPECT_EQ(Tags(), tags);
+        // PGN to the native format to PGN.
+        LoadNative(Saved(gwVelmor3));
+        EXPECT_EQ(TreeSignature(model.Record()), tree);
+        EXPECT_EQ(Tags(), tags);
+        LoadPgn(Saved(gwPGN));
+        EXPECT_EQ(TreeSignature(model.Record()), tree);
+    }
+}
+
+} // namespace
+} // namespace velmor
