@@ -6,10 +6,12 @@
 #include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/pgnscan.h"
+#include "gamefiles/recordloader.h"
 #include "modelfixture.h"
 #include "notation/movetext.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace velmor {
@@ -108,6 +110,50 @@ TAnnotationCount CountInRecord(const GameRecord& record) {
 
 class TreeTest : public ModelTest {
 protected:
+    struct TTreeHeard : THeard {
+        void RecordChanged() override { ++RecordChanges; }
+        int RecordChanges = 0;
+    };
+    void SetUp() override {
+        ModelTest::SetUp();
+        model.SetListener(&told);
+    }
+    // Plays the moves, keeping the position after each by its node.
+    void Play(std::initializer_list<const char*> moves) {
+        for (const char* move : moves) {
+            ASSERT_EQ(model.EnterMoveText(move), TEntryResult::erEntered) << move;
+            const GameRecord& record = model.Record();
+            positions[record.EntryOfPly(record.CurrentPly)->Id] = model.PositionFEN();
+        }
+    }
+    // The position shown is the one the moves made when they were played, and so is each
+    // position of the line shown, replayed from the start.
+    void ExpectPositionsOfTheLineShown() {
+        const GameRecord& record = model.Record();
+        const int current = record.CurrentPly;
+        EXPECT_EQ(model.PositionFEN(), positions[record.EntryOfPly(current)->Id]);
+        ASSERT_TRUE(model.JumpToNode(0));
+        while (model.RedoMove())
+            EXPECT_EQ(model.PositionFEN(), positions[record.EntryOfPly(record.CurrentPly)->Id])
+                << record.CurrentPly;
+        ASSERT_TRUE(model.JumpToNode(record.EntryOfPly(current)->Id));
+    }
+    // The tree's items as text: moves with brackets where variations start and end, the
+    // shown ones marked with "*" and the current one with "<".
+    std::string ItemsText() const {
+        std::string out;
+        for (const TTreeItem& item : model.TreeItems()) {
+            if (item.StartsVariation) out += '(';
+            out += MoveText(nmStandard, item.Move, (item.Ply & 1) ? Black : White);
+            if (item.Shown) out += '*';
+            if (item.Current) out += '<';
+            out += std::string(static_cast<size_t>(item.EndsVariations), ')') + ' ';
+        }
+        if (!out.empty()) out.pop_back();
+        return out;
+    }
+    TTreeHeard told;
+    std::map<uint32_t, std::string> positions;
     // Loads game `index` of a PGN text through the model as the window does.
     void LoadPgn(const std::string& pgn, size_t index = 0) {
         GameText text;
@@ -210,6 +256,113 @@ TEST_F(TreeTest, FilesKeepTheirTreeThroughPgnAndTheNativeFormat) {
         LoadPgn(Saved(gwPGN));
         EXPECT_EQ(TreeSignature(model.Record()), tree);
     }
+}
+
+TEST_F(TreeTest, ADifferentMoveStartsAVariationThatTheWalksFollow) {
+    Play({"e4", "e5", "Nf3", "Nc6"});
+    ASSERT_TRUE(model.UndoMove());
+    ASSERT_TRUE(model.UndoMove());
+    const int changes = told.RecordChanges;
+    Play({"Bc4", "Bc5"});
+    EXPECT_EQ(ItemsText(), "e4* e5* Nf3 (Bc4* Bc5*<) Nc6");
+    EXPECT_GT(told.RecordChanges, changes);
+    EXPECT_EQ(told.NewMoves, 6);
+    EXPECT_TRUE(model.GameModified());
+    ExpectPositionsOfTheLineShown();
+
+    // A jump into the main line shows it; undo and redo walk it.
+    ASSERT_TRUE(model.JumpToNode(Node("Nc6", 3)));
+    EXPECT_EQ(ItemsText(), "e4* e5* Nf3* (Bc4 Bc5) Nc6*<");
+    ExpectPositionsOfTheLineShown();
+    ASSERT_TRUE(model.UndoMove());
+    ASSERT_TRUE(model.UndoMove());
+    ASSERT_TRUE(model.RedoMove());
+    EXPECT_EQ(model.PositionFEN(), positions[Node("Nf3", 2)]);
+    EXPECT_FALSE(model.JumpToNode(12345));
+
+    // The variation's first move played again goes into it rather than adding a line.
+    ASSERT_TRUE(model.UndoMove());
+    Play({"Bc4"});
+    EXPECT_EQ(ItemsText(), "e4* e5* Nf3 (Bc4*< Bc5*) Nc6");
+    EXPECT_EQ(told.NewMoves, 6);
+    ExpectPositionsOfTheLineShown();
+    // A move inside the variation is a variation of the variation.
+    Play({"Nf6"});
+    EXPECT_EQ(ItemsText(), "e4* e5* Nf3 (Bc4* Bc5 (Nf6*<)) Nc6");
+    ExpectPositionsOfTheLineShown();
+    EXPECT_EQ(Saved(gwPGN).substr(Saved(gwPGN).find("\n\n") + 2),
+              "1. e4 e5 2. Nf3 (2. Bc4 Bc5 (2... Nf6)) 2... Nc6 *\n\n");
+}
+
+TEST_F(TreeTest, PromotingMakesTheVariationTheLineItBranchesFrom) {
+    Play({"e4", "e5", "Nf3", "Nc6"});
+    ASSERT_TRUE(model.JumpToNode(Node("e5", 1)));
+    Play({"Bc4", "Bc5"});
+    EXPECT_FALSE(model.JumpToNode(Node("Nc6", 3)) && model.PromoteVariation())
+        << "the main line has nothing to be promoted to";
+    ASSERT_TRUE(model.JumpToNode(Node("Bc5", 3)));
+    model.SetGameModified(false);
+    const int changes = told.RecordChanges;
+    ASSERT_TRUE(model.PromoteVariation());
+    EXPECT_EQ(ItemsText(), "e4* e5* Bc4* (Nf3 Nc6) Bc5*<");
+    EXPECT_EQ(model.PositionFEN(), positions[Node("Bc5", 3)]);
+    EXPECT_GT(told.RecordChanges, changes);
+    EXPECT_TRUE(model.GameModified());
+    EXPECT_FALSE(model.PromoteVariation());
+
+    // Inside a variation's variation, the promoted line takes the variation's place only.
+    LoadPgn(FixtureText("pgn/tree-shapes.pgn"), 1);
+    ASSERT_TRUE(model.JumpToNode(Node("d5", 3)));
+    EXPECT_EQ(model.Record().VariationStart(model.Record().CurrentPly), 2);
+    ASSERT_TRUE(model.PromoteVariation());
+    EXPECT_EQ(TreeSignature(model.Record()),
+              "0:d4 (0:e4 1:e5 (1:c5 2:c3 (2:Nf3 3:d6) 3:d5) 2:Nf3) ({A lead comment} 0:c4 "
+              "1:e5) 1:d5 2:c4 3:e6");
+}
+
+TEST_F(TreeTest, DeletingAVariationGoesBackToWhereItBranched) {
+    Play({"e4", "e5", "Nf3", "Nc6"});
+    ASSERT_TRUE(model.JumpToNode(Node("e5", 1)));
+    Play({"Bc4", "Bc5"});
+    ASSERT_TRUE(model.JumpToNode(Node("e5", 1)));
+    Play({"d4"});
+    EXPECT_EQ(ItemsText(), "e4* e5* Nf3 (Bc4 Bc5) (d4*<) Nc6");
+    ASSERT_TRUE(model.JumpToNode(Node("Bc5", 3)));
+    ASSERT_TRUE(model.DeleteVariation());
+    EXPECT_EQ(ItemsText(), "e4* e5*< Nf3* (d4) Nc6*");
+    EXPECT_EQ(model.PositionFEN(), positions[Node("e5", 1)]);
+    ASSERT_TRUE(model.RedoMove());
+    EXPECT_EQ(model.PositionFEN(), positions[Node("Nf3", 2)]);
+    EXPECT_FALSE(model.DeleteVariation()) << "the main line stays";
+    ExpectPositionsOfTheLineShown();
+    // The last variation deleted leaves the plain game, ranks and all.
+    ASSERT_TRUE(model.JumpToNode(Node("d4", 2)));
+    ASSERT_TRUE(model.DeleteVariation());
+    EXPECT_EQ(ItemsText(), "e4* e5*< Nf3* Nc6*");
+    EXPECT_EQ(model.Record().VariationStart(3), -1);
+}
+
+TEST_F(TreeTest, ReadersThatKeepNoTreeReadTheNativeFileAsBefore) {
+    LoadPgn(FixtureText("pgn/tree-shapes.pgn"), 0);
+    const std::string vmr = Saved(gwVelmor3);
+    ASSERT_NE(vmr.find("[Tree]"), std::string::npos);
+    GameText text;
+    text.SetText(vmr, "old.vmr");
+    RecordLoader old;
+    ASSERT_TRUE(LoadVelmor3(text, old));
+    EXPECT_TRUE(old.Errors.empty());
+    EXPECT_EQ(old.Record.EntryCount(), 10);
+    EXPECT_EQ(old.Record.GameEntries[2].Comment, "good");
+    for (const TGameEntry& entry : old.Record.GameEntries) EXPECT_TRUE(entry.Variations.empty());
+}
+
+TEST_F(TreeTest, ACommentCannotCloseItsBracesEarly) {
+    Play({"e4"});
+    model.SetCurrentComment("a {braced} remark");
+    const std::string pgn = Saved(gwPGN);
+    EXPECT_NE(pgn.find("1. e4 {a {braced) remark} *"), std::string::npos) << pgn;
+    LoadPgn(pgn);
+    EXPECT_EQ(model.Record().GameEntries[0].Comment, "a {braced) remark");
 }
 
 } // namespace
