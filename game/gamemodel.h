@@ -227,8 +227,7 @@ public:
     // next (a file's variations are read as they were written).
     void SetNewLineNext(bool value) { newLineNext = value; }
     // A glyph, a further comment after the move (the first becomes its comment) and a
-    // comment before it, for the ply made last; before the first move a comment is the
-    // game's and a glyph is dropped.
+    // comment before it, for the ply made last; before the first move they are the game's.
     void AddNag(int nag);
     void AddMoreComment(const std::string& text);
     void AddLeadComment(const std::string& text);

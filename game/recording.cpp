@@ -55,8 +55,11 @@ void TGameModel::SetCurrentComment(const std::string& text) {
 }
 
 void TGameModel::AddNag(int nag) {
-    if (TGameEntry* entry = record.EntryOfPly(record.CurrentPly); entry && nag > 0)
+    if (nag <= 0) return;
+    if (TGameEntry* entry = record.EntryOfPly(record.CurrentPly))
         entry->Nags.push_back(nag);
+    else if (record.CurrentPly < record.FirstPly)
+        record.GameNags.push_back(nag);
 }
 
 void TGameModel::AddMoreComment(const std::string& text) {
