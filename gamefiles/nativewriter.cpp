@@ -90,7 +90,10 @@ bool LineHasTree(const TGameLine& line) {
 // The whole tree as PGN move text, one "Pgn:" key per line: a section older readers pass
 // over quietly, while the moves section still holds the main line for them.
 void WriteTree(GameText& text, const GameToSave& game) {
-    if (!LineHasTree(game.Record.GameEntries) && game.Record.MoreGameComments.empty()) return;
+    const GameRecord& record = game.Record;
+    if (!LineHasTree(record.GameEntries) && record.MoreGameComments.empty() &&
+        record.GameNags.empty())
+        return;
     GameText tree;
     tree.BeginWrite("");
     SavePGNMoveText(tree, game);

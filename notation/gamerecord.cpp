@@ -25,6 +25,7 @@ void GameRecord::Clear(int firstPly) {
     GameEntries.clear();
     GameComment.clear();
     MoreGameComments.clear();
+    GameNags.clear();
     FirstPly = firstPly;
     CurrentPly = firstPly - 1;
     EndPly = firstPly;

@@ -86,8 +86,10 @@ struct GameRecord {
     // of ply p is GameEntries[p - FirstPly].
     std::vector<TGameEntry> GameEntries;
     std::string GameComment;
-    // Further comments before the first move, after GameComment.
+    // Further comments before the first move, after GameComment, and glyphs of the start
+    // position.
     std::vector<std::string> MoreGameComments;
+    std::vector<int> GameNags;
     int FirstPly = 0;
     // The last ply made on the board; FirstPly - 1 when none.
     int CurrentPly = -1;
