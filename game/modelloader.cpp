@@ -148,7 +148,9 @@ bool TModelLoader::EnterMove(std::string_view typed) {
 bool TModelLoader::StartVariation() {
     const GameRecord& record = model.Record();
     const TGameEntry* replaced = record.EntryOfPly(record.CurrentPly);
-    if (!started || host.Closing() || replaced == nullptr) return false;
+    // A variation needs a move to stand for: one that opens before the first move of the
+    // variation around it has none.
+    if (!started || host.Closing() || replaced == nullptr || leadNext) return false;
     StoreComment();
     const uint32_t id = replaced->Id;
     if (!model.UndoMove()) return false;

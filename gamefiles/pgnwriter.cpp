@@ -7,6 +7,7 @@
 #include "notation/movelist.h"
 #include "notation/movetext.h"
 #include "platform/text.h"
+#include "platform/textcodec.h"
 
 #include <algorithm>
 
@@ -57,42 +58,68 @@ void WriteTags(GameText& text, const GameToSave& game, const std::string& result
 }
 
 // The move text as words and comments, the brackets of the variations glued to the moves
-// beside them as export format writes them.
+// and comments beside them as export format writes them.
 class MoveTextWords {
 public:
     void Word(std::string word) {
-        if (!words.empty() && !words.back().Comment && words.back().Text == "(")
+        if (OpenBracketLast())
             words.back().Text += word;
         else
-            words.push_back({std::move(word), false});
+            words.push_back({std::move(word), false, {}, {}});
     }
     void Comment(const std::string& text) {
         // Nothing in a brace comment can close it early.
-        std::string kept = text;
+        std::string kept = std::string(TrimBlanks(text));
         std::replace(kept.begin(), kept.end(), '}', ')');
-        if (!TrimBlanks(kept).empty()) words.push_back({std::move(kept), true});
+        if (kept.empty()) return;
+        std::string before;
+        if (OpenBracketLast()) {
+            before = std::move(words.back().Text);
+            words.pop_back();
+        }
+        words.push_back({std::move(kept), true, std::move(before), {}});
     }
-    void Open() { words.push_back({"(", false}); }
+    void Open() { words.push_back({"(", false, {}, {}}); }
     void Close() {
-        if (!words.empty() && !words.back().Comment)
-            words.back().Text += ')';
+        if (words.empty() || OpenBracketLast())
+            words.push_back({")", false, {}, {}});
+        else if (words.back().Comment)
+            words.back().After += ')';
         else
-            words.push_back({")", false});
+            words.back().Text += ')';
     }
     void WriteTo(GameText& text) const {
         for (const Piece& word : words) {
-            if (word.Comment)
-                text.WriteBraceComment(word.Text);
-            else
+            if (!word.Comment) {
                 text.WriteWord(word.Text);
+                continue;
+            }
+            // A comment that fits a line takes its brackets with it; a longer one flows
+            // over lines, and they stand apart.
+            const std::string whole = word.Before + "{" + word.Text + "}" + word.After;
+            if (Utf8Length(whole) <= ShortComment) {
+                text.WriteWord(whole);
+                continue;
+            }
+            if (!word.Before.empty()) text.WriteWord(word.Before);
+            text.WriteBraceComment(word.Text);
+            if (!word.After.empty()) text.WriteWord(word.After);
         }
     }
 
 private:
+    static constexpr size_t ShortComment = 60;
     struct Piece {
         std::string Text;
         bool Comment = false;
+        // Brackets on either side of a comment.
+        std::string Before;
+        std::string After;
     };
+    bool OpenBracketLast() const {
+        return !words.empty() && !words.back().Comment && !words.back().Text.empty() &&
+               words.back().Text.find_first_not_of('(') == std::string::npos;
+    }
     std::vector<Piece> words;
 };
 
@@ -140,8 +167,9 @@ void WriteMoveText(GameText& text, const GameRecord& record, const std::string& 
     for (const std::string& comment : record.MoreGameComments)
         gameComment = text.WriteBraceComment(comment) || gameComment;
     if (gameComment) text.FlushLine();
-    // 2. The tree in the order it was written.
+    // 2. The tree in the order it was written, after the glyphs of the start.
     MoveTextWords words;
+    for (const int nag : record.GameNags) words.Word("$" + std::to_string(nag));
     WriteLine(words, record.FileOrder(), record.FirstPly);
     words.WriteTo(text);
     // 3. The result token; a resignation or draw entry is its own result.

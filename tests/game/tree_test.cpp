@@ -224,6 +224,22 @@ TEST_F(TreeTest, TheShapesOfAnnotatedGamesAreReadIntoTheTree) {
     }
 }
 
+TEST_F(TreeTest, OddBracketsNeverPutAMoveOutOfPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"( 1. d4 ) 1. e4 *", "0:e4"},
+        {"1. e4 ( ( ( e5 ) ) ) e5 *", "0:e4 1:e5"},
+        {"1. e4 e5 2. Nf3 ((2... Nc6)) *", "0:e4 1:e5 2:Nf3"},
+        {"1. e4 (1. Qxh7 d5) (1. d4) e5 ))) 2. Nf3 (", "0:e4 (0:d4) 1:e5 2:Nf3"},
+        {"1. e4 e5 (2... Nf6 (3. Qxf7)) 2. Nf3 *", "0:e4 1:e5 (1:Nf6) 2:Nf3"},
+        {"1. e4 e5 2. Nf3 {a} ({b}) (2. d4 1-0) *", "0:e4 1:e5 2:Nf3 {a} {b} (2:d4)"},
+    };
+    for (const auto& [moves, tree] : cases) {
+        SCOPED_TRACE(moves);
+        LoadPgn(std::string("[Event \"Odd\"]\n\n") + moves + "\n");
+        EXPECT_EQ(TreeSignature(model.Record()), tree);
+    }
+}
+
 TEST_F(TreeTest, FilesKeepTheirTreeThroughPgnAndTheNativeFormat) {
     struct Case {
         const char* File;
