@@ -18,7 +18,16 @@
 // after the move (the one the comment box edits), MoreComments the further ones, and
 // LeadComments those before the move (the opening comments of a variation). NAGs are numbers
 // ($1..$6 for !, ?, !!, ??, !?, ?!). Commands inside comments ([%clk ...], [%eval ...]) are
-// comment text.
+// comment text. Before the first move: GameComment, MoreGameComments and GameNags.
+//
+// Changing the tree goes through the model (game/gamemodel.h), which keeps the engine's
+// position with the line shown and tells its listener (RecordChanged, CurrentPlyChanged):
+// JumpToNode(id) walks to any node (0: the start), UndoMove/RedoMove walk the shown line, a
+// move that differs from the next recorded one starts a new variation (the first move of a
+// recorded variation goes into it), PromoteVariation and DeleteVariation act on the
+// variation of the ply made last, TreeItems() lists the tree, and AddNag, AddMoreComment and
+// AddLeadComment annotate the ply made last (what an analysis stores). The writers save
+// FileOrder(), whatever line is shown.
 #pragma once
 
 #include "engine/types.h"
