@@ -57,7 +57,7 @@ void TChessForm::EnterFENPosition(const std::string& text) {
     // A new game from the position read, its first ply from the move number and side.
     RestartGame(position.FirstPly);
     InitAndRedrawGame(&position.Board, &position.Info);
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     UpdateTurnStatus();
 }
 

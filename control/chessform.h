@@ -118,9 +118,7 @@ public:
     // fits a normal window to them.
     void ResizeForm();
     void ResetButtonBar();
-    int ClocksTop() const;
     int ClocksHeight() const;
-    void CaptionPlayerLabels();
     // The sizes the board geometry takes from the window: a tool button, the turn indicator.
     TFrameSizes FrameSizes() const;
     // The panel the board and the status column stand on (the client area less the tool
@@ -162,7 +160,6 @@ public:
     QString BuildCaption() const;
     void UpdateTurnMenus();
     void UpdateModeMenus();
-    void ResetWorkingPanel();
     void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------

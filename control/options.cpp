@@ -54,7 +54,7 @@ void TChessForm::EffectOptions() {
     ApplyLanguageObjects();
     // 3. The board's labels and texture, the menus, the fonts, the whole layout and the
     //    playing strength.
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     boardView->RedrawBackground();
     ShowMenus();
     RedrawText();

@@ -192,7 +192,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     UpdateModeMenus();
     SetFormCaption();
     ApplyLanguageObjects({this});
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     qApp->installEventFilter(this);
     typedKeys = std::make_unique<TTypedKeys>(this);
     // Installed last, the saver's filter sees every event first.
@@ -210,7 +210,7 @@ void TChessForm::InstallHooks() {
     // Reloaded settings lay the window out again once the command that reloaded them is
     // done: inside it the busy guard would turn the layout away.
     SetSettingsRelayoutHook([this] { QTimer::singleShot(0, this, [this] { ResizeForm(); }); });
-    SetLanguageObjectsAppliedHook([this] { CaptionPlayerLabels(); });
+    SetLanguageObjectsAppliedHook([this] { boardView->CaptionPlayerLabels(); });
 }
 
 void TChessForm::RemoveHooks() {
@@ -268,7 +268,7 @@ void TChessForm::FormShow() {
         });
     }
     ApplyLanguageObjects({this});
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
 }
 
 void TChessForm::FormActivate() {

@@ -105,10 +105,6 @@ void TChessForm::SetFormCaption() {
     setWindowTitle(BuildCaption());
 }
 
-void TChessForm::ResetWorkingPanel() {
-    status->ResetWorkingPanel();
-}
-
 void TChessForm::RedrawText() {
     // A font the system lacks is shown in an installed one of its kind.
     const QString boardFont = InstalledFontFamily(Text(SettingsRecord.BoardFont));

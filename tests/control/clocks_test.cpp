@@ -98,10 +98,10 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     // The turn panel is 232 pixels wide and 24 high; the clock band starts 4 pixels under the
     // mode bevel and is two turn panels and 8 pixels high, the faces 2 pixels into it.
     TStatusPanel& status = form->Status();
-    EXPECT_EQ(form->ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
+    EXPECT_EQ(form->Status().ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
     EXPECT_EQ(form->ClocksHeight(), 56);
-    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->ClocksTop() - 2, 232, 56));
-    EXPECT_EQ(status.MovesPanel->y(), form->ClocksTop() + 56);
+    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->Status().ClocksTop() - 2, 232, 56));
+    EXPECT_EQ(status.MovesPanel->y(), form->Status().ClocksTop() + 56);
     TGameClocks& clocks = form->Clocks();
     EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 2, 52, 52));
     EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(180, 2, 52, 52));
