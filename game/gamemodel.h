@@ -26,6 +26,7 @@
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
+#include "notation/notationsettings.h"
 #include "notation/openings.h"
 #include "settings/settingsrecord.h"
 
@@ -73,6 +74,8 @@ public:
 
     const TSettingsRecord& Settings() const { return settings; }
     TSettingsRecord& Settings() { return settings; }
+    // The notation of the move texts the model writes (the status line, its messages).
+    NotationMode Notation() const { return NotationOf(settings.Notation); }
 
     // --- State ---------------------------------------------------------------------------
     const GameRecord& Record() const { return record; }

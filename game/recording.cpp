@@ -211,7 +211,7 @@ TEntryResult TGameModel::EnterBoardMove(const TMoveInfo& move) {
     pattern.FromRank = legal->FromRank;
     pattern.ToFile = legal->ToFile;
     pattern.ToRank = legal->ToRank;
-    return PlayEnteredMove(pattern, MoveText(NotationSetting(), *legal, SideToMove()));
+    return PlayEnteredMove(pattern, MoveText(Notation(), *legal, SideToMove()));
 }
 
 TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::string& text) {

@@ -67,7 +67,7 @@ void TGameModel::ReportGameState(TReportLevel level) {
     }
     // 4. The move line and the state message.
     const TVerdict verdict = Judge(judged);
-    lastMoveLine = MoveListLine(record);
+    lastMoveLine = MoveListLine(record, Notation());
     stateMessage = VerdictText(verdict);
     if (verdict.Decided) record.Winner = verdict.Winner;
     if (verdict.EndsGame) gameOver = true;

@@ -128,7 +128,7 @@ void TGameModel::AcceptLastMove() {
     if (gameMode == gmHint) {
         // 3. A hint is shown for a moment, recorded for redo and taken back.
         if (TakeBackMove(m)) {
-            Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
+            Tell().Error(1011, PlyText(record, Notation(), record.CurrentPly));
         } else {
             ExecuteMove(m);
             StartActiveTimer();

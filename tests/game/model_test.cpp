@@ -364,6 +364,14 @@ TEST_F(ModelTest, EachModelFollowsItsOwnSettings) {
     EXPECT_EQ(model.SearchLimits().MoveTimeMs, -1);
     EXPECT_EQ(other.SearchLimits().Depth, 0);
     EXPECT_GT(other.SearchLimits().MoveTimeMs, 0);
+    // Each writes its moves in its own notation (one game at a time on the engine).
+    settings.Notation = nmStandard;
+    second.Notation = nmLongAlgebraic;
+    Enter("e4");
+    other.Start();
+    ASSERT_EQ(other.EnterMoveText("e4"), TEntryResult::erEntered);
+    EXPECT_EQ(model.LastMoveLine(), "1. e4  ");
+    EXPECT_EQ(other.LastMoveLine(), "1. e2-e4  ");
 }
 
 } // namespace velmor
