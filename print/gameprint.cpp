@@ -37,10 +37,10 @@ std::string TableStart(int ply) {
     return start;
 }
 
-void PrintMove(TScoreSheet& sheet, const GameRecord& record, int ply, bool fixedTable) {
+void PrintMove(TScoreSheet& sheet, const GameRecord& record, int ply, NotationMode mode,
+               bool fixedTable) {
     const TGameEntry* entry = record.EntryOfPly(ply);
     if (entry == nullptr) return;
-    const NotationMode mode = NotationSetting();
     const bool white = ply % 2 == 0;
     if (fixedTable) {
         if (!sheet.LinePending()) sheet.AppendText(TableStart(ply));
@@ -87,7 +87,7 @@ bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& 
     sheet.PrintComment(record.GameComment, fixedTable);
     // 4. The moves up to the position shown.
     for (int ply = record.FirstPly; ply <= shown && !sheet.Failed(); ++ply)
-        PrintMove(sheet, record, ply, fixedTable);
+        PrintMove(sheet, record, ply, NotationOf(s.Notation), fixedTable);
     // 5. The diagram of that position.
     const TDiagramKind diagram = AvailableDiagram(s);
     if (diagram != TDiagramKind::None && !sheet.Failed()) {
@@ -100,7 +100,7 @@ bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& 
     if (!choices.SelectionOnly)
         for (int ply = std::max(shown + 1, record.FirstPly); ply <= lastEntry && !sheet.Failed();
              ++ply)
-            PrintMove(sheet, record, ply, fixedTable);
+            PrintMove(sheet, record, ply, NotationOf(s.Notation), fixedTable);
     // 7. The last line.
     sheet.Flush();
     // 8. The evaluation graph of a game that has evaluations.
