@@ -24,50 +24,50 @@ void TBuiltInPlayer::StartThinking(const TSearchPosition& /*position*/,
                                    const TSearchLimits& limits) {
     if (limits.BudgetMs < 0) {
         deadlineMs = -1;
-        velmor::StartThinking(limits.BudgetTicks);
+        engine.StartThinking(limits.BudgetTicks);
         return;
     }
     // The engine's own budget never runs out: the deadline ends the search.
     deadlineMs = MonotonicMs() + limits.BudgetMs;
-    velmor::StartThinking(INT_MAX);
+    engine.StartThinking(INT_MAX);
 }
 
 TEngineStatus TBuiltInPlayer::Think(int sliceMs) {
-    TEngineStatus status = GetEngineState();
+    TEngineStatus status = engine.GetEngineState();
     // Past the deadline the engine finishes its first iteration at most and moves.
     if (deadlineMs >= 0 && status == esThinking) {
         const int64_t now = MonotonicMs();
         if (now >= deadlineMs) {
-            velmor::ForceMove();
+            engine.ForceMove();
             deadlineMs = -1;
         } else {
             sliceMs = static_cast<int>(std::min<int64_t>(sliceMs, deadlineMs - now));
         }
     }
-    ThinkSliceMs(std::max(sliceMs, 1), status);
+    engine.ThinkSliceMs(std::max(sliceMs, 1), status);
     return status;
 }
 
 TEngineStatus TBuiltInPlayer::State() const {
-    return GetEngineState();
+    return engine.GetEngineState();
 }
 
 void TBuiltInPlayer::ForceMove() {
-    velmor::ForceMove();
+    engine.ForceMove();
 }
 
 void TBuiltInPlayer::StopThinking() {
-    velmor::StopThinking();
+    engine.StopThinking();
 }
 
 TSearchWorking TBuiltInPlayer::Working() const {
     TSearchWorking working;
     TMoveInfo line[WorkingLineMoves + 1];
-    GetMainLine(working.Value, line, WorkingLineMoves);
+    engine.GetMainLine(working.Value, line, WorkingLineMoves);
     for (const TMoveInfo* m = line; m->Piece != Empty; ++m)
         working.Line.push_back(CoordinateText(*m));
-    working.Depth = GetIterationDepth();
-    working.Nodes = GetNodeCount64();
+    working.Depth = engine.GetIterationDepth();
+    working.Nodes = engine.GetNodeCount64();
     return working;
 }
 

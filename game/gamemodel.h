@@ -15,6 +15,7 @@
 // each call.
 #pragma once
 
+#include "engine/interface.h"
 #include "engine/types.h"
 #include "game/builtinplayer.h"
 #include "game/gamelistener.h"
@@ -65,8 +66,42 @@ public:
     void UseClocks(TPlayerClocks& clocks);
 
     // The engine on the standard position with an empty game; the standard position is
-    // remembered for StartIsStandard. Called once, after InitEngineTables.
+    // remembered for StartIsStandard. Called once.
     void Start();
+    // Fixes the random source of the model's engine, for games that repeat.
+    void SeedEngine(uint64_t seed) { engine.SetEngineSeed(seed); }
+    uint64_t EngineRandomState() const { return engine.RandomState(); }
+    // What the built-in engine's search shows: its status, its main line (room for count + 1
+    // records, an all-zero one after the last) with its value, the nodes searched and the
+    // reply it expects.
+    TEngineStatus EngineStatus() { return engine.GetEngineState(); }
+    void EngineLine(int& value, TMoveInfo* moves, int count) {
+        engine.GetMainLine(value, moves, count);
+    }
+    int EngineNodes() { return engine.GetNodeCount(); }
+    TSearchWorking EngineWorking() const { return builtIn.Working(); }
+    TMoveInfo ExpectedReply() {
+        TMoveInfo expected;
+        engine.GetHintMove(expected);
+        return expected;
+    }
+    // The side to move on the board; after a resignation or an agreed draw the record's
+    // SideToMove has moved on, the board has not.
+    uint8_t BoardSideToMove() const { return engine.GetSideToMove(); }
+    // The game's position is one the rules allow.
+    bool PositionValid() { return engine.IsPositionValid(); }
+    // The board and the facts the game started from.
+    void GetStartPosition(TBoardArray& board, TPositionInfo& info) const {
+        engine.GetStartBoard(board);
+        engine.GetStartInfo(info);
+    }
+    // The rules position takes the move back, ahead of RetractMove; true when it has no such
+    // move behind it.
+    bool TakeBackEngineMove(const TMoveInfo& move) { return engine.TakeBackMove(move); }
+    // The board being set up becomes the game's position as it stands.
+    void TakeSetupPosition(const TBoardArray& board, const TPositionInfo& info) {
+        engine.ResetEngine(&board, &info);
+    }
 
     // --- State ---------------------------------------------------------------------------
     const GameRecord& Record() const { return record; }
@@ -297,7 +332,11 @@ private:
     std::function<std::vector<std::string>()> loadOpenings;
     std::unique_ptr<OpeningNamer> openings;
     bool openingStale = false;
-    TBuiltInPlayer builtIn;
+    // The engine that keeps the game's rules position and record, and searches as the
+    // built-in player. Every model has its own, so models may play side by side.
+    // Its queries restore the working copy, which no caller sees.
+    mutable TEngine engine;
+    TBuiltInPlayer builtIn{engine};
     std::shared_ptr<TPlayer> sidePlayers[2];
     // The names NamePlayers wrote into the White and Black tags.
     std::string namedTags[2];

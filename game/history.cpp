@@ -64,12 +64,12 @@ bool IsPseudoMove(const TMoveInfo& move) {
 
 bool TGameModel::UndoMove() {
     if (record.CurrentPly < record.FirstPly) return false;
-    StopThinking();
+    engine.StopThinking();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The engine's take-back answers true when it fails.
-        if (IsPseudoMove(move) || !TakeBackMove(move)) {
+        if (IsPseudoMove(move) || !engine.TakeBackMove(move)) {
             RetractMove(move);
             return true;
         }
@@ -82,13 +82,13 @@ bool TGameModel::UndoMove() {
 
 bool TGameModel::RedoMove() {
     if (record.CurrentPly + 1 >= record.EndPly) return false;
-    StopThinking();
+    engine.StopThinking();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The recorded move itself is made again: the record stays as it is, and no turn
         // starts in the middle of a jump.
-        if (IsPseudoMove(move) || EnterGameMove(move)) {
+        if (IsPseudoMove(move) || engine.EnterGameMove(move)) {
             ExecuteMove(move);
             return true;
         }

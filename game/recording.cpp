@@ -187,7 +187,7 @@ TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::st
 }
 
 bool TGameModel::PlayMove(const TMoveInfo& move) {
-    if (!EnterGameMove(move)) return false;
+    if (!engine.EnterGameMove(move)) return false;
     AcceptLastMove();
     return true;
 }

@@ -77,7 +77,7 @@ void TGameModel::StartNextMove() {
         } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
             // Only the built-in engine thinks on the user's time.
             thinker = &builtIn;
-            StartThinkAhead();
+            engine.StartThinkAhead();
         }
     } else {
         // 4. The mover's clock runs on until it is pressed.
@@ -101,7 +101,7 @@ void TGameModel::DoComputerMove() {
     if (gameMode == gmPlay && !PlayerOf(SideToMove()).BuiltIn()) return StartComputerMove();
     // The reply expected from the last search is played at once when it is legal.
     TMoveInfo expected;
-    GetHintMove(expected);
+    engine.GetHintMove(expected);
     if (expected.Piece == Empty || !PlayMove(expected)) StartComputerMove();
 }
 
@@ -115,7 +115,7 @@ void TGameModel::AcceptLastMove() {
     //    the verdicts drawn from the built-in engine's last search do not belong to it.
     StopPlayers();
     TMoveInfo m;
-    GetLastMove(m);
+    engine.GetLastMove(m);
     if (playerMoveValue) {
         if (m.State == gsLost || m.State == gsMateAnnounced) m.State = gsNormal;
         m.MateIn = 0;
@@ -127,7 +127,7 @@ void TGameModel::AcceptLastMove() {
 
     if (gameMode == gmHint) {
         // 3. A hint is shown for a moment, recorded for redo and taken back.
-        if (TakeBackMove(m)) {
+        if (engine.TakeBackMove(m)) {
             Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
         } else {
             ExecuteMove(m);
@@ -142,14 +142,14 @@ void TGameModel::AcceptLastMove() {
         clockState = csRunning;
     } else if (gameMode == gmAnalyse) {
         // 4. The analysed position stays on the board, which must match it.
-        TakeBackMove(m);
+        engine.TakeBackMove(m);
         StopAnalyseMode();
         RefreshBoardCache();
         Tell().CheckBoard();
     } else {
         // 5. A game move; a computer that judges itself lost resigns instead of playing.
         if (m.State == gsLost) {
-            TakeBackMove(m);
+            engine.TakeBackMove(m);
             const int32_t value = m.Value;
             m = ResignationEntry();
             m.Value = value;
@@ -313,8 +313,8 @@ TSearchPosition TGameModel::SearchPosition() const {
     if (!startIsStandard) {
         TBoardArray board;
         TPositionInfo info;
-        GetStartBoard(board);
-        GetStartInfo(info);
+        engine.GetStartBoard(board);
+        engine.GetStartInfo(info);
         position.StartFEN = BoardFEN(board, info, record.FirstPly & 1, record.FirstPly / 2 + 1);
     }
     for (int ply = record.FirstPly; ply <= record.CurrentPly; ++ply)
@@ -325,7 +325,7 @@ TSearchPosition TGameModel::SearchPosition() const {
 }
 
 void TGameModel::StopPlayers() {
-    StopThinking();
+    engine.StopThinking();
     if (!thinker->BuiltIn()) thinker->StopThinking();
 }
 

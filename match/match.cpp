@@ -250,7 +250,6 @@ bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, s
                 opening.Moves.push_back(CoordinateText(entry.Move));
         openings.push_back(std::move(opening));
     }
-    CloseEngine();
     if (openings.empty()) error = "no game in the openings";
     return !openings.empty();
 }
@@ -321,7 +320,6 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
     model.SetPlayer(White, nullptr);
     model.SetPlayer(Black, nullptr);
     model.Restart(0);
-    CloseEngine();
     SettingsRecord = kept;
     return written;
 }

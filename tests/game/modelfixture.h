@@ -40,7 +40,7 @@ protected:
         SettingsRecord.TimeLimitType = 0;
         SettingsRecord.AllowThinkAhead = false;
         SettingsRecord.RefreshRate = 0;
-        SetEngineSeed(7);
+        model.SeedEngine(7);
         model.SetListener(&heard);
         model.UseClocks(clocks);
         model.Start();
