@@ -1,4 +1,5 @@
-// The built-in engine's searches through the engine interface.
+// The built-in engine's searches on an engine of its own, and how that engine follows the
+// game.
 #include "game/builtinplayer.h"
 
 #include "engine/interface.h"
@@ -14,14 +15,61 @@ namespace {
 // The longest expected line the working display shows.
 constexpr int WorkingLineMoves = 23;
 
+bool SameStart(const TSearchPosition& a, const TSearchPosition& b) {
+    if (a.FirstPly != b.FirstPly || a.StandardStart != b.StandardStart) return false;
+    return a.StandardStart || (BoardsEqual(a.StartBoard, b.StartBoard) &&
+                               PositionInfosEqual(a.StartInfo, b.StartInfo));
+}
+
+bool SameGame(const TSearchPosition& a, const TSearchPosition& b) {
+    return SameStart(a, b) && a.Moves == b.Moves;
+}
+
 } // namespace
 
 std::string TBuiltInPlayer::Name() const {
     return "Velmor";
 }
 
-void TBuiltInPlayer::StartThinking(const TSearchPosition& /*position*/,
-                                   const TSearchLimits& limits) {
+void TBuiltInPlayer::NewGame() {
+    engine.CloseEngine();
+    held.reset();
+    deadlineMs = -1;
+}
+
+void TBuiltInPlayer::SetStrength(const TEngineStrength& value) {
+    strength = value;
+    ApplyStrength();
+}
+
+void TBuiltInPlayer::ApplyStrength() {
+    engine.SetBookMoves(strength.BookPlies);
+    engine.SetSearchDepth(strength.Depth);
+    if (strength.Variety) engine.SetRootVariety(*strength.Variety);
+    engine.SetStrongSearch(strength.Strong);
+}
+
+void TBuiltInPlayer::Follow(const TSearchPosition& position) {
+    if (held && SameGame(*held, position)) return;
+    // 1. The start of the game, as the rules position took it, with the strength asked for.
+    if (position.StandardStart)
+        engine.ResetEngine(nullptr, nullptr);
+    else
+        engine.ResetEngine(&position.StartBoard, &position.StartInfo);
+    engine.SetSideToMove(static_cast<uint8_t>(position.FirstPly & 1));
+    ApplyStrength();
+    // 2. Every move of the game since, as recorded.
+    held = position;
+    for (const TMoveInfo& move : position.Played) {
+        if (!engine.EnterGameMove(move)) {
+            held.reset();
+            return;
+        }
+    }
+}
+
+void TBuiltInPlayer::StartThinking(const TSearchPosition& position, const TSearchLimits& limits) {
+    Follow(position);
     if (limits.BudgetMs < 0) {
         deadlineMs = -1;
         engine.StartThinking(limits.BudgetTicks);
@@ -30,6 +78,61 @@ void TBuiltInPlayer::StartThinking(const TSearchPosition& /*position*/,
     // The engine's own budget never runs out: the deadline ends the search.
     deadlineMs = MonotonicMs() + limits.BudgetMs;
     engine.StartThinking(INT_MAX);
+}
+
+void TBuiltInPlayer::StartThinkAhead(const TSearchPosition& position) {
+    Follow(position);
+    engine.StartThinkAhead();
+}
+
+void TBuiltInPlayer::MoveMade(const TSearchPosition& before, const TMoveInfo& move) {
+    if (!held || !SameGame(*held, before)) return;
+    // A user's move reaches a search on the reply it expected as the engine's operations
+    // take it: a hit keeps the search, a miss starts afresh.
+    if (!engine.EnterGameMove(move)) {
+        held.reset();
+        return;
+    }
+    TMoveInfo played;
+    engine.GetLastMove(played);
+    held->Moves.push_back(CoordinateText(played));
+    held->Played.push_back(played);
+}
+
+void TBuiltInPlayer::MoveRetracted(const TMoveInfo& move) {
+    if (!held || held->Moves.empty() || held->Moves.back() != CoordinateText(move)) {
+        held.reset();
+        return;
+    }
+    engine.TakeBackMove(move);
+    held->Moves.pop_back();
+    held->Played.pop_back();
+}
+
+TMoveInfo TBuiltInPlayer::TakeMove() {
+    TMoveInfo move;
+    engine.GetLastMove(move);
+    if (held) {
+        held->Moves.push_back(CoordinateText(move));
+        held->Played.push_back(move);
+    }
+    return move;
+}
+
+TMoveInfo TBuiltInPlayer::ExpectedReply(const TSearchPosition& game) const {
+    if (!held || !SameGame(*held, game)) return TMoveInfo{};
+    return ExpectedReply();
+}
+
+TMoveInfo TBuiltInPlayer::ExpectedReply() const {
+    TMoveInfo expected;
+    engine.GetHintMove(expected);
+    return expected;
+}
+
+void TBuiltInPlayer::MainLine(int& value, TMoveInfo* moves, int count) const {
+    moves[0] = TMoveInfo{};
+    engine.GetMainLine(value, moves, count);
 }
 
 TEngineStatus TBuiltInPlayer::Think(int sliceMs) {
@@ -63,6 +166,7 @@ void TBuiltInPlayer::StopThinking() {
 TSearchWorking TBuiltInPlayer::Working() const {
     TSearchWorking working;
     TMoveInfo line[WorkingLineMoves + 1];
+    line[0] = TMoveInfo{};
     engine.GetMainLine(working.Value, line, WorkingLineMoves);
     for (const TMoveInfo* m = line; m->Piece != Empty; ++m)
         working.Line.push_back(CoordinateText(*m));

@@ -142,6 +142,7 @@ void TGameModel::Restart(int firstPly) {
     lastMoveLine.clear();
     stateMessage.clear();
     engine.CloseEngine();
+    builtIn.NewGame();
     for (int side = 0; side < 2; ++side) PlayerOf(static_cast<uint8_t>(side)).NewGame();
     thinker = &builtIn;
     StopActiveTimer();
@@ -177,10 +178,12 @@ void TGameModel::SetStrength() {
     // moves; the analysis is always at full strength.
     const bool rated = s.PlayAtRating && gameMode != gmAnalyse;
     const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
-    engine.SetBookMoves(book ? depth * 2 : 0);
-    engine.SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
-    if (rated) engine.SetRootVariety(StrengthForRating(s.Rating).Variety);
-    engine.SetStrongSearch(s.StrongSearch);
+    TEngineStrength strength;
+    strength.BookPlies = book ? depth * 2 : 0;
+    strength.Depth = gameMode == gmAnalyse ? 23 : depth;
+    if (rated) strength.Variety = StrengthForRating(s.Rating).Variety;
+    strength.Strong = s.StrongSearch;
+    builtIn.SetStrength(strength);
 }
 
 void TGameModel::SetFreeze() {

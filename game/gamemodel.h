@@ -68,23 +68,19 @@ public:
     // The engine on the standard position with an empty game; the standard position is
     // remembered for StartIsStandard. Called once.
     void Start();
-    // Fixes the random source of the model's engine, for games that repeat.
-    void SeedEngine(uint64_t seed) { engine.SetEngineSeed(seed); }
-    uint64_t EngineRandomState() const { return engine.RandomState(); }
+    // Fixes the random source of the built-in engine, for games that repeat.
+    void SeedEngine(uint64_t seed) { builtIn.SeedEngine(seed); }
+    uint64_t EngineRandomState() const { return builtIn.RandomState(); }
     // What the built-in engine's search shows: its status, its main line (room for count + 1
     // records, an all-zero one after the last) with its value, the nodes searched and the
     // reply it expects.
-    TEngineStatus EngineStatus() { return engine.GetEngineState(); }
-    void EngineLine(int& value, TMoveInfo* moves, int count) {
-        engine.GetMainLine(value, moves, count);
+    TEngineStatus EngineStatus() const { return builtIn.State(); }
+    void EngineLine(int& value, TMoveInfo* moves, int count) const {
+        builtIn.MainLine(value, moves, count);
     }
-    int EngineNodes() { return engine.GetNodeCount(); }
+    int EngineNodes() const { return builtIn.Nodes(); }
     TSearchWorking EngineWorking() const { return builtIn.Working(); }
-    TMoveInfo ExpectedReply() {
-        TMoveInfo expected;
-        engine.GetHintMove(expected);
-        return expected;
-    }
+    TMoveInfo ExpectedReply() const { return builtIn.ExpectedReply(); }
     // The side to move on the board; after a resignation or an agreed draw the record's
     // SideToMove has moved on, the board has not.
     uint8_t BoardSideToMove() const { return engine.GetSideToMove(); }
@@ -97,7 +93,7 @@ public:
     }
     // The rules position takes the move back, ahead of RetractMove; true when it has no such
     // move behind it.
-    bool TakeBackEngineMove(const TMoveInfo& move) { return engine.TakeBackMove(move); }
+    bool TakeBackEngineMove(const TMoveInfo& move) { return TakeBackMove(move); }
     // The board being set up becomes the game's position as it stands.
     void TakeSetupPosition(const TBoardArray& board, const TPositionInfo& info) {
         engine.ResetEngine(&board, &info);
@@ -185,8 +181,9 @@ public:
     void StartNextMove();
     void StartComputerMove();
     void DoComputerMove();
-    // Takes the move that the engine has just made into the game.
-    void AcceptLastMove();
+    // Takes the move that the rules position has just played into the game; searched is the
+    // built-in player's move with the verdicts of its search, when it is that move.
+    void AcceptLastMove(const TMoveInfo* searched = nullptr);
     // One idle slice: runs the engine for at most sliceMs, takes its move when the search
     // ended, refreshes the report. True when nothing needs the engine (the host may wait).
     bool Idle(int sliceMs);
@@ -305,6 +302,12 @@ private:
     // Where typed and board moves meet: the engine plays the move, the game takes it, and a
     // refusal is message 1013 naming the text.
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
+    // The move the built-in player's search ended with, played on the rules position and
+    // taken into the game.
+    void AcceptEngineMove();
+    // A move of the game taken back on the rules position, and by a built-in player that
+    // follows; true when the rules position has no such move behind it.
+    bool TakeBackMove(const TMoveInfo& move);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;
@@ -332,11 +335,12 @@ private:
     std::function<std::vector<std::string>()> loadOpenings;
     std::unique_ptr<OpeningNamer> openings;
     bool openingStale = false;
-    // The engine that keeps the game's rules position and record, and searches as the
-    // built-in player. Every model has its own, so models may play side by side.
-    // Its queries restore the working copy, which no caller sees.
+    // The rules position: every move of the game, whoever proposed it, is judged and played
+    // here, and the record is read from it. It never searches; the built-in player searches
+    // on an engine of its own. Every model has both, so models may play side by side. Its
+    // queries restore the working copy, which no caller sees.
     mutable TEngine engine;
-    TBuiltInPlayer builtIn{engine};
+    TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
     // The names NamePlayers wrote into the White and Black tags.
     std::string namedTags[2];

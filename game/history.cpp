@@ -64,12 +64,12 @@ bool IsPseudoMove(const TMoveInfo& move) {
 
 bool TGameModel::UndoMove() {
     if (record.CurrentPly < record.FirstPly) return false;
-    engine.StopThinking();
+    builtIn.StopThinking();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The engine's take-back answers true when it fails.
-        if (IsPseudoMove(move) || !engine.TakeBackMove(move)) {
+        if (IsPseudoMove(move) || !TakeBackMove(move)) {
             RetractMove(move);
             return true;
         }
@@ -82,13 +82,19 @@ bool TGameModel::UndoMove() {
 
 bool TGameModel::RedoMove() {
     if (record.CurrentPly + 1 >= record.EndPly) return false;
-    engine.StopThinking();
+    builtIn.StopThinking();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The recorded move itself is made again: the record stays as it is, and no turn
         // starts in the middle of a jump.
-        if (IsPseudoMove(move) || engine.EnterGameMove(move)) {
+        if (IsPseudoMove(move)) {
+            ExecuteMove(move);
+            return true;
+        }
+        const TSearchPosition before = SearchPosition();
+        if (engine.EnterGameMove(move)) {
+            builtIn.MoveMade(before, move);
             ExecuteMove(move);
             return true;
         }

@@ -187,7 +187,11 @@ TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::st
 }
 
 bool TGameModel::PlayMove(const TMoveInfo& move) {
+    // The rules position judges the move; a built-in player that follows the game takes it
+    // too, so that a search on the reply it expected goes on.
+    const TSearchPosition before = SearchPosition();
     if (!engine.EnterGameMove(move)) return false;
+    builtIn.MoveMade(before, move);
     AcceptLastMove();
     return true;
 }

@@ -77,7 +77,7 @@ void TGameModel::StartNextMove() {
         } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
             // Only the built-in engine thinks on the user's time.
             thinker = &builtIn;
-            engine.StartThinkAhead();
+            builtIn.StartThinkAhead(SearchPosition());
         }
     } else {
         // 4. The mover's clock runs on until it is pressed.
@@ -88,8 +88,7 @@ void TGameModel::StartNextMove() {
 void TGameModel::StartComputerMove() {
     // Hints and analysis are the built-in engine's; in play the side's player searches.
     thinker = gameMode == gmPlay ? &PlayerOf(SideToMove()) : &builtIn;
-    thinker->StartThinking(thinker->BuiltIn() ? TSearchPosition{} : SearchPosition(),
-                           SearchLimits());
+    thinker->StartThinking(SearchPosition(), SearchLimits());
     clockState = csPressed;
     Tell().ThinkingStarted();
 }
@@ -100,22 +99,45 @@ void TGameModel::DoComputerMove() {
     // Another program's move always comes from its own search.
     if (gameMode == gmPlay && !PlayerOf(SideToMove()).BuiltIn()) return StartComputerMove();
     // The reply expected from the last search is played at once when it is legal.
-    TMoveInfo expected;
-    engine.GetHintMove(expected);
+    const TMoveInfo expected = builtIn.ExpectedReply(SearchPosition());
     if (expected.Piece == Empty || !PlayMove(expected)) StartComputerMove();
 }
 
-void TGameModel::AcceptLastMove() {
+void TGameModel::AcceptEngineMove() {
+    const TMoveInfo searched = builtIn.TakeMove();
+    // The rules position plays what the player proposes; a move it refuses stops the game
+    // rather than being recorded.
+    if (!engine.EnterGameMove(searched)) {
+        Tell().Error(pfIllegalMove, builtIn.Name());
+        SetGameMode(gmStopped);
+        return;
+    }
+    AcceptLastMove(&searched);
+}
+
+bool TGameModel::TakeBackMove(const TMoveInfo& move) {
+    if (engine.TakeBackMove(move)) return true;
+    builtIn.MoveRetracted(move);
+    return false;
+}
+
+void TGameModel::AcceptLastMove(const TMoveInfo* searched) {
     // Whether the engine made this move for its own side (a search's result) or took a
     // move of the user's: only its own move can turn into a resignation.
     const bool computersMove = ComputersTurn();
     // 1. Nothing left to stop.
     if (gameMode != gmReplay && gameMode != gmStopped) Tell().StopEnabled(false);
-    // 2. The move the engine has just made. Another program's move carries its own value;
-    //    the verdicts drawn from the built-in engine's last search do not belong to it.
+    // 2. The move the rules position has just made, with the verdicts of the search when it
+    //    is the built-in player's. Another program's move carries its own value; the
+    //    verdicts drawn from the built-in engine's last search do not belong to it.
     StopPlayers();
     TMoveInfo m;
     engine.GetLastMove(m);
+    if (searched) {
+        m.State = searched->State;
+        m.MateIn = searched->MateIn;
+        m.Value = searched->Value;
+    }
     if (playerMoveValue) {
         if (m.State == gsLost || m.State == gsMateAnnounced) m.State = gsNormal;
         m.MateIn = 0;
@@ -127,7 +149,7 @@ void TGameModel::AcceptLastMove() {
 
     if (gameMode == gmHint) {
         // 3. A hint is shown for a moment, recorded for redo and taken back.
-        if (engine.TakeBackMove(m)) {
+        if (TakeBackMove(m)) {
             Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
         } else {
             ExecuteMove(m);
@@ -142,14 +164,14 @@ void TGameModel::AcceptLastMove() {
         clockState = csRunning;
     } else if (gameMode == gmAnalyse) {
         // 4. The analysed position stays on the board, which must match it.
-        engine.TakeBackMove(m);
+        TakeBackMove(m);
         StopAnalyseMode();
         RefreshBoardCache();
         Tell().CheckBoard();
     } else {
         // 5. A game move; a computer that judges itself lost resigns instead of playing.
         if (m.State == gsLost) {
-            engine.TakeBackMove(m);
+            TakeBackMove(m);
             const int32_t value = m.Value;
             m = ResignationEntry();
             m.Value = value;
@@ -195,7 +217,7 @@ bool TGameModel::Idle(int sliceMs) {
     //    the engine, another program's move is played now.
     if (s == esThinking && r == esIdle) {
         if (thinker->BuiltIn())
-            AcceptLastMove();
+            AcceptEngineMove();
         else
             TakePlayerMove();
         ClockChange();
@@ -310,22 +332,25 @@ TSearchLimits TGameModel::SearchLimits() const {
 
 TSearchPosition TGameModel::SearchPosition() const {
     TSearchPosition position;
-    if (!startIsStandard) {
-        TBoardArray board;
-        TPositionInfo info;
-        engine.GetStartBoard(board);
-        engine.GetStartInfo(info);
-        position.StartFEN = BoardFEN(board, info, record.FirstPly & 1, record.FirstPly / 2 + 1);
-    }
+    position.StandardStart = startIsStandard;
+    position.FirstPly = record.FirstPly;
+    engine.GetStartBoard(position.StartBoard);
+    engine.GetStartInfo(position.StartInfo);
+    if (!startIsStandard)
+        position.StartFEN = BoardFEN(position.StartBoard, position.StartInfo, record.FirstPly & 1,
+                                     record.FirstPly / 2 + 1);
     for (int ply = record.FirstPly; ply <= record.CurrentPly; ++ply)
-        if (const TGameEntry* entry = record.EntryOfPly(ply))
+        if (const TGameEntry* entry = record.EntryOfPly(ply)) {
+            if (IsResignationEntry(entry->Move) || IsDrawEntry(entry->Move)) continue;
             position.Moves.push_back(CoordinateText(entry->Move));
+            position.Played.push_back(entry->Move);
+        }
     position.SideToMove = SideToMove();
     return position;
 }
 
 void TGameModel::StopPlayers() {
-    engine.StopThinking();
+    builtIn.StopThinking();
     if (!thinker->BuiltIn()) thinker->StopThinking();
 }
 
