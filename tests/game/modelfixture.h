@@ -1,4 +1,4 @@
-// A game model on the process's engine with settings chosen by the test, plain clocks on a
+// A game model (with engines of its own) and settings chosen by the test, plain clocks on a
 // time the test moves by hand, and a listener that keeps what the model told it.
 #pragma once
 
