@@ -3,6 +3,7 @@
 #include "game/builtinplayer.h"
 
 #include "engine/interface.h"
+#include "engine/strength.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 
 // The longest expected line the working display shows.
 constexpr int WorkingLineMoves = 23;
+constexpr int MaxSearchDepth = 23;
 
 bool SameStart(const TSearchPosition& a, const TSearchPosition& b) {
     if (a.FirstPly != b.FirstPly || a.StandardStart != b.StandardStart) return false;
@@ -26,6 +28,18 @@ bool SameGame(const TSearchPosition& a, const TSearchPosition& b) {
 }
 
 } // namespace
+
+TEngineStrength StrengthFor(const TSettingsRecord& s, bool standardStart, bool analyse) {
+    const bool book = s.UseOpeningLib && standardStart && !analyse;
+    const bool rated = s.PlayAtRating && !analyse;
+    const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
+    TEngineStrength strength;
+    strength.BookPlies = book ? depth * 2 : 0;
+    strength.Depth = analyse ? MaxSearchDepth : depth;
+    if (rated) strength.Variety = StrengthForRating(s.Rating).Variety;
+    strength.Strong = s.StrongSearch;
+    return strength;
+}
 
 std::string TBuiltInPlayer::Name() const {
     return "Velmor";
@@ -69,7 +83,9 @@ void TBuiltInPlayer::Follow(const TSearchPosition& position) {
 }
 
 void TBuiltInPlayer::StartThinking(const TSearchPosition& position, const TSearchLimits& limits) {
+    if (own) strength = StrengthFor(*own, position.StandardStart, false);
     Follow(position);
+    if (own) ApplyStrength();
     if (limits.BudgetMs < 0) {
         deadlineMs = -1;
         engine.StartThinking(limits.BudgetTicks);

@@ -7,6 +7,7 @@
 
 #include "engine/interface.h"
 #include "game/player.h"
+#include "settings/settingsrecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +24,17 @@ struct TEngineStrength {
     bool Strong = false;
 };
 
+// The strength the settings ask for: the book only from the standard start, a rating in
+// place of the depth (with a random term of its own), full depth for analysis.
+TEngineStrength StrengthFor(const TSettingsRecord& settings, bool standardStart, bool analyse);
+
 class TBuiltInPlayer : public TPlayer {
 public:
+    // A player whose strength its owner sets.
+    TBuiltInPlayer() = default;
+    // A player with settings of its own, which give the strength of each of its searches
+    // (e.g. one side of a match between two built-in engines).
+    explicit TBuiltInPlayer(const TSettingsRecord& settings) : own(settings) {}
     bool BuiltIn() const override { return true; }
     std::string Name() const override;
     // A new game: the engine follows the next game it is handed from its start.
@@ -67,6 +77,7 @@ private:
     // The game the engine holds, while it holds one.
     std::optional<TSearchPosition> held;
     TEngineStrength strength;
+    std::optional<TSettingsRecord> own;
     // The millisecond deadline of the search, -1 for none; past it the search is forced.
     int64_t deadlineMs = -1;
 };

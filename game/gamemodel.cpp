@@ -172,18 +172,7 @@ void TGameModel::SetGameOver(bool value) {
 }
 
 void TGameModel::SetStrength() {
-    const TSettingsRecord& s = SettingsRecord;
-    const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
-    // A rating takes the place of the depth, and adds a random term of its own to the root
-    // moves; the analysis is always at full strength.
-    const bool rated = s.PlayAtRating && gameMode != gmAnalyse;
-    const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
-    TEngineStrength strength;
-    strength.BookPlies = book ? depth * 2 : 0;
-    strength.Depth = gameMode == gmAnalyse ? 23 : depth;
-    if (rated) strength.Variety = StrengthForRating(s.Rating).Variety;
-    strength.Strong = s.StrongSearch;
-    builtIn.SetStrength(strength);
+    builtIn.SetStrength(StrengthFor(SettingsRecord, startIsStandard, gameMode == gmAnalyse));
 }
 
 void TGameModel::SetFreeze() {

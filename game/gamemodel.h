@@ -292,6 +292,8 @@ private:
     TGameListener& Tell() { return *listener; }
     // Stops the built-in engine and the player that searches.
     void StopPlayers();
+    // Stops a search of the built-in engine only.
+    void StopBuiltInSearch();
     // The move of a player that keeps no record, played through the recording path.
     void TakePlayerMove();
     // The player that searched gave up (a failure, or a move that is not legal): the user is
@@ -308,6 +310,13 @@ private:
     // A move of the game taken back on the rules position, and by a built-in player that
     // follows; true when the rules position has no such move behind it.
     bool TakeBackMove(const TMoveInfo& move);
+    // A move made on the rules position, which the built-in players that follow the game
+    // `before` make too.
+    void FollowMove(const TSearchPosition& before, const TMoveInfo& move);
+    // The model's own built-in player and every side's that is one.
+    std::vector<TBuiltInPlayer*> BuiltInPlayers();
+    // The side's player when it is a built-in one, else the model's own.
+    TBuiltInPlayer& BuiltInPlayerOf(uint8_t colour);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;

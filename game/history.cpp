@@ -64,7 +64,7 @@ bool IsPseudoMove(const TMoveInfo& move) {
 
 bool TGameModel::UndoMove() {
     if (record.CurrentPly < record.FirstPly) return false;
-    builtIn.StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (entry) {
         const TMoveInfo move = entry->Move;
@@ -82,7 +82,7 @@ bool TGameModel::UndoMove() {
 
 bool TGameModel::RedoMove() {
     if (record.CurrentPly + 1 >= record.EndPly) return false;
-    builtIn.StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
     if (entry) {
         const TMoveInfo move = entry->Move;
@@ -94,7 +94,7 @@ bool TGameModel::RedoMove() {
         }
         const TSearchPosition before = SearchPosition();
         if (engine.EnterGameMove(move)) {
-            builtIn.MoveMade(before, move);
+            FollowMove(before, move);
             ExecuteMove(move);
             return true;
         }

@@ -76,8 +76,9 @@ void TGameModel::StartNextMove() {
             StartComputerMove();
         } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
             // Only the built-in engine thinks on the user's time.
-            thinker = &builtIn;
-            builtIn.StartThinkAhead(SearchPosition());
+            TBuiltInPlayer& ahead = BuiltInPlayerOf(SideThatMoved());
+            thinker = &ahead;
+            ahead.StartThinkAhead(SearchPosition());
         }
     } else {
         // 4. The mover's clock runs on until it is pressed.
@@ -99,26 +100,48 @@ void TGameModel::DoComputerMove() {
     // Another program's move always comes from its own search.
     if (gameMode == gmPlay && !PlayerOf(SideToMove()).BuiltIn()) return StartComputerMove();
     // The reply expected from the last search is played at once when it is legal.
-    const TMoveInfo expected = builtIn.ExpectedReply(SearchPosition());
+    TBuiltInPlayer& expecting = gameMode == gmPlay ? BuiltInPlayerOf(SideToMove()) : builtIn;
+    const TMoveInfo expected = expecting.ExpectedReply(SearchPosition());
     if (expected.Piece == Empty || !PlayMove(expected)) StartComputerMove();
 }
 
 void TGameModel::AcceptEngineMove() {
-    const TMoveInfo searched = builtIn.TakeMove();
+    TBuiltInPlayer& player = static_cast<TBuiltInPlayer&>(*thinker);
+    const TMoveInfo searched = player.TakeMove();
     // The rules position plays what the player proposes; a move it refuses stops the game
-    // rather than being recorded.
+    // rather than being recorded. Another built-in player follows the move.
+    const TSearchPosition before = SearchPosition();
     if (!engine.EnterGameMove(searched)) {
-        Tell().Error(pfIllegalMove, builtIn.Name());
+        Tell().Error(pfIllegalMove, player.Name());
         SetGameMode(gmStopped);
         return;
     }
+    for (TBuiltInPlayer* other : BuiltInPlayers())
+        if (other != &player) other->MoveMade(before, searched);
     AcceptLastMove(&searched);
 }
 
 bool TGameModel::TakeBackMove(const TMoveInfo& move) {
     if (engine.TakeBackMove(move)) return true;
-    builtIn.MoveRetracted(move);
+    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveRetracted(move);
     return false;
+}
+
+void TGameModel::FollowMove(const TSearchPosition& before, const TMoveInfo& move) {
+    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveMade(before, move);
+}
+
+std::vector<TBuiltInPlayer*> TGameModel::BuiltInPlayers() {
+    std::vector<TBuiltInPlayer*> players{&builtIn};
+    for (const auto& side : sidePlayers)
+        if (side && side->BuiltIn() && side.get() != players.back())
+            players.push_back(static_cast<TBuiltInPlayer*>(side.get()));
+    return players;
+}
+
+TBuiltInPlayer& TGameModel::BuiltInPlayerOf(uint8_t colour) {
+    TPlayer& player = PlayerOf(colour);
+    return player.BuiltIn() ? static_cast<TBuiltInPlayer&>(player) : builtIn;
 }
 
 void TGameModel::AcceptLastMove(const TMoveInfo* searched) {
@@ -349,9 +372,14 @@ TSearchPosition TGameModel::SearchPosition() const {
     return position;
 }
 
+void TGameModel::StopBuiltInSearch() {
+    builtIn.StopThinking();
+    if (thinker != &builtIn && thinker->BuiltIn()) thinker->StopThinking();
+}
+
 void TGameModel::StopPlayers() {
     builtIn.StopThinking();
-    if (!thinker->BuiltIn()) thinker->StopThinking();
+    if (thinker != &builtIn) thinker->StopThinking();
 }
 
 void TGameModel::TakePlayerMove() {
