@@ -7,11 +7,14 @@
 // headless. A TGameListener hears what changed; what the host has to give (the comment being
 // edited) it hands over before it is needed, never when asked in the middle of a move.
 //
-// The engine is the process's one engine (engine/interface.h): the model is its only driver
-// while it lives, and it keeps the record of every game. The computer's moves in play come
-// from a player per side (game/player.h): the built-in engine unless the host gives another,
-// whose moves the model then plays through the same recording path. Hints and analysis are
-// always the built-in engine's. The settings are read from SettingsRecord as they stand at
+// The model is the referee: it owns an engine of its own (engine/interface.h) as the rules
+// position, which judges and plays every move of the game and never searches. The
+// computer's moves in play come from a player per side (game/player.h): the model's own
+// built-in player, which searches on an engine of its own, unless the host gives another (a
+// UCI engine, or a built-in player with settings of its own); every player only proposes
+// its move, which the model plays through the same recording path. Hints and analysis are
+// always the model's own built-in player's. Models share nothing, so several may play side
+// by side in threads of their own. The settings are read from SettingsRecord as they stand at
 // each call.
 #pragma once
 
