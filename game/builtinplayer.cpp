@@ -103,14 +103,16 @@ void TBuiltInPlayer::StartThinkAhead(const TSearchPosition& position) {
 
 void TBuiltInPlayer::MoveMade(const TSearchPosition& before, const TMoveInfo& move) {
     if (!held || !SameGame(*held, before)) return;
-    // A user's move reaches a search on the reply it expected as the engine's operations
-    // take it: a hit keeps the search, a miss starts afresh.
-    if (!engine.EnterGameMove(move)) {
+    // 1. A user's move reaches a search on the reply it expected as the engine's operations
+    //    take it: a hit keeps the search, a miss starts afresh.
+    // 2. The engine must hold the game with the move after it; otherwise it is brought in step
+    //    before its next search.
+    TMoveInfo played;
+    if (!engine.EnterGameMove(move) || engine.GetLastMove(played) ||
+        CoordinateText(played) != CoordinateText(move)) {
         held.reset();
         return;
     }
-    TMoveInfo played;
-    engine.GetLastMove(played);
     held->Moves.push_back(CoordinateText(played));
     held->Played.push_back(played);
 }

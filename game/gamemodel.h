@@ -313,9 +313,9 @@ private:
     // A move of the game taken back on the rules position, and by a built-in player that
     // follows; true when the rules position has no such move behind it.
     bool TakeBackMove(const TMoveInfo& move);
-    // A move made on the rules position, which the built-in players that follow the game
-    // `before` make too.
-    void FollowMove(const TSearchPosition& before, const TMoveInfo& move);
+    // The move the rules position has just made, which the built-in players that follow the
+    // game `before` make too.
+    void FollowMove(const TSearchPosition& before);
     // The model's own built-in player and every side's that is one.
     std::vector<TBuiltInPlayer*> BuiltInPlayers();
     // The side's player when it is a built-in one, else the model's own.

@@ -94,7 +94,7 @@ bool TGameModel::RedoMove() {
         }
         const TSearchPosition before = SearchPosition();
         if (engine.EnterGameMove(move)) {
-            FollowMove(before, move);
+            FollowMove(before);
             ExecuteMove(move);
             return true;
         }

@@ -191,7 +191,7 @@ bool TGameModel::PlayMove(const TMoveInfo& move) {
     // too, so that a search on the reply it expected goes on.
     const TSearchPosition before = SearchPosition();
     if (!engine.EnterGameMove(move)) return false;
-    FollowMove(before, move);
+    FollowMove(before);
     AcceptLastMove();
     return true;
 }

@@ -127,8 +127,10 @@ bool TGameModel::TakeBackMove(const TMoveInfo& move) {
     return false;
 }
 
-void TGameModel::FollowMove(const TSearchPosition& before, const TMoveInfo& move) {
-    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveMade(before, move);
+void TGameModel::FollowMove(const TSearchPosition& before) {
+    TMoveInfo made;
+    engine.GetLastMove(made);
+    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveMade(before, made);
 }
 
 std::vector<TBuiltInPlayer*> TGameModel::BuiltInPlayers() {
