@@ -54,6 +54,9 @@ void SwitchTo(Coroutine::Control& c, bool toEngine) {
         __sanitizer_start_switch_fiber(&fakeStack, c.CallerStackBottom, c.CallerStackSize);
 #endif
 #ifdef VELMOR_TSAN_FIBERS
+    // The caller is whichever thread drives the engine now: an engine made in one thread may
+    // be handed to another (one at a time).
+    if (toEngine) c.CallerFiber = __tsan_get_current_fiber();
     __tsan_switch_to_fiber(toEngine ? c.EngineFiber : c.CallerFiber, 0);
 #endif
     swapcontext(from, to);

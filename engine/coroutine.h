@@ -2,7 +2,8 @@
 // thread, and control passes between the caller and the body only through Transfer, an
 // explicit context switch. Nothing runs concurrently within one engine, so its state needs no
 // locking and handing control back at the end of a slice costs no thread wake-up. Each engine
-// has a coroutine of its own; different engines may run in different threads.
+// has a coroutine of its own; different engines may run in different threads, and an engine
+// may pass from one thread to another between operations.
 #pragma once
 
 #include <cstddef>
