@@ -2,9 +2,6 @@
 // moves and set-up changes into the game model.
 #include "control/boardcontroller.h"
 
-// The engine takes a position set up on the board; moves go through the game model.
-#include "engine/interface.h"
-
 #include <utility>
 
 namespace velmor {
@@ -74,12 +71,12 @@ bool TBoardController::BoardPlayMove(const TMoveInfo& move) {
 
 bool TBoardController::BoardEnterSetup() {
     if (!window.DiscardGame()) return false;
-    // The side to move stays: the game restarts on the ply after the one shown, and the
-    // engine takes the position as it stands.
+    // The side to move stays: the game restarts on the ply after the one shown, and its
+    // rules position takes the position as it stands.
     const TBoardArray board = model.CurrentBoard();
     const TPositionInfo info = model.CurrentInfo();
     window.RestartGame(model.Record().CurrentPly + 1);
-    ResetEngine(&board, &info);
+    model.TakeSetupPosition(board, info);
     model.SetGameMode(gmSetup);
     return true;
 }

@@ -26,8 +26,7 @@ bool LastIsResignation(const GameRecord& record) {
 
 PositionText GameStartPosition(const TGameModel& model) {
     PositionText start = StandardPosition();
-    GetStartBoard(start.Board);
-    GetStartInfo(start.Info);
+    model.GetStartPosition(start.Board, start.Info);
     start.FirstPly = model.Record().FirstPly;
     return start;
 }

@@ -201,8 +201,8 @@ protected:
 };
 
 TEST_F(TreeTest, TheShapesOfAnnotatedGamesAreReadIntoTheTree) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     const std::string shapes = FixtureText("pgn/tree-shapes.pgn");
     const std::pair<size_t, const char*> cases[] = {
         {0, "{Opening words} {and a second one} 0:e4 {[%clk 0:05:00]} 1:e5 {[%eval 0.25] "

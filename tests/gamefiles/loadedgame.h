@@ -1,7 +1,5 @@
 // A game read the way the window reads it: a game model with settings of its own, the
 // window's loader over it, and what the load told its host kept for the test to look at.
-// Each one takes the process's engine when it is made; what it keeps (the record, the start
-// position it was given) stays its own after another game has taken the engine.
 #pragma once
 
 #include "engine/interface.h"
@@ -81,6 +79,7 @@ public:
     const std::vector<std::pair<int, std::string>>& Errors() const { return Heard.All; }
 
     const GameRecord& Record() const { return Model.Record(); }
+    const TBoardArray& CurrentBoard() const { return Model.CurrentBoard(); }
     TGameInfo& Info() { return Model.Info(); }
     const TGameInfo& Info() const { return Model.Info(); }
     bool StartIsStandard() const { return Model.StartIsStandard(); }
