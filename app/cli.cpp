@@ -2,6 +2,7 @@
 #include "app/clicommand.h"
 #include "platform/childprocess.h"
 #include "settings/language.h"
+#include "settings/letters.h"
 #include "settings/settingsrecord.h"
 
 #include <cstdio>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     using namespace velmor;
     // Engines run in groups of their own; a Ctrl-C must still end them with this program.
     EndChildrenOnSignals();
+    // Custom letters asked for on the command line go into this record.
+    UseLetterSettings(&SettingsRecord);
     // "--language NAME" before the command chooses the language of the messages.
     if (argc >= 3 && std::strcmp(argv[1], "--language") == 0) {
         SettingsRecord.Language = argv[2];
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
     }
     // The messages read as the program words them: the language file of the Language
     // setting (English unless chosen above), found beside the program.
-    OpenLanguageFile();
+    OpenLanguageFile(SettingsRecord.Language);
     for (const CliCommand& command : CliCommands()) {
         if (std::strcmp(command.Name, argv[1]) == 0) {
             std::vector<std::string> args(argv + 2, argv + argc);

@@ -3,6 +3,8 @@
 
 #include "game/history.h"
 #include "notation/movelist.h"
+#include "notation/notationsettings.h"
+#include "settings/settingsrecord.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -66,8 +68,8 @@ QVariant TMoveListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         // Cells past the record stay empty.
         if (record.EndPly < index.row() * 2) return QString();
-        return QString::fromStdString(
-            MoveListCellText(record, index.row(), index.column(), FixedPitch));
+        return QString::fromStdString(MoveListCellText(record, NotationOf(SettingsRecord.Notation),
+                                                       index.row(), index.column(), FixedPitch));
     }
     if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

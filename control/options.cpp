@@ -49,7 +49,7 @@ void TChessForm::EffectOptions() {
     boardView->CancelClickMove();
     // 2. The language file again, with its window captions.
     CloseLanguageFile();
-    OpenLanguageFile();
+    OpenLanguageFile(SettingsRecord.Language);
     UseToolkitLanguage();
     ApplyLanguageObjects();
     // 3. The board's labels and texture, the menus, the fonts, the whole layout and the

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/language.h"
+#include "settings/letters.h"
 #include "settings/messages.h"
 #include "settings/settingsfile.h"
 #include "settings/settingskeys.h"
@@ -105,6 +106,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
         return QProcess::startDetached(program, arguments);
     };
     DeleteTemporaryFolder();
+    // Every letter read or written from here on follows the window's own record.
+    UseLetterSettings(&SettingsRecord);
 
     // 1. The idle handler: a zero-interval timer while the engine works, a slower one else.
     idleTimer.setSingleShot(true);
@@ -152,7 +155,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     // 4. The language file, the window and its menus; a settings file that could not be read
     //    is reported in the user's language; the model then drives the clock faces and
     //    tells the window what changes.
-    OpenLanguageFile();
+    OpenLanguageFile(SettingsRecord.Language);
     UseToolkitLanguage();
     if (useSettingsFile) ReportUnreadableSettings();
     auto spoken = std::make_unique<TSpokenLog>(

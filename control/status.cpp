@@ -5,6 +5,7 @@
 
 #include "control/statedump.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -75,12 +76,12 @@ void TChessForm::UpdateTimeStatus() {
     if (state == esThinkingAhead) {
         const TMoveInfo expected = model.ExpectedReply();
         if (expected.Piece != Empty) {
-            moves += BestLineMoveText(expected, side) + " ";
+            moves += BestLineMoveText(NotationOf(SettingsRecord.Notation), expected, side) + " ";
             side ^= 1;
         }
     }
     for (const TMoveInfo* m = line; m->Piece != Empty; ++m) {
-        moves += BestLineMoveText(*m, side) + " ";
+        moves += BestLineMoveText(NotationOf(SettingsRecord.Notation), *m, side) + " ";
         side ^= 1;
     }
     status->BestLineLabel->setText(moves.empty() ? QString()

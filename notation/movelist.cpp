@@ -103,12 +103,12 @@ int MoveListRowCount(const GameRecord& record) {
     return last / 2 - record.FirstPly / 2 + 1;
 }
 
-std::string MoveListCellText(const GameRecord& record, int row, int column, bool fixedPitch) {
+std::string MoveListCellText(const GameRecord& record, NotationMode mode, int row, int column,
+                             bool fixedPitch) {
     const int moveRow = row + record.FirstPly / 2;
     if (column == 0) return std::to_string(moveRow + 1) + ".";
     if (column != 1 && column != 2) return {};
     const int ply = 2 * moveRow + column - 1;
-    const NotationMode mode = NotationSetting();
     const std::string text =
         fixedPitch ? PaddedPlyText(record, mode, ply) : PlyText(record, mode, ply);
     return std::string(TrimTrailingBlanks(text));

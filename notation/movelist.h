@@ -35,9 +35,11 @@ std::string PaddedPlyText(const GameRecord& record, NotationMode mode, int ply);
 std::string MoveListLine(const GameRecord& record, NotationMode mode);
 
 // The move list grid: one row per move number from the first ply to the result cell;
-// column 0 the move number, 1 White's ply, 2 Black's ply. The text is right-trimmed; the
+// column 0 the move number, 1 White's ply, 2 Black's ply, in the mode given. The text is
+// right-trimmed; the
 // column form is used when the move list font has a fixed pitch.
 int MoveListRowCount(const GameRecord& record);
-std::string MoveListCellText(const GameRecord& record, int row, int column, bool fixedPitch);
+std::string MoveListCellText(const GameRecord& record, NotationMode mode, int row, int column,
+                             bool fixedPitch);
 
 } // namespace velmor

@@ -104,8 +104,7 @@ std::string PaddedMoveText(NotationMode mode, const TMoveInfo& move, uint8_t sid
     return text;
 }
 
-std::string BestLineMoveText(const TMoveInfo& move, uint8_t side) {
-    NotationMode mode = NotationSetting();
+std::string BestLineMoveText(NotationMode mode, const TMoveInfo& move, uint8_t side) {
     if (mode == nmStandard) mode = nmLongAlgebraic;
     return MoveText(mode, move, side);
 }

@@ -34,8 +34,8 @@ std::string MoveText(NotationMode mode, const TMoveInfo& move, uint8_t side);
 std::string PaddedMoveText(NotationMode mode, const TMoveInfo& move, uint8_t side);
 
 // A move of the engine's principal line, which has no disambiguation: standard algebraic
-// would be unreadable, so that setting is shown as long algebraic.
-std::string BestLineMoveText(const TMoveInfo& move, uint8_t side);
+// would be unreadable, so that mode is shown as long algebraic.
+std::string BestLineMoveText(NotationMode mode, const TMoveInfo& move, uint8_t side);
 
 // Sets move.Ambiguity from the legal moves of the position before the move (a list ended by
 // an all-zero record).

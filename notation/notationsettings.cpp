@@ -3,17 +3,12 @@
 
 #include "settings/language.h"
 #include "settings/messages.h"
-#include "settings/settingsrecord.h"
 
 namespace velmor {
 
 NotationMode NotationOf(int32_t notation) {
     if (notation < nmStandard || notation > nmComputer) return nmLongAlgebraic;
     return static_cast<NotationMode>(notation);
-}
-
-NotationMode NotationSetting() {
-    return NotationOf(SettingsRecord.Notation);
 }
 
 std::string MoveWordText(int number, const std::string& argument) {

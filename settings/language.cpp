@@ -1,4 +1,4 @@
-// Language files: lookups by number or key in the file named by the Language setting.
+// Language files: lookups by number or key in the file of the language opened.
 #include "settings/language.h"
 
 #include "platform/paths.h"
@@ -6,7 +6,6 @@
 #include "platform/textcodec.h"
 #include "settings/ini.h"
 #include "settings/messages.h"
-#include "settings/settingsrecord.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,8 +49,8 @@ std::string LanguageFilePath(const std::string& language) {
     return found.empty() ? ProgramFolder() + name : found;
 }
 
-void OpenLanguageFile() {
-    OpenPath() = LanguageFilePath(SettingsRecord.Language);
+void OpenLanguageFile(const std::string& language) {
+    OpenPath() = LanguageFilePath(language);
 }
 
 void CloseLanguageFile() {

@@ -1,5 +1,5 @@
 // Language files: the numbered texts, colour and piece names, tips and captions of one
-// language, looked up by number or key in the file named by the Language setting.
+// language, looked up by number or key in the file of the language opened.
 #pragma once
 
 #include <optional>
@@ -13,10 +13,11 @@ constexpr size_t MaxMessageTextLength = 1023;
 constexpr size_t MaxSectionTextLength = 1023;
 constexpr size_t MaxObjectValueLength = 255;
 
-// Opens the file of the current Language setting (the name followed by ".lng", found in the
-// program folder or the installed data folder). Only the path is kept: every lookup follows
-// the file as it is now. A Language with a folder part names no file.
-void OpenLanguageFile();
+// Opens the file of a language (the name followed by ".lng", found in the program folder or
+// the installed data folder); callers pass the Language setting of their record. Only the
+// path is kept: every lookup follows the file as it is now. A name with a folder part names
+// no file.
+void OpenLanguageFile(const std::string& language);
 void CloseLanguageFile();
 // The path of the open language file; empty when none is open.
 const std::string& LanguageFile();

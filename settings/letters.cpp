@@ -10,12 +10,22 @@ namespace {
 
 constexpr char StandardLetters[LetterCount] = {'W', 'B', ' ', 'K', 'Q', 'R', 'B', 'N', 'P'};
 
+const TSettingsRecord*& LetterSettings() {
+    static const TSettingsRecord* record = nullptr;
+    return record;
+}
+
 // The letter at an index of the letter array, from the custom set or the standard one.
 char LetterAt(int index) {
-    return SettingsRecord.TextType >= 1 ? SettingsRecord.Letters[index] : StandardLetters[index];
+    const TSettingsRecord* record = LetterSettings();
+    return record && record->TextType >= 1 ? record->Letters[index] : StandardLetters[index];
 }
 
 } // namespace
+
+void UseLetterSettings(const TSettingsRecord* record) {
+    LetterSettings() = record;
+}
 
 // Codes are masked to their low 7 bits; codes beyond the table give a blank rather than
 // whatever lies behind it.

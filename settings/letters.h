@@ -1,8 +1,16 @@
 // Piece and colour letters. Every letter the program writes or reads passes through these;
-// they follow the TextType setting: the standard English letters or the custom ones.
+// they follow the TextType setting of the record in use: the standard English letters or the
+// custom ones.
 #pragma once
 
 namespace velmor {
+
+struct TSettingsRecord;
+
+// The record whose TextType and Letters the letters follow from now on, read as it is at each
+// lookup so that a change of options shows at once; it must outlive its use. Null (the start)
+// gives the standard letters.
+void UseLetterSettings(const TSettingsRecord* record);
 
 // The letter of a colour (White 0, Black 1).
 char ColourLetter(int colour);

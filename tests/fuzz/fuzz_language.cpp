@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (!WriteFileAtomically(Folder() + "Fuzz.lng", bytes)) return 0;
-    SettingsRecord.Language = "Fuzz";
-    OpenLanguageFile();
+    OpenLanguageFile("Fuzz");
 
     // 1. Numbered texts with every argument kind the program passes, and the names.
     ShowError(1017, "file.pgn");

@@ -5,6 +5,7 @@
 #include "gamefiles/fen.h"
 #include "notation/moveparser.h"
 #include "notation/movetext.h"
+#include "settings/letters.h"
 #include "settings/settingsrecord.h"
 
 #include <cstddef>
@@ -36,16 +37,19 @@ GameRecord RecordOf(const char* fen) {
 }
 
 // The custom letters used when the first byte asks for them: the knight is S, the pawn B.
-void SetCustomLetters() {
+TSettingsRecord& CustomLetters() {
+    static TSettingsRecord record;
     const char letters[LetterCount] = {'W', 'S', ' ', 'K', 'D', 'T', 'L', 'S', 'B'};
-    for (int i = 0; i < LetterCount; ++i) SettingsRecord.Letters[i] = letters[i];
+    for (int i = 0; i < LetterCount; ++i) record.Letters[i] = letters[i];
+    record.TextType = 1;
+    return record;
 }
 
 const GameRecord* Records() {
     static GameRecord records[PositionCount];
     static bool ready = false;
     if (!ready) {
-        SetCustomLetters();
+        CustomLetters();
         for (size_t i = 0; i < PositionCount; ++i) records[i] = RecordOf(Positions[i]);
         ready = true;
     }
@@ -67,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte picks the position, the reading to start in and the letters.
     GameRecord record = Records()[data[0] % PositionCount];
     record.DescriptiveMode = (data[0] & 0x80) != 0;
-    SettingsRecord.TextType = (data[0] & 0x40) != 0 ? 1 : 0;
+    UseLetterSettings((data[0] & 0x40) != 0 ? &CustomLetters() : nullptr);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     IsMoveToken(text);

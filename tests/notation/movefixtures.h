@@ -4,6 +4,7 @@
 
 #include "engine/types.h"
 #include "notation/gamerecord.h"
+#include "settings/letters.h"
 #include "settings/settingsrecord.h"
 
 #include <initializer_list>
@@ -91,13 +92,18 @@ public:
     explicit ScopedLetters(const char* letters) {
         const TLetterIndex order[8] = {liWhite, liBlack,  liKing,   liQueen,
                                        liRook,  liBishop, liKnight, liPawn};
-        for (int i = 0; i < 8; ++i) SettingsRecord.Letters[order[i]] = letters[i];
-        SettingsRecord.Letters[liBlank] = ' ';
-        SettingsRecord.TextType = 1;
+        ResetSettings(Record);
+        for (int i = 0; i < 8; ++i) Record.Letters[order[i]] = letters[i];
+        Record.Letters[liBlank] = ' ';
+        Record.TextType = 1;
+        UseLetterSettings(&Record);
     }
-    ~ScopedLetters() { SettingsRecord.TextType = 0; }
+    ~ScopedLetters() { UseLetterSettings(nullptr); }
     ScopedLetters(const ScopedLetters&) = delete;
     ScopedLetters& operator=(const ScopedLetters&) = delete;
+
+private:
+    TSettingsRecord Record;
 };
 
 } // namespace velmor::testing

@@ -40,8 +40,7 @@ protected:
 
 TEST_F(MoveListText, GameStartingWithBlack) {
     const GameRecord record = BlackFirstGame();
-    const NotationMode mode = NotationSetting();
-    EXPECT_EQ(mode, nmLongAlgebraic);
+    const NotationMode mode = nmLongAlgebraic;
     ASSERT_EQ(MoveListRowCount(record), 3);
     const std::string e5 = MoveText(mode, record.GameEntries[0].Move, Black);
     const std::string nf3 = MoveText(mode, record.GameEntries[1].Move, White);
@@ -50,13 +49,13 @@ TEST_F(MoveListText, GameStartingWithBlack) {
         {"1.", "", e5.c_str()}, {"2.", nf3.c_str(), nc6.c_str()}, {"3.", "", ""}};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            EXPECT_EQ(MoveListCellText(record, row, column, false), expected[row][column])
+            EXPECT_EQ(MoveListCellText(record, mode, row, column, false), expected[row][column])
                 << row << "," << column;
     // The column form is right-aligned but right-trimmed.
     const std::string padded = PaddedMoveText(mode, record.GameEntries[0].Move, Black);
-    EXPECT_EQ(MoveListCellText(record, 0, 2, true),
+    EXPECT_EQ(MoveListCellText(record, mode, 0, 2, true),
               padded.substr(0, padded.find_last_not_of(' ') + 1));
-    EXPECT_NE(MoveListCellText(record, 0, 2, true).front(), e5.front());
+    EXPECT_NE(MoveListCellText(record, mode, 0, 2, true).front(), e5.front());
 }
 
 TEST_F(MoveListText, MoveLineNumbersAndWords) {

@@ -2,6 +2,7 @@
 #include "movefixtures.h"
 #include "notation/gamerecord.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -121,13 +122,9 @@ TEST(MoveText, CustomLetters) {
 TEST(MoveText, BestLineNeverStandardAlgebraic) {
     // Principal-line moves carry no disambiguation, so "Nd2" could be either knight.
     const TMoveInfo move = Mv(Knight, "b1", "d2");
-    const int32_t saved = SettingsRecord.Notation;
     const char* expected[3] = {"Nb1-d2", "Nb1-d2", "b1d2"};
-    for (int32_t setting = 0; setting < 3; ++setting) {
-        SettingsRecord.Notation = setting;
-        EXPECT_EQ(BestLineMoveText(move, White), expected[setting]) << setting;
-    }
-    SettingsRecord.Notation = saved;
+    for (int32_t setting = 0; setting < 3; ++setting)
+        EXPECT_EQ(BestLineMoveText(NotationOf(setting), move, White), expected[setting]) << setting;
 }
 
 TEST(MoveText, ResignationAndDrawEntries) {

@@ -45,7 +45,7 @@ protected:
         SettingsRecord.Language = "English";
         // A font of the set-up with the measure of the default Times New Roman.
         SettingsRecord.PrintFont = "FreeSerif";
-        OpenLanguageFile();
+        OpenLanguageFile(SettingsRecord.Language);
         Printer.setOutputFormat(QPrinter::PdfFormat);
         Printer.setOutputFileName(QString::fromStdString(Pdf));
         Printer.setResolution(Dpi);

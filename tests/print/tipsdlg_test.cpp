@@ -28,7 +28,7 @@ protected:
         SetAssociatedFolderForTesting(Folder.Path + "none/");
         ResetSettings(SettingsRecord);
         SettingsRecord.Language = "Test";
-        OpenLanguageFile();
+        OpenLanguageFile(SettingsRecord.Language);
     }
     void TearDown() override {
         CloseLanguageFile();

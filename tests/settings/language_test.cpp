@@ -13,7 +13,7 @@ namespace {
 class Language : public testing::SettingsTest {};
 
 TEST_F(Language, WithoutAFileEveryTextIsItsDefault) {
-    OpenLanguageFile();
+    OpenLanguageFile("English");
     EXPECT_EQ(MessageText(1016), "Error/Message #1016");
     EXPECT_EQ(SectionText("Program Tips", 3), "Text #3");
     EXPECT_EQ(ColouredPieceName(8 + 1), "Error/Message #2002 Error/Message #2004");
@@ -48,13 +48,11 @@ TEST_F(Language, LookupsFollowTheFileAsItIsNow) {
 
 TEST_F(Language, FileIsFoundIgnoringCaseAndNeverOutsideTheDataFolders) {
     Folder.Write("GERMAN.LNG", "[Messages]\n2001=Weiss\n");
-    SettingsRecord.Language = "German";
-    OpenLanguageFile();
+    OpenLanguageFile("German");
     EXPECT_EQ(ColourName(0), "Weiss");
     Folder.Write("sub/x.lng", "");
     for (const char* name : {"../Test", "sub/x", "/etc/passwd", ""}) {
-        SettingsRecord.Language = name;
-        OpenLanguageFile();
+        OpenLanguageFile(name);
         EXPECT_EQ(LanguageFile(), "") << name;
     }
 }

@@ -10,20 +10,35 @@
 namespace velmor {
 namespace {
 
-class Letters : public testing::SettingsTest {};
+class Letters : public testing::SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        ResetSettings(Record);
+        UseLetterSettings(&Record);
+    }
+    void TearDown() override {
+        UseLetterSettings(nullptr);
+        SettingsTest::TearDown();
+    }
+    TSettingsRecord Record;
+};
 
 TEST_F(Letters, StandardLettersUnlessTheCustomSetIsChosen) {
-    SettingsRecord.KnightChar() = 'S';
-    SettingsRecord.BlackChar() = 'Z';
+    Record.KnightChar() = 'S';
+    Record.BlackChar() = 'Z';
     EXPECT_EQ(PieceLetter(5), 'N');
     EXPECT_EQ(ColourLetter(1), 'B');
     EXPECT_EQ(PieceLetter(0), ' ');
-    SettingsRecord.TextType = 1;
+    Record.TextType = 1;
     EXPECT_EQ(PieceLetter(5), 'S');
     EXPECT_EQ(ColourLetter(1), 'Z');
     EXPECT_EQ(PieceTypeOfLetter('s'), 5);
     EXPECT_TRUE(IsBlackLetter('z'));
     EXPECT_FALSE(IsBlackLetter('B'));
+    // Without a record in use the letters are the standard ones whatever a record holds.
+    UseLetterSettings(nullptr);
+    EXPECT_EQ(PieceLetter(5), 'N');
 }
 
 TEST_F(Letters, LookupTriesKingToPawnAndNeverLeavesTheTable) {
@@ -31,8 +46,8 @@ TEST_F(Letters, LookupTriesKingToPawnAndNeverLeavesTheTable) {
     EXPECT_EQ(PieceTypeOfLetter('b'), 4);
     EXPECT_TRUE(IsBlackLetter('b'));
     EXPECT_EQ(PieceTypeOfLetter('x'), 0);
-    SettingsRecord.TextType = 1;
-    SettingsRecord.QueenChar() = 'K';
+    Record.TextType = 1;
+    Record.QueenChar() = 'K';
     EXPECT_EQ(PieceTypeOfLetter('K'), 1);
     for (int code : {7, 8, 100, 127, 255, -1}) {
         EXPECT_EQ(PieceLetter(code), ' ') << code;

@@ -42,7 +42,7 @@ protected:
     void UseLanguage(const std::string& text, const std::string& name = "Test") {
         Folder.Write(name + ".lng", text);
         SettingsRecord.Language = name;
-        OpenLanguageFile();
+        OpenLanguageFile(SettingsRecord.Language);
     }
 
     TempFolder Folder;
