@@ -57,6 +57,11 @@ struct TFormStart {
     std::vector<std::string> Arguments;
     // Off for tests: the live settings are used as they stand and nothing is saved.
     bool UseSettingsFile = true;
+    // With UseSettingsFile off, a settings file read once at start and never written.
+    std::string ReadOnlySettingsFile;
+    // Sets the window's record up after its settings were read and before anything is laid
+    // out; tools running the window start from a record of their own making here.
+    std::function<void(TSettingsRecord&)> Settings;
     // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
     // file replaces either.
     std::optional<int32_t> RandomSeed;

@@ -143,7 +143,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
         const int state = runMode == rmVariation ? 0 : ReadIniInt("Window", "State", 0);
         if (state == 1) setWindowState(Qt::WindowMinimized);
         if (state == 2) setWindowState(Qt::WindowMaximized);
+    } else if (!start.ReadOnlySettingsFile.empty()) {
+        LoadSettings(start.ReadOnlySettingsFile);
     }
+    if (start.Settings) start.Settings(SettingsRecord);
     if (commandLine.SquareSize)
         SettingsRecord.SquareSize =
             ClampSetting(*FindSettingKey("SquareSize"), *commandLine.SquareSize);

@@ -78,13 +78,15 @@ int main(int argc, char** argv) {
     velmor::InitEngineTables();
     velmor::LoadOpeningBook();
     velmor::SetApplicationTitle("Velmor 32");
-    velmor::ResetSettings(velmor::SettingsRecord);
-    if (!settings.empty()) velmor::LoadSettings(settings);
-    velmor::SettingsRecord.AllowThinkAhead = thinkAhead;
-    // No tip of the day holds up the window's first activation.
-    velmor::SettingsRecord.ShowTips = false;
     velmor::TFormStart start;
     start.UseSettingsFile = false;
+    start.ReadOnlySettingsFile = settings;
+    start.Settings = [&](velmor::TSettingsRecord& record) {
+        if (settings.empty()) velmor::ResetSettings(record);
+        record.AllowThinkAhead = thinkAhead;
+        // No tip of the day holds up the window's first activation.
+        record.ShowTips = false;
+    };
     velmor::TChessForm form(start);
     form.show();
 
