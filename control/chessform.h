@@ -14,6 +14,7 @@
 #include "control/boardcontroller.h"
 #include "control/recentgamesmenu.h"
 #include "control/runtimelimit.h"
+#include "control/speechcommands.h"
 #include "control/statuspanel.h"
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
@@ -202,11 +203,7 @@ public:
     TSpeech& Speech() { return *speech; }
     // The files of the last sentence spoken (for the state dump).
     const std::vector<std::string>& LastSpoken() const;
-    void SpeakMove1Click();
-    // Tags 1..8: rank 1..8, file a..h.
-    void SpeakRankClick(int tag);
-    void SpeakFileClick(int tag);
-    void SpeakStatus1Click();
+    TSpeechCommands& SpeechCommands() { return *speechCommands; }
     void HelpHelp1Click();
     void HelpUsing1Click();
     void HelpIndex1Click();
@@ -476,6 +473,7 @@ private:
         QAction* FileReopen1 = nullptr;
     } commandItems;
     std::unique_ptr<TSpeech> speech;
+    std::unique_ptr<TSpeechCommands> speechCommands;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     // The run time is up: the game ends and the window closes without asking.

@@ -17,9 +17,12 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace velmor {
 
@@ -30,6 +33,24 @@ constexpr int ButtonSize = 24;
 
 enum TRowKind : uint8_t { rkItem, rkSeparator, rkSubmenu };
 
+// What an item runs: a handler of the window, or a call into one of the controllers the window
+// hands out.
+template <typename... Args> class TMenuHandler {
+public:
+    TMenuHandler() = default;
+    TMenuHandler(void (TChessForm::*member)(Args...))
+        : call([member](TChessForm& form, Args... args) { (form.*member)(args...); }) {}
+    template <typename Call>
+    requires std::is_invocable_r_v<void, Call, TChessForm&, Args...> TMenuHandler(Call call)
+        : call(std::move(call)) {}
+
+    explicit operator bool() const { return static_cast<bool>(call); }
+    void operator()(TChessForm& form, Args... args) const { call(form, args...); }
+
+private:
+    std::function<void(TChessForm&, Args...)> call;
+};
+
 // One line of the table. Items of a submenu name the submenu as their menu; a separator draws
 // a line in its menu and a gap on the tool bar.
 struct TMenuRow {
@@ -39,7 +60,7 @@ struct TMenuRow {
     // Qt's key text; several keys are separated by "; ".
     const char* Shortcut = "";
     int Help = 0;
-    void (TChessForm::*Handler)() = nullptr;
+    TMenuHandler<> Handler = {};
     const char* Button = nullptr;
     const char* Hint = nullptr;
     const char* Glyph = "";
@@ -50,7 +71,7 @@ struct TMenuRow {
     // The rule the item follows, when one does.
     std::optional<TCommand> Rule = std::nullopt;
     // Items that share a handler tell it their tag.
-    void (TChessForm::*TagHandler)(int) = nullptr;
+    TMenuHandler<int> TagHandler = {};
     int Tag = 0;
 };
 
@@ -99,24 +120,24 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},
     {.Menu = "PlayMenu1", .Name = "Speak1", .Caption = "Spea&k", .Help = 1245, .Kind = rkSubmenu},
-    {.Menu = "Speak1", .Name = "SpeakMove1", .Caption = "&Move", .Shortcut = "Alt+0", .Help = 1245, .Handler = &F::SpeakMove1Click, .Rule = C::SpeakMove},
-    {.Menu = "Speak1", .Name = "SpeakRank11", .Caption = "Rank &1", .Shortcut = "Alt+1", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 1},
-    {.Menu = "Speak1", .Name = "SpeakRank21", .Caption = "Rank &2", .Shortcut = "Alt+2", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 2},
-    {.Menu = "Speak1", .Name = "SpeakRank31", .Caption = "Rank &3", .Shortcut = "Alt+3", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 3},
-    {.Menu = "Speak1", .Name = "SpeakRank41", .Caption = "Rank &4", .Shortcut = "Alt+4", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 4},
-    {.Menu = "Speak1", .Name = "SpeakRank51", .Caption = "Rank &5", .Shortcut = "Alt+5", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 5},
-    {.Menu = "Speak1", .Name = "SpeakRank61", .Caption = "Rank &6", .Shortcut = "Alt+6", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 6},
-    {.Menu = "Speak1", .Name = "SpeakRank71", .Caption = "Rank &7", .Shortcut = "Alt+7", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 7},
-    {.Menu = "Speak1", .Name = "SpeakRank81", .Caption = "Rank &8", .Shortcut = "Alt+8", .Help = 1245, .TagHandler = &F::SpeakRankClick, .Tag = 8},
-    {.Menu = "Speak1", .Name = "SpeakFilea1", .Caption = "File &a", .Shortcut = "Ctrl+1", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 1},
-    {.Menu = "Speak1", .Name = "SpeakFileb1", .Caption = "File &b", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 2},
-    {.Menu = "Speak1", .Name = "SpeakFilec1", .Caption = "File &c", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 3},
-    {.Menu = "Speak1", .Name = "SpeakFiled1", .Caption = "File &d", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 4},
-    {.Menu = "Speak1", .Name = "SpeakFilee1", .Caption = "File &e", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 5},
-    {.Menu = "Speak1", .Name = "SpeakFilef1", .Caption = "File &f", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 6},
-    {.Menu = "Speak1", .Name = "SpeakFileg1", .Caption = "File &g", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 7},
-    {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = &F::SpeakFileClick, .Tag = 8},
-    {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = &F::SpeakStatus1Click},
+    {.Menu = "Speak1", .Name = "SpeakMove1", .Caption = "&Move", .Shortcut = "Alt+0", .Help = 1245, .Handler = [](F& f) { f.SpeechCommands().SpeakMove(); }, .Rule = C::SpeakMove},
+    {.Menu = "Speak1", .Name = "SpeakRank11", .Caption = "Rank &1", .Shortcut = "Alt+1", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 1},
+    {.Menu = "Speak1", .Name = "SpeakRank21", .Caption = "Rank &2", .Shortcut = "Alt+2", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 2},
+    {.Menu = "Speak1", .Name = "SpeakRank31", .Caption = "Rank &3", .Shortcut = "Alt+3", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 3},
+    {.Menu = "Speak1", .Name = "SpeakRank41", .Caption = "Rank &4", .Shortcut = "Alt+4", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 4},
+    {.Menu = "Speak1", .Name = "SpeakRank51", .Caption = "Rank &5", .Shortcut = "Alt+5", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 5},
+    {.Menu = "Speak1", .Name = "SpeakRank61", .Caption = "Rank &6", .Shortcut = "Alt+6", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 6},
+    {.Menu = "Speak1", .Name = "SpeakRank71", .Caption = "Rank &7", .Shortcut = "Alt+7", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 7},
+    {.Menu = "Speak1", .Name = "SpeakRank81", .Caption = "Rank &8", .Shortcut = "Alt+8", .Help = 1245, .TagHandler = [](F& f, int rank) { f.SpeechCommands().SpeakRank(rank); }, .Tag = 8},
+    {.Menu = "Speak1", .Name = "SpeakFilea1", .Caption = "File &a", .Shortcut = "Ctrl+1", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 1},
+    {.Menu = "Speak1", .Name = "SpeakFileb1", .Caption = "File &b", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 2},
+    {.Menu = "Speak1", .Name = "SpeakFilec1", .Caption = "File &c", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 3},
+    {.Menu = "Speak1", .Name = "SpeakFiled1", .Caption = "File &d", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 4},
+    {.Menu = "Speak1", .Name = "SpeakFilee1", .Caption = "File &e", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 5},
+    {.Menu = "Speak1", .Name = "SpeakFilef1", .Caption = "File &f", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 6},
+    {.Menu = "Speak1", .Name = "SpeakFileg1", .Caption = "File &g", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 7},
+    {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 8},
+    {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = [](F& f) { f.SpeechCommands().SpeakStatus(); }},
     {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
     {.Menu = "PlayMenu1", .Name = "CopyPosition1", .Caption = "Cop&y Position", .Shortcut = "Ctrl+Shift+C", .Help = 1250, .Handler = &F::CopyPosition1Click},
     {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
@@ -258,13 +279,13 @@ void TChessForm::CreateMenus() {
             // when the command changed nothing or was turned away.
             connect(action, &QAction::triggered, this,
                     [this, handler = row.Handler, ruled = row.Rule.has_value()] {
-                        (this->*handler)();
+                        handler(*this);
                         if (ruled) ApplyCommandRules();
                     });
         } else if (row.TagHandler) {
             action->setProperty("Tag", row.Tag);
             connect(action, &QAction::triggered, this,
-                    [this, handler = row.TagHandler, tag = row.Tag] { (this->*handler)(tag); });
+                    [this, handler = row.TagHandler, tag = row.Tag] { handler(*this, tag); });
         }
         if (row.Group > 0) {
             action->setCheckable(true);
