@@ -306,6 +306,8 @@ public:
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
+    // The record changed in a way the graph's series may not show yet.
+    bool EvalSeriesStale() const;
     void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();

@@ -154,6 +154,14 @@ void TStatusPanel::Arrange() {
     }
 }
 
+void TStatusPanel::PlaceColumn(const QRect& column, int roomBelow) {
+    columnRect = column;
+    spareBelow = std::max(roomBelow, 0);
+    const QRect placed = column.adjusted(0, 0, 0, EvalGraph->HasEvaluations() ? spareBelow : 0);
+    setGeometry(placed);
+    Arrange();
+}
+
 int TStatusPanel::WorkingPanelRoom() const {
     const int movesTop = ClocksTop() + (ClockPanel->isVisibleTo(this) ? ClockPanel->height() : 0);
     return movesTop + 3 * RowHeight + 6 + 12 + WorkingHeight + 8 + MessageHeight;
@@ -185,10 +193,11 @@ void TStatusPanel::ResetWorkingPanel() {
     const bool shown = (s.ShowWorking || s.ShowComment) && room;
     WorkingPanel->setVisible(shown);
     int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
-    // The graph takes its room from the moves list, which keeps two rows; it shrinks to
-    // what is left down to a height where it still says something.
+    // The graph takes its room from the moves list (grown by the room beside the taken
+    // pieces), which keeps five rows; it shrinks to what is left down to a height where it
+    // still says something.
     const int graphHeight =
-        std::min<int>(TEvalGraph::GraphHeight, bottom - movesTop - 2 * RowHeight - 4);
+        std::min<int>(TEvalGraph::GraphHeight, bottom - movesTop - 5 * RowHeight - 4);
     const bool graph = EvalGraph->HasEvaluations() && graphHeight >= TEvalGraph::LeastHeight;
     EvalGraph->setVisible(graph);
     if (graph) {

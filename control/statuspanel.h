@@ -80,6 +80,15 @@ public:
     void ResetWorkingPanel();
 
     std::function<void()> OnClick;
+    // Places the panel in its column, which the evaluation graph, while it shows, lengthens
+    // by the room below (beside the taken pieces, where the window has nothing else).
+    void PlaceColumn(const QRect& column, int roomBelow);
+    // Again after the graph came or went.
+    void PlaceColumn() { PlaceColumn(columnRect, spareBelow); }
+
+private:
+    QRect columnRect;
+    int spareBelow = 0;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
