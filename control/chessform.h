@@ -212,6 +212,8 @@ public:
     void PlayBlack1Click();
     void TwoPlayer1Click();
     void Analyse1Click();
+    // Every position of the game evaluated by the chosen engine (analysegame.cpp).
+    void AnalyseGame1Click();
     void ComputerMove1Click();
     void Hint1Click();
     void EnterMove1Click();

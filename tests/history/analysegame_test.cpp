@@ -1,0 +1,39 @@
+// Analyse Game in the window: the built-in engine's program evaluates the game opened, the
+// evaluations go into the comments the file is saved with, and the graph shows them.
+#include "historyfixture.h"
+
+#include "game/evaluations.h"
+
+namespace velmor {
+namespace {
+
+using AnalyseGameTest = HistoryTest;
+
+// 3...Nf6 lets White mate at once, and 4. Qf3 misses it.
+const char* const BlunderGame = "[Event \"Blunder\"]\n\n"
+                                "1. e4 e5 2. Qh5 Nc6 3. Bc4 {Hopes} Nf6 4. Qf3 *\n";
+
+TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
+    SettingsRecord.AnalysisMoveMs = 60;
+    OpenWith({});
+    form->show();
+    form->LoadGame(WriteFile("blunder.pgn", BlunderGame));
+    const TEvalGraph& graph = *form->Status().EvalGraph;
+    ASSERT_FALSE(graph.isVisible());
+
+    form->AnalyseGame1Click();
+    const GameRecord& game = form->Game();
+    ASSERT_EQ(game.EndPly - game.FirstPly, 7);
+    for (const TGameEntry& entry : game.GameEntries)
+        EXPECT_TRUE(CommentEvaluation(entry.Comment)) << entry.Comment;
+    EXPECT_EQ(game.GameEntries[4].Comment.rfind("Hopes [%eval", 0), 0u)
+        << "the comment stays before the evaluation: " << game.GameEntries[4].Comment;
+    EXPECT_EQ(CommentEvaluation(game.GameEntries[5].Comment), (TEvaluation{0, 1}));
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.Series().Plies[5], (TEvaluation{0, 1}));
+    EXPECT_TRUE(form->Model().GameModified());
+    EXPECT_EQ(form->CurrentPly(), 6) << "the position shown stays";
+}
+
+} // namespace
+} // namespace velmor
