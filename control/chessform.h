@@ -308,6 +308,10 @@ public:
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
+    // The best lines of the search in the working display, and the choice of how many
+    // (analysislines.cpp).
+    void ConnectAnalysisLines();
+    void RefreshAnalysisLines();
     // The record changed in a way the graph's series may not show yet.
     bool EvalSeriesStale() const;
     void EvalGraphClick(int ply);

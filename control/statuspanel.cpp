@@ -4,6 +4,7 @@
 #include "control/statusaccess.h"
 #include "settings/settingsrecord.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -101,11 +102,25 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     ValueLabel = NewLabel(WorkingPanel, "ValueLabel");
     BestLineLabel = NewLabel(WorkingPanel, "BestLineLabel");
     BestLineLabel->setWordWrap(true);
+    AnalysisLines = new TAnalysisLines(WorkingPanel);
+    AnalysisLines->hide();
+    LinesLabel = NewLabel(WorkingPanel, "LinesLabel");
+    LinesBox = new QSpinBox(WorkingPanel);
+    LinesBox->setObjectName(QStringLiteral("LinesBox"));
+    LinesBox->setRange(1, 10);
+    LinesBox->setFocusPolicy(Qt::ClickFocus);
+    LinesLabel->setBuddy(LinesBox);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(SearchLabel, 1);
+    searchRow->addWidget(LinesLabel);
+    searchRow->addWidget(LinesBox);
+    workingLayout->addLayout(searchRow);
     CommentMemo = new QPlainTextEdit(WorkingPanel);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     CommentMemo->hide();
-    for (QWidget* w : {static_cast<QWidget*>(SearchLabel), static_cast<QWidget*>(ValueLabel),
-                       static_cast<QWidget*>(BestLineLabel), static_cast<QWidget*>(CommentMemo)})
+    for (QWidget* w : {static_cast<QWidget*>(ValueLabel), static_cast<QWidget*>(BestLineLabel),
+                       static_cast<QWidget*>(AnalysisLines), static_cast<QWidget*>(CommentMemo)})
         workingLayout->addWidget(w);
 
     MessagePanel = NewPanel(this, "MessagePanel");

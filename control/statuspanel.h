@@ -5,11 +5,13 @@
 
 #include "control/gameclocks.h"
 #include "control/movelistgrid.h"
+#include "controls/analysislines.h"
 #include "controls/evalgraph.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <functional>
 
 namespace velmor {
@@ -53,6 +55,10 @@ public:
     QLabel* SearchLabel;
     QLabel* ValueLabel;
     QLabel* BestLineLabel;
+    // The best lines of an analysis in place of the best line, and how many to look for.
+    TAnalysisLines* AnalysisLines;
+    QLabel* LinesLabel;
+    QSpinBox* LinesBox;
     QPlainTextEdit* CommentMemo;
     QFrame* MessagePanel;
     QPlainTextEdit* MessageMemo;

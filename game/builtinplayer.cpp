@@ -2,6 +2,7 @@
 #include "game/builtinplayer.h"
 
 #include "engine/interface.h"
+#include "notation/movetext.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
@@ -68,6 +69,20 @@ TSearchWorking TBuiltInPlayer::Working() const {
         working.Line.push_back(CoordinateText(*m));
     working.Depth = GetIterationDepth();
     working.Nodes = GetNodeCount64();
+    // 2. The best lines, when the search looks for more than one.
+    TSearchLine shown;
+    const uint8_t side = GetSideToMove();
+    for (int i = 0; GetPvLine(i, shown.Depth, shown.Value, line, WorkingLineMoves); ++i) {
+        shown.Moves.clear();
+        shown.Texts.clear();
+        uint8_t mover = side;
+        for (const TMoveInfo* m = line; m->Piece != Empty; ++m, mover ^= 1) {
+            shown.Moves.push_back(CoordinateText(*m));
+            shown.Texts.push_back(BestLineMoveText(*m, mover));
+        }
+        if (!shown.Moves.empty()) working.Lines.push_back(shown);
+    }
+    if (working.Lines.size() < 2) working.Lines.clear();
     return working;
 }
 

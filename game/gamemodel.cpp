@@ -179,6 +179,8 @@ void TGameModel::SetStrength() {
     const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
     SetBookMoves(book ? depth * 2 : 0);
     SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
+    // Only an analysis looks for more than the best line.
+    SetPvLines(gameMode == gmAnalyse ? s.AnalysisLines : 1);
     if (rated) SetRootVariety(StrengthForRating(s.Rating).Variety);
     SetStrongSearch(s.StrongSearch);
 }

@@ -37,13 +37,26 @@ struct TSearchPosition {
     uint8_t SideToMove = White;
 };
 
+// One of the best lines of a search: its value in 1/256 pawn from the mover's view, the depth
+// it was found at, its moves in coordinate form and, where the player knows them, the same
+// moves as the program writes them.
+struct TSearchLine {
+    int Value = 0;
+    int Depth = 0;
+    std::vector<std::string> Moves;
+    std::vector<std::string> Texts;
+    friend bool operator==(const TSearchLine&, const TSearchLine&) = default;
+};
+
 // What a search shows while it runs: the value in 1/256 pawn from the mover's view, the
-// depth reached, the nodes searched and the expected line in coordinate form.
+// depth reached, the nodes searched and the expected line in coordinate form; and the best
+// lines, best first, when the search looks for more than one.
 struct TSearchWorking {
     int Value = 0;
     int Depth = 0;
     int64_t Nodes = 0;
     std::vector<std::string> Line;
+    std::vector<TSearchLine> Lines;
 };
 
 // Why a player gave up; the numbers are the messages that tell the user.

@@ -1,0 +1,72 @@
+// The best lines of the engine's search in the working display, in place of its one best line
+// while it looks for more than one: each with its value from White's side, its depth and its
+// moves as the program writes them (another program's engine gives them in coordinates).
+// The Lines box beside the display chooses how many an analysis looks for.
+#include "control/chessform.h"
+
+#include "game/gameanalysis.h"
+#include "settings/language.h"
+#include "settings/messages.h"
+#include "settings/settingsrecord.h"
+
+namespace velmor {
+
+namespace {
+
+// A value as the lines show it: "+0.35", "-1.20", "#3" (White mates), "#-3".
+std::string ValueText(const TEvaluation& evaluation) {
+    if (evaluation.MateIn != 0) return "#" + std::to_string(evaluation.MateIn);
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.2f", evaluation.Pawns);
+    return text;
+}
+
+std::string SpokenValue(const TEvaluation& evaluation) {
+    if (evaluation.MateIn > 0) return MessageTextFormatted(1164, evaluation.MateIn);
+    if (evaluation.MateIn < 0) return MessageTextFormatted(1165, -evaluation.MateIn);
+    return ValueText(evaluation);
+}
+
+std::vector<TLineRow> LineRows(const TSearchWorking& working, uint8_t side) {
+    std::vector<TLineRow> rows;
+    for (size_t i = 0; i < working.Lines.size(); ++i) {
+        const TSearchLine& line = working.Lines[i];
+        if (line.Moves.empty()) continue;
+        const TEvaluation value =
+            WhiteEvaluation(VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), side);
+        std::string moves;
+        for (const std::string& move : line.Texts.empty() ? line.Moves : line.Texts)
+            moves += (moves.empty() ? "" : " ") + move;
+        const int number = static_cast<int>(i) + 1;
+        rows.push_back({std::to_string(number) + ". " + ValueText(value) + " (" +
+                            std::to_string(line.Depth) + ") " + moves,
+                        MessageTextFormatted(1163, number, SpokenValue(value), line.Depth, moves)});
+    }
+    return rows;
+}
+
+} // namespace
+
+void TChessForm::ConnectAnalysisLines() {
+    status->LinesLabel->setText(QString::fromStdString(MessageText(1162)));
+    status->LinesBox->setAccessibleName(QString::fromStdString(MessageText(1162)));
+    status->LinesBox->setValue(SettingsRecord.AnalysisLines);
+    connect(status->LinesBox, &QSpinBox::valueChanged, this, [this](int lines) {
+        if (lines == SettingsRecord.AnalysisLines) return;
+        SettingsRecord.AnalysisLines = lines;
+        // An analysis that runs starts again with as many lines.
+        if (model.GameMode() == gmAnalyse) Guarded([this] { model.Analyse(); });
+    });
+}
+
+void TChessForm::RefreshAnalysisLines() {
+    std::vector<TLineRow> rows;
+    if (SettingsRecord.ShowWorking && model.EngineState() == esThinking)
+        rows = LineRows(model.Thinker().Working(), SideToMove());
+    status->AnalysisLines->SetRows(rows);
+    const bool shown = !rows.empty();
+    status->AnalysisLines->setVisible(shown);
+    status->BestLineLabel->setVisible(!shown);
+}
+
+} // namespace velmor

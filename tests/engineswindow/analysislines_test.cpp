@@ -1,0 +1,95 @@
+// The best lines of a search in the working display: another program's numbered lines as it
+// sends them, and the built-in engine's analysis with as many lines as the Lines box asks
+// for, each row named for screen readers.
+#include "fixture.h"
+
+#include "dialogs/enginesdlg.h"
+#include "settings/ini.h"
+#include "settings/settingsfile.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+#include <unistd.h>
+
+namespace velmor {
+namespace {
+
+class AnalysisLinesTest : public ControlTest {
+protected:
+    void TearDown() override {
+        ControlTest::TearDown();
+        SetSettingsFile({});
+        std::filesystem::remove(settingsPath);
+    }
+    TAnalysisLines& Lines() { return *form->Status().AnalysisLines; }
+    std::vector<std::string> Rows(int role = Qt::DisplayRole) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < Lines().count(); ++i)
+            rows.push_back(Lines().item(i)->data(role).toString().toStdString());
+        return rows;
+    }
+
+    std::string settingsPath =
+        testing::TempDir() + "velmor-analysis-lines-" + std::to_string(getpid()) + ".ini";
+};
+
+TEST_F(AnalysisLinesTest, AnotherProgramsNumberedLinesAreShownWhileItSearches) {
+    Open();
+    form->show();
+    SetSettingsFile(settingsPath);
+    ClearIniCache();
+    // The scripted engine sends three lines and moves only when told to stop.
+    form->ModalDialogRunner = [](QDialog& dialog) {
+        auto& engines = dynamic_cast<TEnginesDlg&>(dialog);
+        engines.NameEdit->setText("Lines");
+        engines.CommandEdit->setText(FAKE_UCI_ENGINE);
+        engines.ArgumentsEdit->setText("lines");
+        engines.AddBtn->click();
+        engines.OpponentBox->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    };
+    form->Engines1Click();
+    form->PlayWhite1Click();
+    ASSERT_TRUE(form->EnterMove("e4"));
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 2000000));
+    EXPECT_TRUE(Lines().isVisible());
+    EXPECT_FALSE(form->Status().BestLineLabel->isVisible());
+    // Black's first legal moves, their values turned to White's side.
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows[0].substr(0, 11), "1. -0.60 (5") << rows[0];
+    EXPECT_EQ(rows[1].substr(0, 11), "2. -0.10 (5") << rows[1];
+    EXPECT_EQ(rows[2].substr(0, 11), "3. +0.40 (5") << rows[2];
+    const std::vector<std::string> spoken = Rows(Qt::AccessibleTextRole);
+    EXPECT_EQ(spoken[1].rfind("Line 2: -0.10, depth 5: ", 0), 0u) << spoken[1];
+    // Its move ends the search, and the lines go.
+    form->Stop1Click();
+    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }, 2000000));
+    IdleUntil([] { return false; }, 5);
+    EXPECT_FALSE(Lines().isVisible());
+    EXPECT_TRUE(form->Status().BestLineLabel->isVisible());
+}
+
+TEST_F(AnalysisLinesTest, TheAnalysisShowsAsManyLinesAsTheBoxAsksFor) {
+    Open();
+    form->show();
+    form->Status().LinesBox->setValue(3);
+    EXPECT_EQ(SettingsRecord.AnalysisLines, 3);
+    form->Analyse1Click();
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 200000));
+    // Different first moves, in the program's notation.
+    const std::vector<std::string> rows = Rows();
+    EXPECT_NE(rows[0].substr(rows[0].find(')')), rows[1].substr(rows[1].find(')')));
+    EXPECT_EQ(rows[0].find("e2e4"), std::string::npos) << rows[0];
+    // Fewer lines start the analysis again with as many.
+    form->Status().LinesBox->setValue(2);
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 2; }, 200000));
+    form->Stop1Click();
+    IdleUntil([] { return false; }, 5);
+    EXPECT_FALSE(Lines().isVisible());
+}
+
+} // namespace
+} // namespace velmor
