@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <memory>
+#include <unistd.h>
 
 namespace velmor {
 
@@ -22,6 +23,16 @@ namespace {
 
 // The slice of one search between two looks at the window.
 constexpr int AnalysisSliceMs = 20;
+
+// The built-in engine's UCI program: installed beside this one, else in the data folder's
+// program folder (a copy run from elsewhere), else wherever the search path finds it.
+std::string BuiltInEngineProgram() {
+    for (const std::string& folder : {ProgramFolder(), AssociatedFolder()}) {
+        const std::string path = folder + "velmor-uci";
+        if (!folder.empty() && access(path.c_str(), X_OK) == 0) return path;
+    }
+    return "velmor-uci";
+}
 
 // The engine to analyse with: the opponent chosen, else the built-in engine's program.
 TUciEngineSetup AnalysisEngine() {
@@ -34,7 +45,7 @@ TUciEngineSetup AnalysisEngine() {
         setup.Options = EngineOptionList(*entry);
     } else {
         setup.Name = "Velmor";
-        setup.Command = {ProgramFolder() + "velmor-uci"};
+        setup.Command = {BuiltInEngineProgram()};
     }
     return setup;
 }
