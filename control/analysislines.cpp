@@ -1,10 +1,11 @@
 // The best lines of the engine's search in the working display, in place of its one best line
 // while it looks for more than one: each with its value from White's side, its depth and its
 // moves as the program writes them (another program's engine gives them in coordinates).
-// The Lines box beside the display chooses how many an analysis looks for.
+// The Lines box beside the display chooses how many an analysis looks for, and a click on a
+// line of an analysis plays it into the game as a variation.
 #include "control/chessform.h"
 
-#include "game/gameanalysis.h"
+#include "game/analysisrecord.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -56,6 +57,28 @@ void TChessForm::ConnectAnalysisLines() {
         SettingsRecord.AnalysisLines = lines;
         // An analysis that runs starts again with as many lines.
         if (model.GameMode() == gmAnalyse) Guarded([this] { model.Analyse(); });
+    });
+    status->AnalysisLines->OnLineClick = [this](int row) { PlayAnalysisLine(row); };
+}
+
+void TChessForm::PlayAnalysisLine(int row) {
+    Guarded([this, row] {
+        // 1. Only an analysis's lines go into the game; the search stops for it.
+        if (model.GameMode() != gmAnalyse) return;
+        const TSearchWorking working = model.Thinker().Working();
+        if (row < 0 || static_cast<size_t>(row) >= working.Lines.size()) return;
+        const TSearchLine line = working.Lines[static_cast<size_t>(row)];
+        const TEvaluation value = WhiteEvaluation(
+            VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), SideToMove());
+        model.Stop();
+        StoreComment();
+        // 2. The line as a variation from the position shown, which stays; the analysis
+        //    goes on from it.
+        PlayLineAsVariation(model, line.Moves, value);
+        RecordChanged();
+        FocusGrid();
+        SetFormCaption();
+        model.Analyse();
     });
 }
 

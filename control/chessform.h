@@ -312,6 +312,8 @@ public:
     // (analysislines.cpp).
     void ConnectAnalysisLines();
     void RefreshAnalysisLines();
+    // A click on a line of the analysis.
+    void PlayAnalysisLine(int row);
     // The record changed in a way the graph's series may not show yet.
     bool EvalSeriesStale() const;
     void EvalGraphClick(int ply);

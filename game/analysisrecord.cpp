@@ -3,7 +3,51 @@
 
 #include "engine/types.h"
 
+#include <algorithm>
+
 namespace velmor {
+
+namespace {
+
+// The entry of the ply made last, 0 before the first.
+uint32_t CurrentNode(const GameRecord& record) {
+    const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
+    return entry ? entry->Id : 0;
+}
+
+bool IsMark(int nag) {
+    return nag == NagInaccuracy || nag == NagMistake || nag == NagBlunder;
+}
+
+// Plays one coordinate move of the position shown; false when it is none of its legal moves.
+bool PlayCoordinate(TGameModel& model, const std::string& word) {
+    for (const TMoveInfo* m = model.LegalMoves(); m->Piece != Empty; ++m)
+        if (CoordinateText(*m) == word) return model.PlayMove(*m);
+    return false;
+}
+
+// Runs the work in the silent mode, in which moves are neither shown nor answered, and comes
+// back to the mode and the position it started from.
+template <typename Work> void Silently(TGameModel& model, Work work) {
+    const TGameMode saved = model.GameMode();
+    const uint32_t here = CurrentNode(model.Record());
+    model.SetGameMode(gmSilent);
+    work();
+    model.JumpToNode(here);
+    model.SetGameMode(saved);
+}
+
+bool PlayLine(TGameModel& model, const std::vector<std::string>& moves,
+              const std::optional<TEvaluation>& evaluation) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (!PlayCoordinate(model, moves[i])) return false;
+        if (i == 0 && evaluation)
+            model.SetCurrentComment(CommentWithEvaluation(model.CurrentComment(), *evaluation));
+    }
+    return true;
+}
+
+} // namespace
 
 TAnalysisGame AnalysisGameOf(const TGameModel& model) {
     const GameRecord& record = model.Record();
@@ -21,14 +65,43 @@ TAnalysisGame AnalysisGameOf(const TGameModel& model) {
 
 void RecordAnalysis(TGameModel& model, const std::vector<TPlyVerdict>& plies) {
     GameRecord& record = model.Record();
-    bool changed = false;
+    // 1. The plies by their nodes, which stay what they are while variations go in.
+    std::vector<uint32_t> nodes;
     for (size_t i = 0; i < plies.size(); ++i) {
-        if (i >= record.GameEntries.size() || !plies[i].Evaluation) continue;
-        TGameEntry& entry = record.GameEntries[i];
-        entry.Comment = CommentWithEvaluation(entry.Comment, *plies[i].Evaluation);
-        changed = true;
+        const TGameEntry* entry = record.EntryOfPly(record.FirstPly + static_cast<int>(i));
+        if (!entry) break;
+        nodes.push_back(entry->Id);
     }
+    bool changed = false;
+    Silently(model, [&] {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const TPlyVerdict& ply = plies[i];
+            if (!ply.Evaluation && !ply.Nag) continue;
+            if (!model.JumpToNode(nodes[i])) break;
+            // 2. The evaluation in the move's comment, and its mark.
+            if (ply.Evaluation) {
+                model.SetCurrentComment(
+                    CommentWithEvaluation(model.CurrentComment(), *ply.Evaluation));
+                changed = true;
+            }
+            if (!ply.Nag) continue;
+            const std::vector<int>& nags = record.EntryOfPly(record.CurrentPly)->Nags;
+            if (std::none_of(nags.begin(), nags.end(), IsMark)) model.AddNag(ply.Nag);
+            // 3. The engine's line in the move's place.
+            if (!ply.BetterLine.empty() && model.UndoMove())
+                PlayLine(model, ply.BetterLine, ply.BetterEvaluation);
+            changed = true;
+        }
+    });
     if (changed) model.SetGameModified(true);
+}
+
+bool PlayLineAsVariation(TGameModel& model, const std::vector<std::string>& moves,
+                         const std::optional<TEvaluation>& evaluation) {
+    bool played = false;
+    Silently(model, [&] { played = PlayLine(model, moves, evaluation); });
+    if (!moves.empty()) model.SetGameModified(true);
+    return played;
 }
 
 } // namespace velmor

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <filesystem>
 #include <unistd.h>
 
@@ -83,6 +84,21 @@ TEST_F(AnalysisLinesTest, TheAnalysisShowsAsManyLinesAsTheBoxAsksFor) {
     const std::vector<std::string> rows = Rows();
     EXPECT_NE(rows[0].substr(rows[0].find(')')), rows[1].substr(rows[1].find(')')));
     EXPECT_EQ(rows[0].find("e2e4"), std::string::npos) << rows[0];
+    // A click plays the line into the game; the next, another line, is a variation of it.
+    // The position stays, and the analysis goes on.
+    const std::string first = Rows()[0];
+    QTest::mouseClick(Lines().viewport(), Qt::LeftButton, {},
+                      Lines().visualItemRect(Lines().item(0)).center());
+    const GameRecord& game = form->Game();
+    ASSERT_GE(game.EndPly - game.FirstPly, 1) << first;
+    EXPECT_EQ(form->CurrentPly(), game.FirstPly - 1);
+    EXPECT_EQ(form->GameMode(), gmAnalyse);
+    EXPECT_TRUE(form->Model().GameModified());
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 200000));
+    QTest::mouseClick(Lines().viewport(), Qt::LeftButton, {},
+                      Lines().visualItemRect(Lines().item(2)).center());
+    ASSERT_FALSE(game.GameEntries.empty());
+    EXPECT_EQ(game.GameEntries[0].Variations.size(), 1u);
     // Fewer lines start the analysis again with as many.
     form->Status().LinesBox->setValue(2);
     ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 2; }, 200000));

@@ -70,8 +70,8 @@ TEST_F(CliAnalyse, GamesComeOutInOrderWithTheirEvaluations) {
     ASSERT_NE(third, std::string::npos) << out;
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
-    // After 3...Nf6 White mates with Qxf7.
-    EXPECT_NE(out.find("Nf6 {[%eval #1]}"), std::string::npos) << out;
+    // 3...Nf6 lets White mate with Qxf7: a blunder, with a better move in its place.
+    EXPECT_NE(out.find("Nf6 $4 {[%eval #1]} (3..."), std::string::npos) << out;
     EXPECT_NE(out.find("c4 {[%eval"), std::string::npos) << out;
 }
 

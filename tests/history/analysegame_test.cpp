@@ -29,6 +29,12 @@ TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
     EXPECT_EQ(game.GameEntries[4].Comment.rfind("Hopes [%eval", 0), 0u)
         << "the comment stays before the evaluation: " << game.GameEntries[4].Comment;
     EXPECT_EQ(CommentEvaluation(game.GameEntries[5].Comment), (TEvaluation{0, 1}));
+    // Both blunders are marked, and the mate missed stands beside the move played.
+    EXPECT_EQ(game.GameEntries[5].Nags, std::vector<int>{4});
+    EXPECT_EQ(game.GameEntries[6].Nags, std::vector<int>{4});
+    ASSERT_EQ(game.GameEntries[6].Variations.size(), 1u);
+    EXPECT_EQ(CoordinateText(game.GameEntries[6].Variations[0].at(0).Move), "h5f7");
+    EXPECT_EQ(CommentEvaluation(game.GameEntries[6].Variations[0][0].Comment), (TEvaluation{0, 1}));
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(graph.Series().Plies[5], (TEvaluation{0, 1}));
     EXPECT_TRUE(form->Model().GameModified());
