@@ -60,7 +60,7 @@ bool LoadGame(TGameLibrary& library, size_t index, TGameModel& model) {
 int AnalyseCommand(const std::vector<std::string>& args) {
     // 1. The arguments.
     std::vector<std::string> files;
-    std::string engine = ProgramFolder() + "velmor-uci";
+    std::string engine;
     TSearchLimits limits;
     limits.MoveTimeMs = 500;
     int jobs = 1;
@@ -91,7 +91,11 @@ int AnalyseCommand(const std::vector<std::string>& args) {
         }
     }
     if (files.size() != 2) return CliBadInput("analyse takes an input and an output file");
-    const std::vector<std::string> command = CommandWords(engine);
+    // The built-in engine is its UCI program beside this one, without its book, which knows
+    // moves but not what they are worth.
+    const bool builtIn = engine.empty();
+    const std::vector<std::string> command =
+        builtIn ? std::vector<std::string>{ProgramFolder() + "velmor-uci"} : CommandWords(engine);
     if (command.empty()) return CliBadInput("--engine takes a command");
 
     // 2. The games, read as the window opens them.
@@ -121,6 +125,7 @@ int AnalyseCommand(const std::vector<std::string>& args) {
     for (int j = 0; j < jobs; ++j) {
         TUciEngineSetup setup;
         setup.Command = command;
+        if (builtIn) setup.Options = {{"OwnBook", "false"}};
         engines.push_back(std::make_unique<TUciPlayer>(setup));
         if (!engines.back()->Prepare())
             return CliBadInput("the engine " + command[0] + " could not be started");

@@ -46,6 +46,8 @@ TUciEngineSetup AnalysisEngine() {
     } else {
         setup.Name = "Velmor";
         setup.Command = {BuiltInEngineProgram()};
+        // The book knows moves, not what they are worth.
+        setup.Options = {{"OwnBook", "false"}};
     }
     return setup;
 }

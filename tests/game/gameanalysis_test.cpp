@@ -67,6 +67,7 @@ TEST(GameAnalysis, MarksTheBlunderAndTheMissedMateWithTheRefutation) {
     game.States.assign(game.Moves.size(), gsNormal);
     TUciEngineSetup setup;
     setup.Command = {VELMOR_UCI};
+    setup.Options = {{"OwnBook", "false"}};
     TUciPlayer engine(setup);
     TSearchLimits limits;
     limits.Depth = 4;
@@ -92,6 +93,7 @@ TEST(GameAnalysis, CancelKeepsWhatWasSearched) {
     game.States.assign(game.Moves.size(), gsNormal);
     TUciEngineSetup setup;
     setup.Command = {VELMOR_UCI};
+    setup.Options = {{"OwnBook", "false"}};
     TUciPlayer engine(setup);
     TSearchLimits limits;
     limits.Depth = 2;
