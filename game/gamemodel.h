@@ -10,8 +10,9 @@
 // The engine is the process's one engine (engine/interface.h): the model is its only driver
 // while it lives, and it keeps the record of every game. The computer's moves in play come
 // from a player per side (game/player.h): the built-in engine unless the host gives another,
-// whose moves the model then plays through the same recording path. Hints and analysis are
-// always the built-in engine's. The settings are read from SettingsRecord as they stand at
+// whose moves the model then plays through the same recording path, and which analyses the
+// position when asked (until stopped, playing nothing). Hints are always the built-in
+// engine's. The settings are read from SettingsRecord as they stand at
 // each call.
 #pragma once
 

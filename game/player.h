@@ -16,7 +16,8 @@ namespace velmor {
 // The limits of one search. The built-in engine reads the budget in ticks, or, when one is
 // given, a budget in milliseconds that a deadline of the player's own enforces (ticks are too
 // coarse for fast clocks); an engine that keeps its own time reads the clock (milliseconds,
-// -1 where none) or the fixed move time, and searches to the depth when neither is given.
+// -1 where none) or the fixed move time, and searches to the depth when neither is given. An
+// analysis searches until it is stopped, for as many best lines as it asks for.
 struct TSearchLimits {
     int BudgetTicks = 0;
     int64_t BudgetMs = -1;
@@ -27,6 +28,8 @@ struct TSearchLimits {
     int MovesToGo = 0;
     int64_t MoveTimeMs = -1;
     int Depth = 0;
+    bool Infinite = false;
+    int Lines = 1;
 };
 
 // The game a search starts from: the start position as FEN (empty for the standard start)

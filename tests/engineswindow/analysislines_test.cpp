@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace velmor {
@@ -26,6 +28,21 @@ protected:
         std::filesystem::remove(settingsPath);
     }
     TAnalysisLines& Lines() { return *form->Status().AnalysisLines; }
+    // The scripted engine as the opponent, in a mode, keeping its log.
+    void ChooseScriptedEngine(const std::string& arguments) {
+        SetSettingsFile(settingsPath);
+        ClearIniCache();
+        form->ModalDialogRunner = [arguments](QDialog& dialog) {
+            auto& engines = dynamic_cast<TEnginesDlg&>(dialog);
+            engines.NameEdit->setText("Lines");
+            engines.CommandEdit->setText(FAKE_UCI_ENGINE);
+            engines.ArgumentsEdit->setText(QString::fromStdString(arguments));
+            engines.AddBtn->click();
+            engines.OpponentBox->setCurrentIndex(1);
+            return int(QDialog::Accepted);
+        };
+        form->Engines1Click();
+    }
     std::vector<std::string> Rows(int role = Qt::DisplayRole) {
         std::vector<std::string> rows;
         for (int i = 0; i < Lines().count(); ++i)
@@ -40,19 +57,8 @@ protected:
 TEST_F(AnalysisLinesTest, AnotherProgramsNumberedLinesAreShownWhileItSearches) {
     Open();
     form->show();
-    SetSettingsFile(settingsPath);
-    ClearIniCache();
     // The scripted engine sends three lines and moves only when told to stop.
-    form->ModalDialogRunner = [](QDialog& dialog) {
-        auto& engines = dynamic_cast<TEnginesDlg&>(dialog);
-        engines.NameEdit->setText("Lines");
-        engines.CommandEdit->setText(FAKE_UCI_ENGINE);
-        engines.ArgumentsEdit->setText("lines");
-        engines.AddBtn->click();
-        engines.OpponentBox->setCurrentIndex(1);
-        return int(QDialog::Accepted);
-    };
-    form->Engines1Click();
+    ChooseScriptedEngine("lines");
     form->PlayWhite1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 2000000));
@@ -71,6 +77,34 @@ TEST_F(AnalysisLinesTest, AnotherProgramsNumberedLinesAreShownWhileItSearches) {
     IdleUntil([] { return false; }, 5);
     EXPECT_FALSE(Lines().isVisible());
     EXPECT_TRUE(form->Status().BestLineLabel->isVisible());
+}
+
+TEST_F(AnalysisLinesTest, TheProgramChosenAnalysesUntilStoppedAndPlaysNothing) {
+    const std::string log = settingsPath + ".log";
+    Open();
+    form->show();
+    ChooseScriptedEngine("lines " + log);
+    form->Status().LinesBox->setValue(3);
+    form->Analyse1Click();
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 2000000));
+    EXPECT_EQ(Rows()[0].substr(0, 11), "1. +0.60 (5") << Rows()[0];
+    form->Stop1Click();
+    IdleUntil([] { return false; }, 20);
+    EXPECT_EQ(form->Game().EndPly, form->Game().FirstPly) << "an analysis plays no move";
+    EXPECT_NE(form->GameMode(), gmAnalyse);
+    // The program hears the stop in its own time.
+    const auto said = [&log] {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (int wait = 0; wait < 200 && said().find("\nstop") == std::string::npos; ++wait)
+        QTest::qWait(10);
+    EXPECT_NE(said().find("setoption name MultiPV value 3\nposition startpos\ngo infinite\nstop"),
+              std::string::npos)
+        << said();
+    std::filesystem::remove(log);
 }
 
 TEST_F(AnalysisLinesTest, TheAnalysisShowsAsManyLinesAsTheBoxAsksFor) {
