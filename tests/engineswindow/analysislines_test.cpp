@@ -22,6 +22,12 @@ namespace {
 
 class AnalysisLinesTest : public ControlTest {
 protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        // The window waits for the engine's words with the event loop running, which would
+        // bring up the tip of the day.
+        SettingsRecord.ShowTips = false;
+    }
     void TearDown() override {
         ControlTest::TearDown();
         SetSettingsFile({});
@@ -33,7 +39,12 @@ protected:
         SetSettingsFile(settingsPath);
         ClearIniCache();
         form->ModalDialogRunner = [arguments](QDialog& dialog) {
-            auto& engines = dynamic_cast<TEnginesDlg&>(dialog);
+            auto* found = dynamic_cast<TEnginesDlg*>(&dialog);
+            if (!found) {
+                ADD_FAILURE() << "a dialog opened: " << dialog.metaObject()->className();
+                return int(QDialog::Rejected);
+            }
+            TEnginesDlg& engines = *found;
             engines.NameEdit->setText("Lines");
             engines.CommandEdit->setText(FAKE_UCI_ENGINE);
             engines.ArgumentsEdit->setText(QString::fromStdString(arguments));
