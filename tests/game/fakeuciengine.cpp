@@ -32,16 +32,17 @@ namespace {
 
 // The legal moves after the position command's moves.
 std::vector<std::string> LegalMoves(const std::string& command) {
-    ResetEngine(nullptr, nullptr);
+    static TEngine engine;
+    engine.ResetEngine(nullptr, nullptr);
     std::istringstream words(command);
     std::string word;
     bool moves = false;
     while (words >> word) {
-        if (moves) PlayCoordinateMove(word);
+        if (moves) PlayCoordinateMove(engine, word);
         moves = moves || word == "moves";
     }
     TMoveInfo legal[256];
-    ListMoves(TMoveInfo{}, legal, 255);
+    engine.ListMoves(TMoveInfo{}, legal, 255);
     std::vector<std::string> legalWords;
     for (const TMoveInfo* m = legal; m->Piece != Empty; ++m)
         legalWords.push_back(CoordinateText(*m));
