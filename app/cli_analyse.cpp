@@ -1,6 +1,7 @@
 // velmor-cli analyse: every game of a file analysed by an engine and written, in order, as
 // PGN with the evaluations, the marks and the better lines. Several games are analysed at
-// once, each by an engine program of its own (the built-in engine runs as velmor-uci).
+// once, each in a thread with an engine of its own: the built-in engine in this process, or
+// another program's as a child process each.
 #include "app/clicommand.h"
 #include "engine/interface.h"
 #include "game/analysisrecord.h"
@@ -8,7 +9,6 @@
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
 #include "game/uciplayer.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -61,8 +61,8 @@ int AnalyseCommand(const std::vector<std::string>& args) {
     // 1. The arguments.
     std::vector<std::string> files;
     std::string engine;
-    TSearchLimits limits;
-    limits.MoveTimeMs = 500;
+    int64_t moveMs = 500;
+    int depth = 0;
     int jobs = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -72,13 +72,12 @@ int AnalyseCommand(const std::vector<std::string>& args) {
             if (a == "--engine") {
                 engine = value;
             } else if (a == "--movetime") {
-                limits.MoveTimeMs = ParseNumber<int>(value).value_or(0);
-                if (limits.MoveTimeMs < 1) return CliBadInput("--movetime takes milliseconds");
+                moveMs = ParseNumber<int>(value).value_or(0);
+                if (moveMs < 1) return CliBadInput("--movetime takes milliseconds");
             } else if (a == "--depth") {
-                limits.Depth = ParseNumber<int>(value).value_or(0);
-                if (limits.Depth < 1 || limits.Depth > 99)
-                    return CliBadInput("--depth takes 1 to 99 plies");
-                limits.MoveTimeMs = -1;
+                depth = ParseNumber<int>(value).value_or(0);
+                if (depth < 1 || depth > 23) return CliBadInput("--depth takes 1 to 23 plies");
+                moveMs = 0;
             } else if (a == "--jobs") {
                 jobs = ParseNumber<int>(value).value_or(0);
                 if (jobs < 1 || jobs > MostJobs)
@@ -91,12 +90,10 @@ int AnalyseCommand(const std::vector<std::string>& args) {
         }
     }
     if (files.size() != 2) return CliBadInput("analyse takes an input and an output file");
-    // The built-in engine is its UCI program beside this one, without its book, which knows
-    // moves but not what they are worth.
     const bool builtIn = engine.empty();
-    const std::vector<std::string> command =
-        builtIn ? std::vector<std::string>{ProgramFolder() + "velmor-uci"} : CommandWords(engine);
-    if (command.empty()) return CliBadInput("--engine takes a command");
+    const std::vector<std::string> command = CommandWords(engine);
+    if (!builtIn && command.empty()) return CliBadInput("--engine takes a command");
+    const TSearchLimits limits = AnalysisLimits(moveMs, depth);
 
     // 2. The games, read as the window opens them.
     InitEngineTables();
@@ -121,14 +118,18 @@ int AnalyseCommand(const std::vector<std::string>& args) {
     //    not yet taken in a thread of its own.
     jobs =
         static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), std::max<size_t>(count, 1)));
-    std::vector<std::unique_ptr<TUciPlayer>> engines;
+    std::vector<std::unique_ptr<TPlayer>> engines;
     for (int j = 0; j < jobs; ++j) {
+        if (builtIn) {
+            engines.push_back(BuiltInAnalyst(depth, false));
+            continue;
+        }
         TUciEngineSetup setup;
         setup.Command = command;
-        if (builtIn) setup.Options = {{"OwnBook", "false"}};
-        engines.push_back(std::make_unique<TUciPlayer>(setup));
-        if (!engines.back()->Prepare())
+        auto program = std::make_unique<TUciPlayer>(setup);
+        if (!program->Prepare())
             return CliBadInput("the engine " + command[0] + " could not be started");
+        engines.push_back(std::move(program));
     }
     std::vector<std::vector<TPlyVerdict>> verdicts(count);
     std::atomic<size_t> nextGame{0};
@@ -147,7 +148,8 @@ int AnalyseCommand(const std::vector<std::string>& args) {
         });
     }
     for (std::thread& worker : workers) worker.join();
-    if (failed) return CliBadInput("the engine " + command[0] + " failed during the analysis");
+    if (failed)
+        return CliBadInput("the engine " + engines[0]->Name() + " failed during the analysis");
 
     // 4. The games again, with what was found, onto the output in order.
     GameText out;

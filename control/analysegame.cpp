@@ -1,12 +1,11 @@
 // Analyse Game in the main window: the engine chosen under Play > Engines (or the built-in
-// engine, run as its UCI program beside this one) evaluates every position of the game while
+// engine) evaluates every position of the game while
 // a progress bar shows how far it got; Cancel keeps what is done. What it found goes into the
 // record, and the graph and the moves list show it.
 #include "control/chessform.h"
 
 #include "game/analysisrecord.h"
 #include "game/uciplayer.h"
-#include "platform/paths.h"
 #include "settings/enginelist.h"
 #include "settings/language.h"
 #include "settings/messages.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <memory>
-#include <unistd.h>
 
 namespace velmor {
 
@@ -24,32 +22,18 @@ namespace {
 // The slice of one search between two looks at the window.
 constexpr int AnalysisSliceMs = 20;
 
-// The built-in engine's UCI program: installed beside this one, else in the data folder's
-// program folder (a copy run from elsewhere), else wherever the search path finds it.
-std::string BuiltInEngineProgram() {
-    for (const std::string& folder : {ProgramFolder(), AssociatedFolder()}) {
-        const std::string path = folder + "velmor-uci";
-        if (!folder.empty() && access(path.c_str(), X_OK) == 0) return path;
-    }
-    return "velmor-uci";
-}
-
-// The engine to analyse with: the opponent chosen, else the built-in engine's program.
-TUciEngineSetup AnalysisEngine() {
-    TUciEngineSetup setup;
+// The engine to analyse with: the opponent chosen under Play > Engines, else the built-in
+// engine, in this process.
+std::unique_ptr<TPlayer> AnalysisEngine() {
     const TEngineChoice choice = LoadEngineChoice();
-    if (const TEngineEntry* entry = FindEngineEntry(choice, choice.Opponent)) {
-        setup.Name = entry->Name;
-        setup.Command = EngineArgumentList(*entry);
-        setup.Folder = entry->Folder;
-        setup.Options = EngineOptionList(*entry);
-    } else {
-        setup.Name = "Velmor";
-        setup.Command = {BuiltInEngineProgram()};
-        // The book knows moves, not what they are worth.
-        setup.Options = {{"OwnBook", "false"}};
-    }
-    return setup;
+    const TEngineEntry* entry = FindEngineEntry(choice, choice.Opponent);
+    if (!entry) return BuiltInAnalyst(0, SettingsRecord.StrongSearch);
+    TUciEngineSetup setup;
+    setup.Name = entry->Name;
+    setup.Command = EngineArgumentList(*entry);
+    setup.Folder = entry->Folder;
+    setup.Options = EngineOptionList(*entry);
+    return std::make_unique<TUciPlayer>(std::move(setup));
 }
 
 QString Text(const std::string& text) {
@@ -65,10 +49,8 @@ void TChessForm::AnalyseGame1Click() {
         const TAnalysisGame recorded = AnalysisGameOf(model);
         if (recorded.Moves.empty()) return;
         DoAutoFreeze();
-        TUciPlayer engine(AnalysisEngine());
-        TSearchLimits limits;
-        limits.MoveTimeMs = SettingsRecord.AnalysisMoveMs;
-        TGameAnalysis analysis(recorded, limits);
+        const std::unique_ptr<TPlayer> engine = AnalysisEngine();
+        TGameAnalysis analysis(recorded, AnalysisLimits(SettingsRecord.AnalysisMoveMs, 0));
 
         // 2. The positions one after the other, the window alive in between.
         QProgressDialog progress(this);
@@ -89,13 +71,13 @@ void TChessForm::AnalyseGame1Click() {
         };
         show();
         progress.show();
-        while (!closing && !analysis.Step(engine, AnalysisSliceMs)) {
+        while (!closing && !analysis.Step(*engine, AnalysisSliceMs)) {
             show();
             QApplication::processEvents();
-            if (progress.wasCanceled()) analysis.Cancel(engine);
+            if (progress.wasCanceled()) analysis.Cancel(*engine);
         }
         progress.hide();
-        if (analysis.Failure() != pfNone) ShowError(1161, engine.Name());
+        if (analysis.Failure() != pfNone) ShowError(1161, engine->Name());
 
         // 3. What was found goes into the record and is shown.
         RecordAnalysis(model, analysis.Verdicts());

@@ -52,13 +52,17 @@ bool PlayLine(TGameModel& model, const std::vector<std::string>& moves,
 TAnalysisGame AnalysisGameOf(const TGameModel& model) {
     const GameRecord& record = model.Record();
     TAnalysisGame game;
-    game.StartFEN = model.SearchPosition().StartFEN;
+    game.Start = model.SearchPosition();
+    game.Start.Moves.clear();
+    game.Start.Played.clear();
+    game.StartFEN = game.Start.StartFEN;
     game.FirstSide = static_cast<uint8_t>(record.FirstPly & 1);
     for (int ply = record.FirstPly; ply < record.EndPly; ++ply) {
         const TGameEntry* entry = record.EntryOfPly(ply);
         if (!entry || IsResignationEntry(entry->Move) || IsDrawEntry(entry->Move)) break;
         game.Moves.push_back(CoordinateText(entry->Move));
         game.States.push_back(entry->Move.State);
+        game.Played.push_back(entry->Move);
     }
     return game;
 }

@@ -2,10 +2,13 @@
 #include "game/gameanalysis.h"
 
 #include "engine/enginestate.h"
+#include "engine/interface.h"
+#include "game/builtinplayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace velmor {
 
@@ -14,6 +17,9 @@ namespace {
 // Engine values this near a mate are mates (as the evaluation series reads them); another
 // program's centipawns are clamped well below.
 constexpr int MateThreshold = MateValue - MatePly * 40;
+
+// Room for the legal moves of any position.
+constexpr int MaxLegalMovesListed = 255;
 
 // The waiting slice of a run without a window.
 constexpr int RunSliceMs = 50;
@@ -28,7 +34,54 @@ int CappedValue(const TPositionVerdict& verdict, int cap) {
     return std::clamp(verdict.Centipawns, -cap, cap);
 }
 
+// The moves as records, when the game came with their texts only: each text is one of the
+// legal moves of its position. Moves after one that is not stay texts only.
+void CompletePlayed(TAnalysisGame& game) {
+    if (game.Played.size() >= game.Moves.size()) return;
+    TEngine rules;
+    if (game.Start.StandardStart)
+        rules.ResetEngine(nullptr, nullptr);
+    else
+        rules.ResetEngine(&game.Start.StartBoard, &game.Start.StartInfo);
+    rules.SetSideToMove(game.FirstSide);
+    game.Played.clear();
+    for (const std::string& word : game.Moves) {
+        TMoveInfo legal[MaxLegalMovesListed + 1];
+        rules.ListMoves(TMoveInfo{}, legal, MaxLegalMovesListed);
+        const TMoveInfo* found = nullptr;
+        for (const TMoveInfo* m = legal; m->Piece != Empty && !found; ++m)
+            if (CoordinateText(*m) == word) found = m;
+        if (!found || !rules.EnterGameMove(*found)) return;
+        TMoveInfo played;
+        rules.GetLastMove(played);
+        game.Played.push_back(played);
+    }
+}
+
 } // namespace
+
+std::unique_ptr<TPlayer> BuiltInAnalyst(int depth, bool strongSearch) {
+    auto player = std::make_unique<TBuiltInPlayer>();
+    TEngineStrength strength;
+    strength.BookPlies = 0;
+    if (depth > 0) strength.Depth = depth;
+    strength.Strong = strongSearch;
+    player->SetStrength(strength);
+    return player;
+}
+
+TSearchLimits AnalysisLimits(int64_t moveMs, int depth) {
+    TSearchLimits limits;
+    if (moveMs > 0) {
+        // Another program reads the move time, the built-in engine its budget.
+        limits.MoveTimeMs = moveMs;
+        limits.BudgetMs = moveMs;
+    } else {
+        limits.Depth = std::max(depth, 1);
+        limits.BudgetTicks = std::numeric_limits<int>::max();
+    }
+    return limits;
+}
 
 TPositionVerdict VerdictOfWorking(const TSearchWorking& working) {
     TPositionVerdict verdict;
@@ -103,7 +156,9 @@ std::vector<TPlyVerdict> JudgeGame(const TAnalysisGame& game,
 TGameAnalysis::TGameAnalysis(TAnalysisGame value, TSearchLimits searchLimits,
                              TAnalysisThresholds marks)
     : game(std::move(value)), limits(searchLimits), thresholds(marks),
-      positions(game.Moves.size() + 1) {}
+      positions(game.Moves.size() + 1) {
+    CompletePlayed(game);
+}
 
 bool TGameAnalysis::Terminal(int position) const {
     return position > 0 && static_cast<size_t>(position) <= game.States.size() &&
@@ -111,9 +166,12 @@ bool TGameAnalysis::Terminal(int position) const {
 }
 
 TSearchPosition TGameAnalysis::PositionAt(int position) const {
-    TSearchPosition at;
+    TSearchPosition at = game.Start;
     at.StartFEN = game.StartFEN;
     at.Moves.assign(game.Moves.begin(), game.Moves.begin() + position);
+    at.Played.clear();
+    if (game.Played.size() >= static_cast<size_t>(position))
+        at.Played.assign(game.Played.begin(), game.Played.begin() + position);
     at.SideToMove = static_cast<uint8_t>((game.FirstSide + position) & 1);
     return at;
 }
@@ -142,9 +200,12 @@ bool TGameAnalysis::Step(TPlayer& player, int sliceMs) {
         return true;
     }
     if (state != esIdle) return false;
-    // 3. The search ended: its report, with the move it chose first in the line.
+    // 3. The search ended: its report, with the move it chose first in the line (the built-in
+    //    engine has made its move and gives it up here).
     TPositionVerdict verdict = VerdictOfWorking(player.Working());
-    const std::string move = player.Move();
+    std::string move = player.Move();
+    if (auto* builtIn = dynamic_cast<TBuiltInPlayer*>(&player))
+        move = CoordinateText(builtIn->TakeMove());
     if (!move.empty() && (verdict.Line.empty() || verdict.Line.front() != move))
         verdict.Line = {move};
     positions[static_cast<size_t>(next)] = std::move(verdict);

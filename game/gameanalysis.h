@@ -10,6 +10,7 @@
 #include "game/player.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,16 @@ struct TAnalysisThresholds {
 
 // The game to analyse: the start (empty for the standard position), the side that moves first
 // and the moves in coordinate form with the game state each one left (gsCheckmate and
-// gsStalemate end the game, so the engine is not asked about the position after them).
+// gsStalemate end the game, so the engine is not asked about the position after them). The
+// built-in engine takes the start as a board and the moves as records as well (Start, with
+// its moves left out, and Played); an engine of another program needs only the texts.
 struct TAnalysisGame {
     std::string StartFEN;
     uint8_t FirstSide = White;
     std::vector<std::string> Moves;
     std::vector<uint8_t> States;
+    TSearchPosition Start;
+    std::vector<TMoveInfo> Played;
 };
 
 // What the search of one position found, from the side to move's point of view.
@@ -50,6 +55,14 @@ struct TPositionVerdict {
     // The engine's line from the position, its best move first.
     std::vector<std::string> Line;
 };
+
+// The built-in engine as the analysis's player, in this process: without its book, which
+// knows moves but not what they are worth, to the depth given (0: as deep as it goes, for the
+// time the limits give).
+std::unique_ptr<TPlayer> BuiltInAnalyst(int depth, bool strongSearch);
+// The limits of each position's search: so many milliseconds, or (with none) the player's
+// depth.
+TSearchLimits AnalysisLimits(int64_t moveMs, int depth);
 
 // A search's last report read as a verdict: the value of 1/256 pawn in centipawns, or a mate.
 TPositionVerdict VerdictOfWorking(const TSearchWorking& working);

@@ -1,5 +1,6 @@
-// Analysing a game: the marks from the values the engine found, and a whole game searched by
-// the built-in engine (as its UCI program) at a fixed depth.
+// Analysing a game: the marks from the values the engine found, a whole game searched by the
+// built-in engine at a fixed depth, and the built-in engine's UCI program as another
+// program's engine.
 #include "game/gameanalysis.h"
 
 #include "game/uciplayer.h"
@@ -65,14 +66,9 @@ TEST(GameAnalysis, MarksTheBlunderAndTheMissedMateWithTheRefutation) {
     TAnalysisGame game;
     game.Moves = {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f3"};
     game.States.assign(game.Moves.size(), gsNormal);
-    TUciEngineSetup setup;
-    setup.Command = {VELMOR_UCI};
-    setup.Options = {{"OwnBook", "false"}};
-    TUciPlayer engine(setup);
-    TSearchLimits limits;
-    limits.Depth = 4;
-    TGameAnalysis analysis(game, limits);
-    analysis.Run(engine);
+    const std::unique_ptr<TPlayer> engine = BuiltInAnalyst(4, false);
+    TGameAnalysis analysis(game, AnalysisLimits(0, 4));
+    analysis.Run(*engine);
     ASSERT_EQ(analysis.Failure(), pfNone);
     EXPECT_EQ(analysis.Done(), 8);
     const std::vector<TPlyVerdict> plies = analysis.Verdicts();
@@ -87,7 +83,7 @@ TEST(GameAnalysis, MarksTheBlunderAndTheMissedMateWithTheRefutation) {
     for (int i : {0, 1, 2, 3}) EXPECT_EQ(plies[static_cast<size_t>(i)].Nag, 0) << i;
 }
 
-TEST(GameAnalysis, CancelKeepsWhatWasSearched) {
+TEST(GameAnalysis, AnotherProgramsEngineIsAskedPositionByPositionAndCancelKeepsWhatWasDone) {
     TAnalysisGame game;
     game.Moves = {"e2e4", "e7e5", "g1f3"};
     game.States.assign(game.Moves.size(), gsNormal);
@@ -95,9 +91,7 @@ TEST(GameAnalysis, CancelKeepsWhatWasSearched) {
     setup.Command = {VELMOR_UCI};
     setup.Options = {{"OwnBook", "false"}};
     TUciPlayer engine(setup);
-    TSearchLimits limits;
-    limits.Depth = 2;
-    TGameAnalysis analysis(game, limits);
+    TGameAnalysis analysis(game, AnalysisLimits(0, 2));
     while (analysis.Done() < 2) ASSERT_FALSE(analysis.Step(engine, 50));
     analysis.Cancel(engine);
     EXPECT_TRUE(analysis.Step(engine, 50));
@@ -105,6 +99,7 @@ TEST(GameAnalysis, CancelKeepsWhatWasSearched) {
     const std::vector<TPlyVerdict> plies = analysis.Verdicts();
     EXPECT_TRUE(plies[0].Evaluation);
     EXPECT_FALSE(plies[1].Evaluation);
+    EXPECT_FALSE(analysis.Positions()[0].Line.empty());
 }
 
 } // namespace
