@@ -4,6 +4,9 @@
 
 #include "game/evaluations.h"
 
+#include <QProgressDialog>
+#include <QTimer>
+
 namespace velmor {
 namespace {
 
@@ -39,6 +42,32 @@ TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
     EXPECT_EQ(graph.Series().Plies[5], (TEvaluation{0, 1}));
     EXPECT_TRUE(form->Model().GameModified());
     EXPECT_EQ(form->CurrentPly(), 6) << "the position shown stays";
+}
+
+TEST_F(AnalyseGameTest, CancelKeepsTheEvaluationsFoundSoFar) {
+    SettingsRecord.AnalysisMoveMs = 100;
+    OpenWith({});
+    form->show();
+    form->LoadGame(WriteFile("cancelled.pgn", BlunderGame));
+    // Cancel is pressed once the bar has moved past the third position.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* progress = form->findChild<QProgressDialog*>(QStringLiteral("AnalysisProgress"));
+        if (progress && progress->value() >= 3) progress->cancel();
+    });
+    press.start();
+    form->AnalyseGame1Click();
+    press.stop();
+    const GameRecord& game = form->Game();
+    int evaluated = 0;
+    for (const TGameEntry& entry : game.GameEntries)
+        if (CommentEvaluation(entry.Comment)) ++evaluated;
+    EXPECT_GE(evaluated, 2);
+    EXPECT_LT(evaluated, 7) << "the analysis went on after Cancel";
+    EXPECT_TRUE(CommentEvaluation(game.GameEntries[0].Comment));
+    EXPECT_TRUE(form->Status().EvalGraph->isVisible());
+    EXPECT_EQ(form->CurrentPly(), 6);
 }
 
 } // namespace
