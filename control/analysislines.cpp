@@ -1,6 +1,6 @@
 // The best lines of the engine's search in the working display, in place of its one best line
 // while it looks for more than one: each with its value from White's side, its depth and its
-// moves as the program writes them (another program's engine gives them in coordinates).
+// moves as the program writes them.
 // The Lines box beside the display chooses how many an analysis looks for, and a click on a
 // line of an analysis plays it into the game as a variation.
 #include "control/chessform.h"
@@ -28,16 +28,21 @@ std::string SpokenValue(const TEvaluation& evaluation) {
     return ValueText(evaluation);
 }
 
-std::vector<TLineRow> LineRows(const TSearchWorking& working, uint8_t side) {
+std::vector<TLineRow> LineRows(const TGameModel& model, const TSearchWorking& working,
+                               uint8_t side) {
     std::vector<TLineRow> rows;
     for (size_t i = 0; i < working.Lines.size(); ++i) {
         const TSearchLine& line = working.Lines[i];
         if (line.Moves.empty()) continue;
         const TEvaluation value =
             WhiteEvaluation(VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), side);
+        // Another program gives its moves in coordinates: they are written as ours are, as
+        // far as they are legal.
+        std::vector<std::string> texts = line.Texts;
+        if (texts.empty()) texts = LineMoveTexts(model, line.Moves);
+        if (texts.empty()) texts = line.Moves;
         std::string moves;
-        for (const std::string& move : line.Texts.empty() ? line.Moves : line.Texts)
-            moves += (moves.empty() ? "" : " ") + move;
+        for (const std::string& move : texts) moves += (moves.empty() ? "" : " ") + move;
         const int number = static_cast<int>(i) + 1;
         rows.push_back({std::to_string(number) + ". " + ValueText(value) + " (" +
                             std::to_string(line.Depth) + ") " + moves,
@@ -85,7 +90,7 @@ void TChessForm::PlayAnalysisLine(int row) {
 void TChessForm::RefreshAnalysisLines() {
     std::vector<TLineRow> rows;
     if (SettingsRecord.ShowWorking && model.EngineState() == esThinking)
-        rows = LineRows(model.Thinker().Working(), SideToMove());
+        rows = LineRows(model, model.Thinker().Working(), SideToMove());
     status->AnalysisLines->SetRows(rows);
     const bool shown = !rows.empty();
     status->AnalysisLines->setVisible(shown);

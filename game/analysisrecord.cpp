@@ -1,7 +1,9 @@
 // The model's game handed to the analysis, and the analysis written back into it.
 #include "game/analysisrecord.h"
 
+#include "engine/interface.h"
 #include "engine/types.h"
+#include "notation/movetext.h"
 
 #include <algorithm>
 
@@ -98,6 +100,36 @@ void RecordAnalysis(TGameModel& model, const std::vector<TPlyVerdict>& plies) {
         }
     });
     if (changed) model.SetGameModified(true);
+}
+
+std::vector<std::string> LineMoveTexts(const TGameModel& model,
+                                       const std::vector<std::string>& moves) {
+    // 1. An engine of its own at the position shown.
+    const TSearchPosition at = model.SearchPosition();
+    TEngine rules;
+    if (at.StandardStart)
+        rules.ResetEngine(nullptr, nullptr);
+    else
+        rules.ResetEngine(&at.StartBoard, &at.StartInfo);
+    rules.SetSideToMove(static_cast<uint8_t>(at.FirstPly & 1));
+    for (const TMoveInfo& move : at.Played)
+        if (!rules.EnterGameMove(move)) return {};
+    // 2. Each move of the line played on it.
+    std::vector<std::string> texts;
+    uint8_t side = at.SideToMove;
+    for (const std::string& word : moves) {
+        TMoveInfo legal[MaxLegalMoves + 1];
+        rules.ListMoves(TMoveInfo{}, legal, MaxLegalMoves);
+        const TMoveInfo* found = nullptr;
+        for (const TMoveInfo* m = legal; m->Piece != Empty && !found; ++m)
+            if (CoordinateText(*m) == word) found = m;
+        if (!found || !rules.EnterGameMove(*found)) break;
+        TMoveInfo played;
+        rules.GetLastMove(played);
+        texts.push_back(BestLineMoveText(played, side));
+        side ^= 1;
+    }
+    return texts;
 }
 
 bool PlayLineAsVariation(TGameModel& model, const std::vector<std::string>& moves,

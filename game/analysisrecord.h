@@ -27,4 +27,9 @@ void RecordAnalysis(TGameModel& model, const std::vector<TPlyVerdict>& plies);
 bool PlayLineAsVariation(TGameModel& model, const std::vector<std::string>& moves,
                          const std::optional<TEvaluation>& evaluation = std::nullopt);
 
+// Coordinate moves from the position shown as the program writes them (the best-line form of
+// the notation chosen), as far as they are legal.
+std::vector<std::string> LineMoveTexts(const TGameModel& model,
+                                       const std::vector<std::string>& moves);
+
 } // namespace velmor

@@ -82,6 +82,8 @@ TEST_F(AnalysisLinesTest, AnotherProgramsNumberedLinesAreShownWhileItSearches) {
     EXPECT_EQ(rows[2].substr(0, 11), "3. +0.40 (5") << rows[2];
     const std::vector<std::string> spoken = Rows(Qt::AccessibleTextRole);
     EXPECT_EQ(spoken[1].rfind("Line 2: -0.10, depth 5: ", 0), 0u) << spoken[1];
+    // The program's coordinates are written in the notation chosen.
+    for (const std::string& row : rows) EXPECT_EQ(row.find("d7d"), std::string::npos) << row;
     // Its move ends the search, and the lines go.
     form->Stop1Click();
     ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }, 2000000));
