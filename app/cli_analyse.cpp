@@ -103,9 +103,10 @@ int AnalyseCommand(const std::vector<std::string>& args) {
     case loSettings: return CliBadInput(files[0] + " is a settings file, not a game file");
     default: return CliBadInput(files[0] + " could not be opened as a game file");
     }
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
-    TGameModel model;
+    TSettingsRecord settings = SettingsRecord;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
+    TGameModel model(settings);
     TErrorListener listener;
     model.SetListener(&listener);
     model.Start();

@@ -48,7 +48,7 @@ void TChessForm::AnalyseGame1Click() {
         StoreComment();
         const TAnalysisGame recorded = AnalysisGameOf(model);
         if (recorded.Moves.empty()) return;
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         const std::unique_ptr<TPlayer> engine = AnalysisEngine();
         TGameAnalysis analysis(recorded, AnalysisLimits(SettingsRecord.AnalysisMoveMs, 0));
 
@@ -84,7 +84,7 @@ void TChessForm::AnalyseGame1Click() {
         RefreshEvalGraph();
         FocusGrid();
         SetFormCaption();
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 

@@ -74,7 +74,7 @@ void TChessForm::PlayAnalysisLine(int row) {
         if (row < 0 || static_cast<size_t>(row) >= working.Lines.size()) return;
         const TSearchLine line = working.Lines[static_cast<size_t>(row)];
         const TEvaluation value = WhiteEvaluation(
-            VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), SideToMove());
+            VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), model.SideToMove());
         model.Stop();
         StoreComment();
         // 2. The line as a variation from the position shown, which stays; the analysis
@@ -90,7 +90,7 @@ void TChessForm::PlayAnalysisLine(int row) {
 void TChessForm::RefreshAnalysisLines() {
     std::vector<TLineRow> rows;
     if (SettingsRecord.ShowWorking && model.EngineState() == esThinking)
-        rows = LineRows(model, model.Thinker().Working(), SideToMove());
+        rows = LineRows(model, model.Thinker().Working(), model.SideToMove());
     status->AnalysisLines->SetRows(rows);
     const bool shown = !rows.empty();
     status->AnalysisLines->setVisible(shown);

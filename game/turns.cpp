@@ -350,7 +350,7 @@ TSearchLimits TGameModel::SearchLimits() const {
     // An analysis goes on until it is stopped, with the lines asked for.
     if (gameMode == gmAnalyse) {
         limits.Infinite = true;
-        limits.Lines = SettingsRecord.AnalysisLines;
+        limits.Lines = settings.AnalysisLines;
     }
     // 3. A rating caps the built-in engine's time of each move.
     const TSettingsRecord& s = settings;

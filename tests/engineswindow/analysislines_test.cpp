@@ -86,7 +86,7 @@ TEST_F(AnalysisLinesTest, AnotherProgramsNumberedLinesAreShownWhileItSearches) {
     for (const std::string& row : rows) EXPECT_EQ(row.find("d7d"), std::string::npos) << row;
     // Its move ends the search, and the lines go.
     form->Stop1Click();
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }, 2000000));
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 2; }, 2000000));
     IdleUntil([] { return false; }, 5);
     EXPECT_FALSE(Lines().isVisible());
     EXPECT_TRUE(form->Status().BestLineLabel->isVisible());
@@ -103,8 +103,9 @@ TEST_F(AnalysisLinesTest, TheProgramChosenAnalysesUntilStoppedAndPlaysNothing) {
     EXPECT_EQ(Rows()[0].substr(0, 11), "1. +0.60 (5") << Rows()[0];
     form->Stop1Click();
     IdleUntil([] { return false; }, 20);
-    EXPECT_EQ(form->Game().EndPly, form->Game().FirstPly) << "an analysis plays no move";
-    EXPECT_NE(form->GameMode(), gmAnalyse);
+    EXPECT_EQ(form->Model().Record().EndPly, form->Model().Record().FirstPly)
+        << "an analysis plays no move";
+    EXPECT_NE(form->Model().GameMode(), gmAnalyse);
     // The program hears the stop in its own time.
     const auto said = [&log] {
         std::ifstream in(log);
@@ -136,10 +137,10 @@ TEST_F(AnalysisLinesTest, TheAnalysisShowsAsManyLinesAsTheBoxAsksFor) {
     const std::string first = Rows()[0];
     QTest::mouseClick(Lines().viewport(), Qt::LeftButton, {},
                       Lines().visualItemRect(Lines().item(0)).center());
-    const GameRecord& game = form->Game();
+    const GameRecord& game = form->Model().Record();
     ASSERT_GE(game.EndPly - game.FirstPly, 1) << first;
-    EXPECT_EQ(form->CurrentPly(), game.FirstPly - 1);
-    EXPECT_EQ(form->GameMode(), gmAnalyse);
+    EXPECT_EQ(form->Model().Record().CurrentPly, game.FirstPly - 1);
+    EXPECT_EQ(form->Model().GameMode(), gmAnalyse);
     EXPECT_TRUE(form->Model().GameModified());
     ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 200000));
     QTest::mouseClick(Lines().viewport(), Qt::LeftButton, {},

@@ -25,7 +25,7 @@ TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
     ASSERT_FALSE(graph.isVisible());
 
     form->AnalyseGame1Click();
-    const GameRecord& game = form->Game();
+    const GameRecord& game = form->Model().Record();
     ASSERT_EQ(game.EndPly - game.FirstPly, 7);
     for (const TGameEntry& entry : game.GameEntries)
         EXPECT_TRUE(CommentEvaluation(entry.Comment)) << entry.Comment;
@@ -41,7 +41,7 @@ TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(graph.Series().Plies[5], (TEvaluation{0, 1}));
     EXPECT_TRUE(form->Model().GameModified());
-    EXPECT_EQ(form->CurrentPly(), 6) << "the position shown stays";
+    EXPECT_EQ(form->Model().Record().CurrentPly, 6) << "the position shown stays";
 }
 
 TEST_F(AnalyseGameTest, CancelKeepsTheEvaluationsFoundSoFar) {
@@ -59,7 +59,7 @@ TEST_F(AnalyseGameTest, CancelKeepsTheEvaluationsFoundSoFar) {
     press.start();
     form->AnalyseGame1Click();
     press.stop();
-    const GameRecord& game = form->Game();
+    const GameRecord& game = form->Model().Record();
     int evaluated = 0;
     for (const TGameEntry& entry : game.GameEntries)
         if (CommentEvaluation(entry.Comment)) ++evaluated;
@@ -67,7 +67,7 @@ TEST_F(AnalyseGameTest, CancelKeepsTheEvaluationsFoundSoFar) {
     EXPECT_LT(evaluated, 7) << "the analysis went on after Cancel";
     EXPECT_TRUE(CommentEvaluation(game.GameEntries[0].Comment));
     EXPECT_TRUE(form->Status().EvalGraph->isVisible());
-    EXPECT_EQ(form->CurrentPly(), 6);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 6);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
     form->Undo1Click();
     form->Redo1Click();
     EXPECT_EQ(graph.SeriesChanges(), built) << "walking the record moves only the mark";
-    EXPECT_EQ(graph.MarkedPly(), form->CurrentPly());
+    EXPECT_EQ(graph.MarkedPly(), form->Model().Record().CurrentPly);
     // The moves list agrees: the ply to be played next is its selected cell.
     const TGridCell cell = GridCursorCell(form->Model().Record());
     const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
