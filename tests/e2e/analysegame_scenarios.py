@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Analyse Game as a user meets it: under Xvfb and openbox the program opens a game without
 evaluations, Analyse Game is chosen from the Play menu by keys, the built-in engine evaluates
-every position behind a progress bar, the graph appears, and a real click on it (xdotool) shows the position clicked, with its evaluation in
-the comment box; the position is compared with the game replayed by velmor-cli play.
+every position behind a progress bar, the graph appears, and a real click on it (xdotool)
+shows the position clicked, with its evaluation in the comment box; the position is compared
+with the game replayed by velmor-cli play.
 
     analysegame_scenarios.py NAME --program build/bin/velmor [--out FOLDER]
 
