@@ -4,6 +4,7 @@
 #include "engine/interface.h"
 #include "engine/types.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 
 #include <algorithm>
 
@@ -126,7 +127,7 @@ std::vector<std::string> LineMoveTexts(const TGameModel& model,
         if (!found || !rules.EnterGameMove(*found)) break;
         TMoveInfo played;
         rules.GetLastMove(played);
-        texts.push_back(BestLineMoveText(played, side));
+        texts.push_back(BestLineMoveText(NotationOf(model.Settings().Notation), played, side));
         side ^= 1;
     }
     return texts;

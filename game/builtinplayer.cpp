@@ -5,6 +5,7 @@
 #include "engine/interface.h"
 #include "engine/strength.h"
 #include "notation/movetext.h"
+#include "notation/notationsettings.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
@@ -196,13 +197,15 @@ TSearchWorking TBuiltInPlayer::Working() const {
     // 2. The best lines, when the search looks for more than one.
     TSearchLine shown;
     const uint8_t side = engine.GetSideToMove();
+    const TSettingsRecord* lines = own ? &*own : lineSettings;
+    const NotationMode mode = lines ? NotationOf(lines->Notation) : nmLongAlgebraic;
     for (int i = 0; engine.GetPvLine(i, shown.Depth, shown.Value, line, WorkingLineMoves); ++i) {
         shown.Moves.clear();
         shown.Texts.clear();
         uint8_t mover = side;
         for (const TMoveInfo* m = line; m->Piece != Empty; ++m, mover ^= 1) {
             shown.Moves.push_back(CoordinateText(*m));
-            shown.Texts.push_back(BestLineMoveText(*m, mover));
+            shown.Texts.push_back(BestLineMoveText(mode, *m, mover));
         }
         if (!shown.Moves.empty()) working.Lines.push_back(shown);
     }

@@ -35,6 +35,10 @@ public:
     // A player with settings of its own, which give the strength of each of its searches
     // (e.g. one side of a match between two built-in engines).
     explicit TBuiltInPlayer(const TSettingsRecord& settings) : own(settings) {}
+    // The settings whose Notation the best lines are written in, when the player has none of
+    // its own; read at each look, so they must outlive the player. Without either, the lines
+    // are long algebraic.
+    void WriteLinesAs(const TSettingsRecord& settings) { lineSettings = &settings; }
     bool BuiltIn() const override { return true; }
     std::string Name() const override;
     // A new game: the engine follows the next game it is handed from its start.
@@ -78,6 +82,7 @@ private:
     std::optional<TSearchPosition> held;
     TEngineStrength strength;
     std::optional<TSettingsRecord> own;
+    const TSettingsRecord* lineSettings = nullptr;
     // The millisecond deadline of the search, -1 for none; past it the search is forced.
     int64_t deadlineMs = -1;
 };

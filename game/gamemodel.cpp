@@ -46,6 +46,7 @@ int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int 
 }
 
 TGameModel::TGameModel(TSettingsRecord& settings) : settings(settings) {
+    builtIn.WriteLinesAs(settings);
     record.Clear(0);
     record.TimeExpired = [this] { return TimeExpired(); };
 }
