@@ -12,6 +12,7 @@
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "control/boardcontroller.h"
+#include "control/helpcommands.h"
 #include "control/recentgamesmenu.h"
 #include "control/runtimelimit.h"
 #include "control/speechcommands.h"
@@ -206,18 +207,9 @@ public:
     // The files of the last sentence spoken (for the state dump).
     const std::vector<std::string>& LastSpoken() const;
     TSpeechCommands& SpeechCommands() { return *speechCommands; }
-    void HelpHelp1Click();
-    void HelpUsing1Click();
-    void HelpIndex1Click();
-    void SearchHelpfor1Click();
-    void BeginnersInfo1Click();
-    void Rules1Click();
-    void VelmorWebSite1Click();
-    void About1Click();
+    THelpCommands& HelpCommands() { return *helpCommands; }
     // Context help: the topic of the focused widget or its nearest parent that has one.
     void ShowContextHelp();
-    // Opens a web address in the browser; tests put a recorder here (empty: the desktop's).
-    std::function<void(const QUrl&)> OpenUrl;
 
     // --- Files (filecommands.cpp) ---
     // Opens a game file (or a settings file) into the game, picking from a library.
@@ -484,6 +476,7 @@ private:
     } commandItems;
     std::unique_ptr<TSpeech> speech;
     std::unique_ptr<TSpeechCommands> speechCommands;
+    std::unique_ptr<THelpCommands> helpCommands;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     // The run time is up: the game ends and the window closes without asking.

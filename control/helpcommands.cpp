@@ -1,53 +1,46 @@
-// The Help menu, context help on F1, the project's web page and the about box.
-#include "control/chessform.h"
+// The Help menu's commands.
+#include "control/helpcommands.h"
 
 #include "help/aboutbox.h"
 #include "help/help.h"
-#include "settings/settingsrecord.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMenu>
+#include <QString>
 #include <QUrl>
+#include <utility>
 
 namespace velmor {
 
-namespace {
+THelpCommands::THelpCommands(const TSettingsRecord& settings, THelpHost window)
+    : settings(settings), window(std::move(window)) {}
 
-int HelpContextOf(const QObject* object) {
-    return object ? object->property("HelpContext").toInt() : 0;
+void THelpCommands::Contents() {
+    ShowHelpTopic(HelpContentsTopic, window.Parent);
 }
 
-} // namespace
-
-void TChessForm::HelpHelp1Click() {
-    ShowHelpTopic(HelpContentsTopic, this);
+void THelpCommands::UsingHelp() {
+    ShowHelpTopic(HelpUsingTopic, window.Parent);
 }
 
-void TChessForm::HelpUsing1Click() {
-    ShowHelpTopic(HelpUsingTopic, this);
+void THelpCommands::Index() {
+    ShowHelpIndex(window.Parent);
 }
 
-void TChessForm::HelpIndex1Click() {
-    ShowHelpIndex(this);
+void THelpCommands::Search() {
+    ShowHelpSearch(QString(), window.Parent);
 }
 
-void TChessForm::SearchHelpfor1Click() {
-    ShowHelpSearch(QString(), this);
+void THelpCommands::BeginnersInfo() {
+    ShowHelpTopic(BeginnersTopic, window.Parent);
 }
 
-void TChessForm::BeginnersInfo1Click() {
-    ShowHelpTopic(BeginnersTopic, this);
+void THelpCommands::Rules() {
+    ShowHelpTopic(RulesTopic, window.Parent);
 }
 
-void TChessForm::Rules1Click() {
-    ShowHelpTopic(RulesTopic, this);
-}
-
-void TChessForm::VelmorWebSite1Click() {
+void THelpCommands::WebSite() {
     // The address comes from the settings file: only a web address is handed to the browser.
-    const QUrl url(QString::fromStdString(SettingsRecord.WebSite), QUrl::StrictMode);
+    const QUrl url(QString::fromStdString(settings.WebSite), QUrl::StrictMode);
     if (!url.isValid() ||
         (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) ||
         url.host().isEmpty())
@@ -58,26 +51,11 @@ void TChessForm::VelmorWebSite1Click() {
         QDesktopServices::openUrl(url);
 }
 
-void TChessForm::About1Click() {
-    Guarded([this] {
-        TAboutBox box(this);
-        ModalDialogRunner(box);
+void THelpCommands::About() {
+    window.Guard([this] {
+        TAboutBox box(window.Parent);
+        window.RunDialog(box);
     });
-}
-
-void TChessForm::ShowContextHelp() {
-    // An open menu names the item under the pointer, else the menu itself.
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        const int topic = HelpContextOf(menu->activeAction());
-        ShowHelpTopic(topic ? topic : HelpContextOf(menu), this);
-        return;
-    }
-    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
-        if (const int topic = HelpContextOf(widget)) {
-            ShowHelpTopic(topic, widget);
-            return;
-        }
-    ShowHelpTopic(HelpContextOf(this), this);
 }
 
 } // namespace velmor

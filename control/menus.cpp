@@ -161,16 +161,16 @@ const TMenuRow MenuRows[] = {
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
     {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
 
-    {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
-    {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = &F::HelpUsing1Click},
-    {.Menu = "HelpMenu1", .Name = "HelpIndex1", .Caption = "Help &Index", .Help = 1, .Handler = &F::HelpIndex1Click},
-    {.Menu = "HelpMenu1", .Name = "SearchHelpfor1", .Caption = "&Search Help for...", .Handler = &F::SearchHelpfor1Click},
+    {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = [](F& f) { f.HelpCommands().Contents(); }, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
+    {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = [](F& f) { f.HelpCommands().UsingHelp(); }},
+    {.Menu = "HelpMenu1", .Name = "HelpIndex1", .Caption = "Help &Index", .Help = 1, .Handler = [](F& f) { f.HelpCommands().Index(); }},
+    {.Menu = "HelpMenu1", .Name = "SearchHelpfor1", .Caption = "&Search Help for...", .Handler = [](F& f) { f.HelpCommands().Search(); }},
     {.Menu = "HelpMenu1", .Name = "N3", .Kind = rkSeparator},
-    {.Menu = "HelpMenu1", .Name = "BeginnersInfo1", .Caption = "&Beginners Info", .Help = 200, .Handler = &F::BeginnersInfo1Click},
-    {.Menu = "HelpMenu1", .Name = "Rules1", .Caption = "Ru&les of Chess", .Help = 300, .Handler = &F::Rules1Click},
+    {.Menu = "HelpMenu1", .Name = "BeginnersInfo1", .Caption = "&Beginners Info", .Help = 200, .Handler = [](F& f) { f.HelpCommands().BeginnersInfo(); }},
+    {.Menu = "HelpMenu1", .Name = "Rules1", .Caption = "Ru&les of Chess", .Help = 300, .Handler = [](F& f) { f.HelpCommands().Rules(); }},
     {.Menu = "HelpMenu1", .Name = "TipoftheDay1", .Caption = "&Tip of the Day...", .Help = 5950, .Handler = &F::TipoftheDay1Click},
-    {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor &web site", .Help = 7000, .Handler = &F::VelmorWebSite1Click},
-    {.Menu = "HelpMenu1", .Name = "HelpAbout1", .Caption = "&About...", .Help = 5900, .Handler = &F::About1Click},
+    {.Menu = "HelpMenu1", .Name = "VelmorWebSite1", .Caption = "Velmor &web site", .Help = 7000, .Handler = [](F& f) { f.HelpCommands().WebSite(); }},
+    {.Menu = "HelpMenu1", .Name = "HelpAbout1", .Caption = "&About...", .Help = 5900, .Handler = [](F& f) { f.HelpCommands().About(); }},
 };
 // clang-format on
 

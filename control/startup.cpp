@@ -165,6 +165,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
     spokenLog = spoken.get();
     speech = std::make_unique<TSpeech>(SettingsRecord, std::move(spoken));
+    helpCommands = std::make_unique<THelpCommands>(
+        SettingsRecord,
+        THelpHost{this, [this](const std::function<void()>& action) { Guarded(action); },
+                  [this](QDialog& dialog) { return ModalDialogRunner(dialog); }});
     speechCommands = std::make_unique<TSpeechCommands>(
         model, *speech, [this](const std::function<void()>& action) { Guarded(action); });
     CreateLayout();

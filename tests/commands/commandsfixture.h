@@ -27,7 +27,7 @@ protected:
             openedDialogs.push_back(dialog.objectName().toStdString());
             return AnswerDialog(dialog);
         };
-        form->OpenUrl = [this](const QUrl& url) {
+        form->HelpCommands().OpenUrl = [this](const QUrl& url) {
             openedUrls.push_back(url.toString().toStdString());
         };
     }

@@ -339,7 +339,7 @@ TEST_F(CommandsTest, EveryHelpContextHasAPage) {
 
 TEST_F(CommandsTest, HelpCommandsAndF1ShowTheirTopics) {
     OpenWith();
-    form->Rules1Click();
+    form->HelpCommands().Rules();
     auto* help = form->findChild<THelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Topic(), RulesTopic);
@@ -375,7 +375,7 @@ TEST_F(CommandsTest, WebSiteOpensOnlyWebAddresses) {
     for (const auto& [address, opens] : addresses) {
         openedUrls.clear();
         SettingsRecord.WebSite = address;
-        form->VelmorWebSite1Click();
+        form->HelpCommands().WebSite();
         EXPECT_EQ(openedUrls.size(), opens ? 1u : 0u) << address;
     }
 }

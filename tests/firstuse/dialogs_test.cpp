@@ -41,7 +41,7 @@ TEST_F(DialogsTest, TheAboutBoxNamesOnlyFoldersThatExist) {
         for (auto match = folder.globalMatch(box.TextLabel->text()); match.hasNext();)
             folders << match.next().captured(1);
     });
-    form->About1Click();
+    form->HelpCommands().About();
     SetAssociatedFolderForTesting("");
     ASSERT_EQ(folders.size(), 2);
     for (const QString& folder : folders)
@@ -74,14 +74,14 @@ TEST_F(DialogsTest, GameInformationFitsItsTitleAndALongOpening) {
 
 TEST_F(DialogsTest, TheHelpWindowNamesItselfOnceAndEscapeClosesIt) {
     Open();
-    form->HelpHelp1Click();
+    form->HelpCommands().Contents();
     auto* help = form->findChild<THelpWindow*>();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle().count(QStringLiteral("Help")), 1)
         << help->windowTitle().toStdString();
     // A page with a title of its own is named after it.
-    form->Rules1Click();
+    form->HelpCommands().Rules();
     EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("Velmor Help - ")))
         << help->windowTitle().toStdString();
     help->SearchEdit->setFocus();

@@ -28,7 +28,7 @@ bool LinksUnderlined(const QTextDocument& page, int& links) {
 
 TEST_F(HelpStyle, EveryPageIsShownWithTheStylesheetItLinks) {
     Open();
-    form->HelpHelp1Click();
+    form->HelpCommands().Contents();
     auto* help = form->findChild<THelpWindow*>();
     ASSERT_NE(help, nullptr);
     int links = 0;

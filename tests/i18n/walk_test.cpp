@@ -52,9 +52,9 @@ protected:
         form->Opening1Click();
         form->Engines1Click();
         form->TipoftheDay1Click();
-        form->About1Click();
+        form->HelpCommands().About();
         form->Options1Click();
-        form->HelpHelp1Click();
+        form->HelpCommands().Contents();
         for (QWidget* help : form->findChildren<THelpWindow*>())
             for (ShownText& text : testing::ShownTexts(help)) texts.push_back(std::move(text));
         // The game list and the promotion choice open only for a library file or a pawn
