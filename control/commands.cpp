@@ -75,6 +75,18 @@ void TChessForm::OfferDraw1Click() {
     });
 }
 
+void TChessForm::PromoteVariation1Click() {
+    Guarded([this] {
+        StoreComment();
+        if (model.PromoteVariation()) FocusGrid();
+    });
+}
+
+void TChessForm::DeleteVariation1Click() {
+    // The board goes back to where the variation branched off, at once.
+    Guarded([this] { Jump(true, [this](const auto&, TGameMode) { model.DeleteVariation(); }); });
+}
+
 void TChessForm::EnableStop(bool enabled) {
     if (commandItems.Stop1) commandItems.Stop1->setEnabled(enabled);
 }

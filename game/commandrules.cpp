@@ -34,6 +34,7 @@ TCommandState CommandStateOf(const TGameModel& model) {
     state.FirstPly = model.Record().FirstPly;
     state.CurrentPly = model.Record().CurrentPly;
     state.EndPly = model.Record().EndPly;
+    state.InVariation = model.Record().VariationStart(model.Record().CurrentPly) >= 0;
     return state;
 }
 
@@ -73,6 +74,10 @@ TCommandRule CommandRule(TCommand command, const TCommandState& s) {
     case TCommand::TwoPlayer:
         return Enabled(canChoose, s.GameMode == gmPlay && s.Players == plTwoPlayer);
     case TCommand::Analyse: return Enabled(canChoose, s.GameMode == gmAnalyse);
+    // Changing the tree walks the board as Undo does.
+    case TCommand::PromoteVariation:
+    case TCommand::DeleteVariation:
+        return Enabled(s.InVariation && (s.GameOver || playing) && !autoPlay && !s.TimeExpired);
     }
     return {};
 }

@@ -46,6 +46,23 @@ std::optional<int> GridClickTarget(const GameRecord& record, int row, int column
     return ply > record.EndPly ? record.EndPly : std::max(ply, record.FirstPly);
 }
 
+std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveListCell& cell) {
+    if (!cell.Selectable()) return std::nullopt;
+    TListClick click;
+    if (cell.Shown) {
+        click.Target = cell.AfterMainLine ? record.EndPly : std::max(cell.Ply, record.FirstPly);
+        return click;
+    }
+    if (cell.AfterMainLine) {
+        for (const TTreeItem& item : record.TreeItems())
+            if (item.Depth == 0) click.Node = item.Id;
+        return click;
+    }
+    click.Node = cell.Id;
+    click.Before = true;
+    return click;
+}
+
 int VariationSquareSize(int squareSize) {
     return 4 * (5 + (squareSize / 4 - 5) / 2);
 }

@@ -52,11 +52,12 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
     // The moves list agrees: the ply to be played next is its selected cell.
-    const TGridCell cell = GridCursorCell(form->Game());
     const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front().row(), cell.Row);
-    EXPECT_EQ(selected.front().column(), cell.Column);
+    const TMoveListCell* cell =
+        form->Status().DrawGrid->Cell(selected.front().row(), selected.front().column());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Ply, form->CurrentPly() + 1);
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();
