@@ -2,6 +2,7 @@
 // draws, and the new game. Every handler runs behind the busy guard; the game model decides.
 #include "control/chessform.h"
 
+#include "game/history.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
@@ -78,13 +79,16 @@ void TChessForm::OfferDraw1Click() {
 void TChessForm::PromoteVariation1Click() {
     Guarded([this] {
         StoreComment();
-        if (model.PromoteVariation()) FocusGrid();
+        if (model.PromoteVariation(ListCursorPly(game))) FocusGrid();
     });
 }
 
 void TChessForm::DeleteVariation1Click() {
     // The board goes back to where the variation branched off, at once.
-    Guarded([this] { Jump(true, [this](const auto&, TGameMode) { model.DeleteVariation(); }); });
+    Guarded([this] {
+        const int ply = ListCursorPly(game);
+        Jump(true, [this, ply](const auto&, TGameMode) { model.DeleteVariation(ply); });
+    });
 }
 
 void TChessForm::EnableStop(bool enabled) {

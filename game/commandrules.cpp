@@ -2,6 +2,7 @@
 #include "game/commandrules.h"
 
 #include "game/gamemodel.h"
+#include "game/history.h"
 
 namespace velmor {
 
@@ -34,7 +35,7 @@ TCommandState CommandStateOf(const TGameModel& model) {
     state.FirstPly = model.Record().FirstPly;
     state.CurrentPly = model.Record().CurrentPly;
     state.EndPly = model.Record().EndPly;
-    state.InVariation = model.Record().VariationStart(model.Record().CurrentPly) >= 0;
+    state.InVariation = model.Record().VariationStart(ListCursorPly(model.Record())) >= 0;
     return state;
 }
 

@@ -23,7 +23,7 @@ struct TCommandState {
     int FirstPly = 0;
     int CurrentPly = -1;
     int EndPly = 0;
-    // The ply made last lies in a variation, not on the main line.
+    // The move the moves list's cursor stands on lies in a variation, not on the main line.
     bool InVariation = false;
 };
 

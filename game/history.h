@@ -54,6 +54,10 @@ struct TListClick {
 };
 std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveListCell& cell);
 
+// The ply whose variation the variation commands act on: the move the list's cursor stands
+// on (the one to be played next), or the ply made last at the end of the line shown.
+int ListCursorPly(const GameRecord& record);
+
 // The square size of a variation window: half-way from the present one to 20 pixels, in
 // steps of four.
 int VariationSquareSize(int squareSize);

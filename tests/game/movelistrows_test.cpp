@@ -1,5 +1,6 @@
 // The moves list's rows over a game tree read from a file: variations under the moves they
 // replace, glyphs and cut comments beside the moves, and the cursor on the line shown.
+#include "game/history.h"
 #include "game/modelloader.h"
 #include "gamefiles/pgn.h"
 #include "modelfixture.h"
@@ -96,6 +97,29 @@ TEST_F(MoveListRowsTest, TheCursorFollowsTheLineShown) {
     // Back at the start the cursor is White's first move.
     ASSERT_TRUE(model.JumpToNode(0));
     EXPECT_EQ(CursorCell().Text, "e4");
+}
+
+TEST_F(MoveListRowsTest, TheVariationCommandsActOnTheMoveTheCursorStandsOn) {
+    LoadPgn(AnnotatedGame);
+    // Before the first move of a variation the ply made last is on the main line, but the
+    // cursor stands on the variation's move.
+    ASSERT_TRUE(model.JumpToNode(NodeOf("(f4!?")));
+    ASSERT_TRUE(model.UndoMove());
+    EXPECT_EQ(CursorCell().Text, "(f4!?");
+    EXPECT_FALSE(model.PromoteVariation());
+    ASSERT_TRUE(model.PromoteVariation(ListCursorPly(model.Record())));
+    EXPECT_EQ(RowTexts().at(1), "0|2.|f4!?|");
+    EXPECT_EQ(model.Record().CurrentPly, 1);
+    // The old main line is a variation now; deleting it from before its first move.
+    ASSERT_TRUE(model.JumpToNode(NodeOf("(Nf3!")));
+    ASSERT_TRUE(model.UndoMove());
+    ASSERT_TRUE(model.DeleteVariation(ListCursorPly(model.Record())));
+    EXPECT_EQ(NodeOf("(Nf3!"), 0u);
+    EXPECT_EQ(model.Record().CurrentPly, 1);
+    EXPECT_EQ(CursorCell().Text, "f4!?");
+    // At the end of the line shown the ply made last decides.
+    ASSERT_TRUE(model.JumpToNode(NodeOf("exd5)")));
+    EXPECT_EQ(ListCursorPly(model.Record()), 4);
 }
 
 TEST(NagGlyph, SixGlyphsAndNumbersForTheRest) {
