@@ -1,10 +1,14 @@
 // The moves list's rows over a game tree read from a file: variations under the moves they
-// replace, glyphs and cut comments beside the moves, and the cursor on the line shown.
+// replace, glyphs and cut comments beside the moves, the cursor on the line shown, and the
+// game written with the line shown as its main line (what a second window opens).
 #include "game/history.h"
 #include "game/modelloader.h"
+#include "game/modelsaving.h"
 #include "gamefiles/pgn.h"
 #include "modelfixture.h"
 #include "notation/movelistrows.h"
+
+#include <sstream>
 
 namespace velmor {
 namespace {
@@ -120,6 +124,32 @@ TEST_F(MoveListRowsTest, TheVariationCommandsActOnTheMoveTheCursorStandsOn) {
     // At the end of the line shown the ply made last decides.
     ASSERT_TRUE(model.JumpToNode(NodeOf("exd5)")));
     EXPECT_EQ(ListCursorPly(model.Record()), 4);
+}
+
+TEST_F(MoveListRowsTest, TheLineShownCanBeWrittenAsTheMainLine) {
+    LoadPgn(AnnotatedGame);
+    ASSERT_TRUE(model.JumpToNode(NodeOf("exd5)")));
+    // The move text, its words joined by single blanks.
+    auto written = [&](bool shownLineAsMain) {
+        GameText text;
+        text.BeginWrite("");
+        TSaveExtras extras;
+        extras.ShownLineAsMain = shownLineAsMain;
+        WriteGame(text, model, gwPGN, extras);
+        std::istringstream words(text.JoinedText().substr(text.JoinedText().find("\n\n") + 2));
+        std::string joined;
+        for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+        return joined;
+    };
+    const std::string asRead = written(false);
+    // Bc4 and the old main line are both alternatives to f4 now, in the order they had.
+    EXPECT_EQ(written(true), "{Start} 1. e4 e5 2. f4 $5 (2. Nf3 $1 {good move} 2... Nc6 3. Bb5 "
+                             "a6 $6 $10 {A rather long comment that runs well past the width "
+                             "of the list} ) ({Lead} 2. Bc4 $14) 2... d5 (2... exf4 3. Nf3) "
+                             "3. exd5 *");
+    // The game itself is left as it was.
+    EXPECT_EQ(written(false), asRead);
+    EXPECT_EQ(asRead.substr(0, 48), "{Start} 1. e4 e5 2. Nf3 $1 {good move} (2. f4 $5");
 }
 
 TEST(NagGlyph, SixGlyphsAndNumbersForTheRest) {

@@ -124,6 +124,24 @@ TEST_F(VariationsTest, PromoteAndDeleteChangeTheTreeTheListShows) {
     EXPECT_FALSE(Enabled("DeleteVariation1"));
 }
 
+TEST_F(VariationsTest, AVariationWindowOpensOnThePositionOfTheVariationShown) {
+    Load();
+    Click("(d5");
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    const std::string fen = form->PositionFEN();
+    ASSERT_EQ(fen, Replay("", {"e4", "e5", "f4", "d5"}).back());
+    form->Variation1Click();
+    ASSERT_EQ(startedArguments.size(), 2);
+    // The second window reads the clipboard and goes to the ply it was given.
+    OpenWith({startedArguments[0].toStdString(), startedArguments[1].toStdString()});
+    form->show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(form->PositionFEN(), fen);
+    // It holds the whole game still: the main line is there as a variation.
+    EXPECT_GT(CellOf("(Nf3!").first, 0);
+    EXPECT_EQ(FirstError(), "");
+}
+
 TEST_F(VariationsTest, AScreenReaderHearsTheMoveAndItsVariationDepth) {
     Load();
     form->Status().DrawGrid->setFocus();
