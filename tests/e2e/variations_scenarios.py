@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 from scenarios import GM_PLAY, PL_TWO_PLAYER, SETTINGS, expect, pick_menu_item
-from xsession import run_on_display, scenario_main, wait_until
+from xsession import Failure, Program, XSession, run_on_display, scenario_main, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "variations_game.pgn")
@@ -109,11 +109,41 @@ def click_play_and_save(program, out):
     expect(expected in written, f"the saved file holds:\n{written}")
 
 
-SCENARIOS = {"click_play_and_save": (click_play_and_save, [GAME])}
+def screen_reader_hears_the_lines(program, reader, out):
+    """The moves list read through AT-SPI: each move with its number, and the depth of the
+    variation it stands in; comment rows say they are comments."""
+    pyatspi = reader.pyatspi
+    program.wait_state("the opened game", lambda s: s.moves == MAIN_LINE)
+    app = reader.application(program.process.pid)
+    moves = reader.wait("the moves list in the accessible tree",
+                        lambda: reader.find(app, pyatspi.ROLE_TABLE, "Moves"))
+    table = moves.queryTable()
+    heard = {(row, column): table.getAccessibleAt(row, column).name
+             for row, column in ((1, 1), (2, 0), (3, 1), (3, 2), (4, 2), (5, 1), (7, 2))}
+    expected = {(1, 1): "2. Ng1-f3!", (2, 0): "Comment: the usual move",
+                (3, 1): "Variation 1: 2. f2-f4!?", (3, 2): "Variation 1: 2... e5xf4",
+                (4, 2): "Variation 2: 2... d7-d5", (5, 1): "Variation 2: 3. e4xd5",
+                (7, 2): "2... Nb8-c6"}
+    expect(heard == expected, f"the moves list reads {heard}")
+
+
+SCENARIOS = {"click_play_and_save": (click_play_and_save, [GAME]),
+             "screen_reader_hears_the_lines": (screen_reader_hears_the_lines, [GAME])}
 
 
 def play(args):
     scenario, arguments = SCENARIOS[args.scenario]
+    if scenario is screen_reader_hears_the_lines:
+        from access_board import AccessibilityBus, Reader
+        with XSession() as session, AccessibilityBus(session) as bus:
+            reader = Reader(session.env, bus.address)
+            with Program(session, args.program, SETTINGS, arguments=arguments) as program:
+                try:
+                    scenario(program, reader, args.out)
+                except Failure:
+                    print("program output:\n" + program.log_text())
+                    raise
+        return
     run_on_display(args, SETTINGS, scenario, f"variations_{args.scenario}", arguments=arguments)
 
 
