@@ -48,7 +48,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
 
     for (int ply : {2, -1, 5, 0}) {
         QTest::mouseClick(&graph, Qt::LeftButton, {}, PointOfPly(graph, ply));
-        EXPECT_EQ(form->CurrentPly(), ply);
+        EXPECT_EQ(form->Model().Record().CurrentPly, ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
     // The moves list agrees: the ply to be played next is its selected cell.
@@ -57,7 +57,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
     const TMoveListCell* cell =
         form->Status().DrawGrid->Cell(selected.front().row(), selected.front().column());
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->Ply, form->CurrentPly() + 1);
+    EXPECT_EQ(cell->Ply, form->Model().Record().CurrentPly + 1);
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();

@@ -21,7 +21,7 @@ protected:
         OpenWith({});
         form->show();
         form->LoadGame(WriteFile("lines.pgn", AnnotatedGame));
-        ASSERT_EQ(form->CurrentPly(), 5);
+        ASSERT_EQ(form->Model().Record().CurrentPly, 5);
     }
     // The grid cell that reads `text`.
     std::pair<int, int> CellOf(const QString& text) const {
@@ -58,7 +58,7 @@ TEST_F(VariationsTest, AClickIntoAVariationShowsItsPositionAndTheKeysWalkIt) {
     EXPECT_FALSE(Enabled("DeleteVariation1"));
     // Like a main-line move, a click shows the position before the move clicked.
     Click("exf4");
-    EXPECT_EQ(form->CurrentPly(), 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_TRUE(ShowsReplayedPosition());
     EXPECT_EQ(Selected(), "exf4");
     EXPECT_TRUE(Enabled("PromoteVariation1"));
@@ -66,16 +66,16 @@ TEST_F(VariationsTest, AClickIntoAVariationShowsItsPositionAndTheKeysWalkIt) {
     // A nested variation, then the keys along it.
     replayed = Replay("", {"e4", "e5", "f4", "d5", "exd5"});
     Click("(d5");
-    EXPECT_EQ(form->CurrentPly(), 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_EQ(Selected(), "(d5");
     QTest::keyClick(form.get(), Qt::Key_Right);
     EXPECT_TRUE(ShowsReplayedPosition());
     EXPECT_EQ(Selected(), "exd5)");
     QTest::keyClick(form.get(), Qt::Key_End);
-    EXPECT_EQ(form->CurrentPly(), 4);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 4);
     EXPECT_TRUE(ShowsReplayedPosition());
     QTest::keyClick(form.get(), Qt::Key_Home);
-    EXPECT_EQ(form->CurrentPly(), -1);
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1);
     EXPECT_TRUE(ShowsReplayedPosition());
     QTest::keyClick(form.get(), Qt::Key_Right);
     QTest::keyClick(form.get(), Qt::Key_Right);
@@ -84,8 +84,9 @@ TEST_F(VariationsTest, AClickIntoAVariationShowsItsPositionAndTheKeysWalkIt) {
     // The main line's last cell goes back to the end of the main line.
     const TMoveListGrid& grid = *form->Status().DrawGrid;
     ClickGrid(grid.RowCount() - 1, 1);
-    EXPECT_EQ(form->CurrentPly(), 5);
-    EXPECT_EQ(form->PositionFEN(), Replay("", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}).back());
+    EXPECT_EQ(form->Model().Record().CurrentPly, 5);
+    EXPECT_EQ(form->Model().PositionFEN(),
+              Replay("", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}).back());
     EXPECT_FALSE(Enabled("PromoteVariation1"));
     EXPECT_EQ(FirstError(), "");
 }
@@ -101,7 +102,7 @@ TEST_F(VariationsTest, ANewMoveInAVariationIsListedAtOnceAndSaved) {
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->Current);
     EXPECT_EQ(cell->Depth, 2);
-    EXPECT_EQ(form->PositionFEN(), Replay("", {"e4", "e5", "f4", "exf4", "Bc4"}).back());
+    EXPECT_EQ(form->Model().PositionFEN(), Replay("", {"e4", "e5", "f4", "exf4", "Bc4"}).back());
 }
 
 TEST_F(VariationsTest, PromoteAndDeleteChangeTheTreeTheListShows) {
@@ -110,13 +111,13 @@ TEST_F(VariationsTest, PromoteAndDeleteChangeTheTreeTheListShows) {
     form->PromoteVariation1Click();
     // The line clicked into is the main line now; the board stays where it was.
     EXPECT_EQ(form->Status().DrawGrid->CellText(1, 1), "f4!?");
-    EXPECT_EQ(form->CurrentPly(), 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_FALSE(Enabled("PromoteVariation1"));
     // The old main line is a variation, and deleting it goes back to where it branched.
     Click("(Nf3!");
     EXPECT_TRUE(Enabled("DeleteVariation1"));
     form->DeleteVariation1Click();
-    EXPECT_EQ(form->CurrentPly(), 1);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 1);
     replayed = Replay("", {"e4", "e5"});
     EXPECT_TRUE(ShowsReplayedPosition());
     for (int row = 0; row < form->Status().DrawGrid->RowCount(); ++row)
@@ -128,7 +129,7 @@ TEST_F(VariationsTest, AVariationWindowOpensOnThePositionOfTheVariationShown) {
     Load();
     Click("(d5");
     QTest::keyClick(form.get(), Qt::Key_Right);
-    const std::string fen = form->PositionFEN();
+    const std::string fen = form->Model().PositionFEN();
     ASSERT_EQ(fen, Replay("", {"e4", "e5", "f4", "d5"}).back());
     form->Variation1Click();
     ASSERT_EQ(startedArguments.size(), 2);
@@ -136,7 +137,7 @@ TEST_F(VariationsTest, AVariationWindowOpensOnThePositionOfTheVariationShown) {
     OpenWith({startedArguments[0].toStdString(), startedArguments[1].toStdString()});
     form->show();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_EQ(form->Model().PositionFEN(), fen);
     // It holds the whole game still: the main line is there as a variation.
     EXPECT_GT(CellOf("(Nf3!").first, 0);
     EXPECT_EQ(FirstError(), "");
