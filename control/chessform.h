@@ -261,7 +261,8 @@ public:
     void Replay1Click();
     void Variation1Click();
     void Comment1Click();
-    // The variation of the ply made last becomes the line it branches from, or goes.
+    // The variation of the move the list's cursor stands on becomes the line it branches
+    // from, or goes.
     void PromoteVariation1Click();
     void DeleteVariation1Click();
     // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.

@@ -167,7 +167,7 @@ void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
     RefreshEvalGraph();
-    // Promote and Delete Variation follow the line the ply made last is on.
+    // Promote and Delete Variation follow the line the cursor stands on.
     ApplyCommandRules();
     // 3. The memo holds the comment of the ply made last.
     const std::string& comment = model.CurrentComment();

@@ -371,6 +371,9 @@ private:
     TClockState clockState = csMoved;
     bool startIsStandard = true;
     bool newLineNext = false;
+    // The hint recorded for redo at the end of the line shown, while it is the next move: a
+    // different move takes its place instead of branching off it. 0 when none.
+    uint32_t hintNode = 0;
     bool gameModified = false;
     int64_t lastReportMs = 0;
     uint8_t lastState = gsNormal;

@@ -141,14 +141,8 @@ TEST_F(ControlTest, AHintIsShownTakenBackAndKeptForRedo) {
     typedAnswers = {"d4"};
     form->EnterMove1Click();
     EXPECT_EQ(form->Model().Record().EndPly, 1) << "a different move replaces the hint";
-    // The hint stays on record as the line the move played branches from.
-    const TMoveListGrid& grid = *form->Status().DrawGrid;
-    QString played;
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (int column : {1, 2})
-            if (const TMoveListCell* cell = grid.Cell(row, column); cell && cell->Current)
-                played = grid.CellText(row, column);
-    EXPECT_TRUE(played.contains(QStringLiteral("d4"))) << played.toStdString();
+    EXPECT_TRUE(form->Status().DrawGrid->CellText(0, 1).trimmed().endsWith(QStringLiteral("d4")))
+        << form->Status().DrawGrid->CellText(0, 1).trimmed().toStdString();
 }
 
 TEST_F(ControlTest, ARefusedDrawOfferIsShownAndAnAcceptedOneEndsTheGame) {
