@@ -77,7 +77,9 @@ TEST_F(MoveListRowsTest, VariationsStandUnderTheMoveTheyReplaceWithGlyphsAndComm
     // Only the main line is shown after reading, and it stands at its end.
     for (const TMoveListRow& row : Rows())
         for (const TMoveListCell& cell : row.Cells)
-            if (cell.Selectable()) EXPECT_EQ(cell.Shown, row.Depth == 0) << cell.Text;
+            if (cell.Selectable()) {
+                EXPECT_EQ(cell.Shown, row.Depth == 0) << cell.Text;
+            }
     EXPECT_TRUE(CursorCell().AfterMainLine);
     EXPECT_EQ(CursorCell().Ply, 6);
 }
@@ -97,7 +99,9 @@ TEST_F(MoveListRowsTest, TheCursorFollowsTheLineShown) {
     // The main line's moves past the branch are not on the line shown, nor its last cell.
     for (const TMoveListRow& row : Rows())
         for (const TMoveListCell& cell : row.Cells)
-            if (cell.Text == "Nc6" || cell.AfterMainLine) EXPECT_FALSE(cell.Shown) << cell.Text;
+            if (cell.Text == "Nc6" || cell.AfterMainLine) {
+                EXPECT_FALSE(cell.Shown) << cell.Text;
+            }
     // Back at the start the cursor is White's first move.
     ASSERT_TRUE(model.JumpToNode(0));
     EXPECT_EQ(CursorCell().Text, "e4");
