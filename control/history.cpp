@@ -166,7 +166,7 @@ void TChessForm::Replay1Click() {
 void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
-    RefreshEvalGraph();
+    status->EvalGraph->SetMarkedPly(game.CurrentPly);
     // Promote and Delete Variation follow the line the cursor stands on.
     ApplyCommandRules();
     // 3. The memo holds the comment of the ply made last.
