@@ -9,6 +9,7 @@
 #include "engine/enginestate.h"
 #include "engine/interface.h"
 #include "engine/rules.h"
+#include "engine/see.h"
 #include "engine/strongeval.h"
 #include "engine/transposition.h"
 
@@ -284,11 +285,27 @@ constexpr int TableMoveScore = 1 << 30;
 constexpr int CaptureScore = 1 << 28;
 constexpr int KillerScore = 1 << 27;
 constexpr int CounterScore = (1 << 27) - 2;
+constexpr int BadCaptureScore = 1 << 24;
 
+int VictimValue(const TEngineMove& m) {
+    return m.Captured != 0 ? StrongPieceValue[m.Captured]
+           : IsCapture(m)  ? StrongPieceValue[Pawn]
+                           : 0;
+}
+
+// A capture can only lose material when the capturer is worth more than what it takes.
+bool MayLose(const TEngineMove& m) {
+    return m.Piece == King ? false : StrongPieceValue[m.Piece] > VictimValue(m);
+}
+
+// Captures by victim then attacker; those that lose material in the exchange come after the
+// killers and the counter-move.
 int CaptureOrder(const TEngineMove& m) {
-    const int victim = m.Captured != 0 ? StrongPieceValue[m.Captured] : StrongPieceValue[Pawn];
     const int attacker = IsPromotion(m) ? Pawn : m.Piece;
-    return CaptureScore + victim * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    const int order =
+        VictimValue(m) * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    const bool losing = !IsPromotion(m) && MayLose(m) && StaticExchange(P, m) < 0;
+    return (losing ? BadCaptureScore : CaptureScore) + order;
 }
 
 // The en-passant square given at setup belongs to the root only.
@@ -404,11 +421,10 @@ int Quiesce(int alpha, int beta, int ply) {
     TEngineMove bestMove = NullMove;
     TEngineMove m;
     for (int i = 0; list.Next(i, m); ++i) {
-        // 3. Captures that cannot reach alpha, and bad captures of defended pieces.
+        // 3. Captures that cannot reach alpha, and captures that lose material.
         if (!inCheck && !IsPromotion(m)) {
-            const int gain = StrongPieceValue[m.Captured != 0 ? m.Captured : Pawn];
-            if (standPat + gain + 200 <= alpha) continue;
-            if (StrongPieceValue[m.Piece] > gain && PawnAttacks(P, P.Opponent, m.To)) continue;
+            if (standPat + VictimValue(m) + 200 <= alpha) continue;
+            if (list.Scores[i] < CaptureScore) continue;
         }
         if (!Make(ply, m)) continue;
         const int v = -Quiesce(-beta, -alpha, ply + 1);
@@ -481,6 +497,17 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     TEngineMove m;
     for (int i = 0; list.Next(i, m); ++i) {
         if (ply == 0 && !RootAllowed(m)) continue;
+        // a. Near the leaves, once a move has been searched: moves that lose material in the
+        //    exchange on their square, by more the nearer the root (checks by quiet moves
+        //    excepted).
+        bool losing = false;
+        if (!pvNode && !inCheck && depth <= 7 && legal > 0 && best > -MateThreshold &&
+            m != tableMove && !IsPromotion(m)) {
+            if (IsQuiet(m))
+                losing = StaticExchange(P, m) < -70 * depth * depth;
+            else if (list.Scores[i] < CaptureScore)
+                losing = StaticExchange(P, m) < -512 * depth;
+        }
         if (!Make(ply, m)) continue;
         ++legal;
         if (ply == 0) {
@@ -490,8 +517,11 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         }
         const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
-        // a. Near the leaves, late quiet moves and quiet moves far below alpha are not
-        //    searched once some move has been.
+        if (losing && !(quiet && givesCheck)) {
+            Unmake(ply, m);
+            continue;
+        }
+        // b. Late quiet moves and quiet moves far below alpha are not searched either.
         if (!pvNode && !inCheck && quiet && !givesCheck && legal > 1 && best > -MateThreshold) {
             const bool late =
                 depth <= 4 && quietCount >= (improving ? 4 + depth * depth : 2 + depth * depth / 2);
@@ -501,14 +531,14 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
                 continue;
             }
         }
-        // b. Check extension, while the line has room.
+        // c. Check extension, while the line has room.
         const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
             v = -Search(-beta, -alpha, newDepth, ply + 1, true);
         } else {
-            // c. Late quiet moves are searched shallower first.
+            // d. Late quiet moves are searched shallower first.
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 r = Reduction[std::min(depth, 63)][std::min(legal, 63)];
