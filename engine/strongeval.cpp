@@ -138,8 +138,15 @@ void AddPawnStructure(const Position& pos, const PawnFiles& files, uint8_t colou
     }
     for (int i = 0; i <= pos.PieceLast[colour]; ++i) {
         const PieceEntry& e = pos.Lists[colour][i];
-        if (e.Piece != Pawn || !IsPassed(files, colour, e.Square)) continue;
+        if (e.Piece != Pawn) continue;
         const int r = RelativeRank(e.Square, colour);
+        auto ownPawn = [&pos, colour](int square) {
+            return OnBoard(square) && pos.Cells[square].Piece == Pawn &&
+                   pos.Cells[square].Colour == colour;
+        };
+        if (PawnAttacks(pos, colour, e.Square) || ownPawn(e.Square - 1) || ownPawn(e.Square + 1))
+            s.Add(t.Connected[0] * r, t.Connected[1] * r);
+        if (!IsPassed(files, colour, e.Square)) continue;
         int mg = t.PassedMg[r];
         int eg = t.PassedEg[r];
         // The square in front: a blocked passer is worth less; the kings' distances matter
@@ -178,6 +185,7 @@ void AddActivity(const Position& pos, uint8_t colour, Score& s, int& attackUnits
         const PieceEntry& e = pos.Lists[colour][i];
         const uint8_t piece = e.Piece;
         if (piece == Empty || piece == Pawn) continue;
+        if (pawnGuarded(e.Square)) s.Add(-t.ThreatByPawn[0], -t.ThreatByPawn[1]);
         int reach = 0;
         int hits = 0;
         if (piece == Knight) {

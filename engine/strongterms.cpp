@@ -30,6 +30,8 @@ StrongTerms Terms = {
     .KingCentre = 18,
     .Doubled = {12, 24},
     .Isolated = {14, 20},
+    .Connected = {0, 0},
+    .ThreatByPawn = {0, 0},
     .BishopPair = {60, 90},
     .RookOpen = 50,
     .RookHalfOpen = 24,
@@ -79,6 +81,8 @@ std::vector<StrongTermRef> StrongTermList() {
     add("KingCentre", &t.KingCentre, 1);
     add("Doubled", t.Doubled, 2);
     add("Isolated", t.Isolated, 2);
+    add("Connected", t.Connected, 2);
+    add("ThreatByPawn", t.ThreatByPawn, 2);
     add("BishopPair", t.BishopPair, 2);
     add("RookOpen", &t.RookOpen, 1);
     add("RookHalfOpen", &t.RookHalfOpen, 1);

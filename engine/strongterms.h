@@ -37,6 +37,10 @@ struct StrongTerms {
     // Pawn structure, per pawn (doubled: per pawn beyond the first on its file).
     int Doubled[2];
     int Isolated[2];
+    // Per rank forward of a pawn defended by a pawn or standing beside one.
+    int Connected[2];
+    // A piece other than a pawn attacked by an enemy pawn.
+    int ThreatByPawn[2];
     int BishopPair[2];
     int RookOpen;
     int RookHalfOpen;
