@@ -3,8 +3,13 @@
 // predict the game's result; each weight in turn is moved a step either way while that lowers
 // the mean squared error, and a weight's step is halved when neither way helps.
 //
-//   velmor-tune [--sweeps N] [--threads T] [--skip PLIES] GAMES.pgn...
+//   velmor-tune [--sweeps N] [--threads T] [--skip PLIES] [--range R] [--keep NAME]...
+//               GAMES.pgn...
 //
+// --keep leaves the weights of that name (PieceMg, ...) as they are.
+// Each weight stays within R (default 0.5) of its starting value, or 40 either way where that
+// is wider: a few thousand games are too few to set the weights free, and unbounded they
+// trade material against placement in ways no game would confirm.
 // The games are PGN with SAN moves as velmor-cli match writes them. A position counts as quiet
 // when the side to move is not in check, the move played from it takes nothing and promotes
 // nothing, and no capture there wins material in the exchange. Prints the fitted table in the
@@ -315,6 +320,8 @@ int main(int argc, char** argv) {
     int sweeps = 10;
     int threads = 4;
     int skip = 16;
+    double range = 0.5;
+    std::vector<std::string> kept;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -324,12 +331,16 @@ int main(int argc, char** argv) {
             threads = std::max(1, std::atoi(argv[++i]));
         else if (a == "--skip" && i + 1 < argc)
             skip = std::atoi(argv[++i]);
+        else if (a == "--range" && i + 1 < argc)
+            range = std::atof(argv[++i]);
+        else if (a == "--keep" && i + 1 < argc)
+            kept.push_back(argv[++i]);
         else
             files.push_back(a);
     }
     if (files.empty()) {
         std::fprintf(stderr, "usage: velmor-tune [--sweeps N] [--threads T] [--skip PLIES] "
-                             "GAMES.pgn...\n");
+                             "[--range R] [--keep NAME]... GAMES.pgn...\n");
         return 2;
     }
     InitEngineTables();
@@ -348,9 +359,17 @@ int main(int argc, char** argv) {
     std::printf("scale %.4f, error %.6f\n", k, best);
     // 5. Each weight a step either way while that helps; a step halves when neither helps.
     std::vector<StrongTermRef> terms = StrongTermList();
-    std::vector<int> step(terms.size());
-    for (std::size_t i = 0; i < terms.size(); ++i)
-        step[i] = std::max(2, std::abs(*terms[i].Value) / 8);
+    std::erase_if(terms, [&kept](const StrongTermRef& t) {
+        return std::find(kept.begin(), kept.end(), t.Name) != kept.end();
+    });
+    std::vector<int> step(terms.size()), low(terms.size()), high(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const int v = *terms[i].Value;
+        step[i] = std::max(2, std::abs(v) / 8);
+        const int reach = std::max(40, static_cast<int>(std::abs(v) * range));
+        low[i] = v - reach;
+        high[i] = v + reach;
+    }
     for (int sweep = 1; sweep <= sweeps; ++sweep) {
         int moved = 0;
         bool smaller = false;
@@ -358,6 +377,7 @@ int main(int argc, char** argv) {
             int& value = *terms[i].Value;
             bool better = false;
             for (int sign : {+1, -1}) {
+                if (value + sign * step[i] < low[i] || value + sign * step[i] > high[i]) continue;
                 value += sign * step[i];
                 const double e = fit.Error(k);
                 if (e < best) {
