@@ -466,6 +466,9 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             (entry->Bound == ttUpper && v <= alpha))
             return v;
     }
+    // A node the table knows no move for is searched a ply shallower: without a first move to
+    // try, the full depth is mostly spent finding one.
+    if (depth >= 6 && !IsMove(tableMove)) --depth;
     const bool inCheck = InCheck(P);
     const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : StrongEvaluate(P);
     StaticEval[ply] = staticValue;
