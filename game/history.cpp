@@ -1,5 +1,5 @@
-// The arithmetic of walking the record, and the model's own take-back and replay of one
-// recorded ply.
+// The arithmetic of walking the record, the model's own take-back and replay of one
+// recorded ply, and its walks through the tree.
 #include "game/history.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ bool IsPseudoMove(const TMoveInfo& move) {
 
 bool TGameModel::UndoMove() {
     if (record.CurrentPly < record.FirstPly) return false;
-    StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (entry) {
         const TMoveInfo move = entry->Move;
@@ -82,13 +82,19 @@ bool TGameModel::UndoMove() {
 
 bool TGameModel::RedoMove() {
     if (record.CurrentPly + 1 >= record.EndPly) return false;
-    StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The recorded move itself is made again: the record stays as it is, and no turn
         // starts in the middle of a jump.
-        if (IsPseudoMove(move) || EnterGameMove(move)) {
+        if (IsPseudoMove(move)) {
+            ExecuteMove(move);
+            return true;
+        }
+        const TSearchPosition before = SearchPosition();
+        if (engine.EnterGameMove(move)) {
+            FollowMove(before);
             ExecuteMove(move);
             return true;
         }
@@ -99,6 +105,43 @@ bool TGameModel::RedoMove() {
     RefreshBoardCache();
     Tell().CheckBoard();
     return false;
+}
+
+bool TGameModel::JumpToNode(uint32_t id) {
+    // 1. Where the node stands, and where the line shown must change to show it.
+    int ply = record.FirstPly - 1;
+    int branchPly = record.EndPly;
+    if (id != 0 && !record.NodePlace(id, ply, branchPly)) return false;
+    // 2. Back to before the change, then the node's line is the one shown.
+    while (record.CurrentPly >= std::min(branchPly, ply + 1))
+        if (!UndoMove()) return false;
+    if (branchPly < record.EndPly) {
+        record.ShowNode(id);
+        Tell().RecordChanged();
+    }
+    // 3. Forward along it to the node.
+    while (record.CurrentPly < ply)
+        if (!RedoMove()) return false;
+    return true;
+}
+
+bool TGameModel::PromoteVariation() {
+    if (!record.PromoteLine(record.VariationStart(record.CurrentPly))) return false;
+    gameModified = true;
+    Tell().RecordChanged();
+    return true;
+}
+
+bool TGameModel::DeleteVariation() {
+    const int start = record.VariationStart(record.CurrentPly);
+    if (start < 0) return false;
+    while (record.CurrentPly >= start)
+        if (!UndoMove()) return false;
+    record.DeleteLine(start);
+    gameModified = true;
+    Tell().RecordChanged();
+    Tell().CurrentPlyChanged();
+    return true;
 }
 
 } // namespace velmor
