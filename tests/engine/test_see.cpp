@@ -16,7 +16,7 @@ int Sq(const char* name) {
     return (name[1] - '1') * 16 + (name[0] - 'a');
 }
 
-constexpr int P = 256, N = 820, B = 840, R = 1280, Q = 2500;
+constexpr int P = 256, N = 820, R = 1280, Q = 2500;
 
 TEST(StaticExchange, ValuesTheExchangeOnTheSquare) {
     struct Case {
