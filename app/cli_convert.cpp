@@ -81,9 +81,10 @@ int ConvertCommand(const std::vector<std::string>& args) {
         return CliBadInput("a Velmor file holds one game; convert --all to PGN, FEN or EPD");
 
     // 3. Each game goes through the model at its end position and onto the output.
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
-    TGameModel model;
+    TSettingsRecord settings = SettingsRecord;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
+    TGameModel model(settings);
     TErrorListener listener;
     model.SetListener(&listener);
     model.Start();
