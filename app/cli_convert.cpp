@@ -73,7 +73,7 @@ int ConvertCommand(const std::vector<std::string>& args) {
     case loSettings: return CliBadInput(files[0] + " is a settings file, not a game file");
     default: return CliBadInput(files[0] + " could not be opened as a game file");
     }
-    const size_t count = library.Items().size();
+    const size_t count = library.GameCount();
     if (gameNumber > count)
         return CliBadInput("the file holds " + std::to_string(count) + " games");
     const TGameWriter writer = WriterOfExtension(UpperExtension(files[1]));

@@ -163,7 +163,7 @@ void TChessForm::LoadGame(const std::string& fileName) {
 bool TChessForm::OpenLibraryGame(const std::string& fileName, size_t index) {
     // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
     // Only a PGN library can take one game back in its place.
-    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
+    const bool many = library.GameCount() > 1 && library.Reader() == grPGN;
     if (!LoadLibraryGame(index)) return false;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
@@ -176,12 +176,12 @@ bool TChessForm::OpenLibraryGame(const std::string& fileName, size_t index) {
 
 bool TChessForm::PickLibraryGame(size_t& index) {
     index = 0;
-    if (library.Items().size() > 1) {
+    if (library.GameCount() > 1) {
         TSelectDlg dialog(this);
-        if (library.Rows().empty())
-            dialog.SetItems(library.Items());
+        if (library.Index())
+            dialog.SetTable(library.Table());
         else
-            dialog.SetRows(library.Rows());
+            dialog.SetItems(library.Items());
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();

@@ -36,7 +36,7 @@ void TChessForm::FindPosition1Click() {
         TSelectDlg dialog(this);
         dialog.setWindowTitle(QString::fromStdString(MessageText(1142)));
         dialog.Heading->setText(QString::fromStdString(MessageTextFormatted(1143, fileName)));
-        dialog.SetRows(MatchRows(library, matches), true);
+        dialog.SetTable(MatchRows(library, matches));
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();
