@@ -27,7 +27,7 @@ bool IsDigit(char c) {
 }
 
 bool IsSymbolContinuation(char c) {
-    return IsAsciiAlnum(c) || std::string_view("_+#=:-").find(c) != std::string_view::npos;
+    return IsAsciiAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-';
 }
 
 bool EndsWord(char c) {
@@ -308,12 +308,14 @@ namespace {
 // (a line feed, a carriage return, or both); returns where the unfinished last line starts.
 size_t FeedLines(TIndexScanner& scanner, std::string_view bytes, uint64_t offset, bool last) {
     const char* base = bytes.data();
+    // Most files have no carriage return at all: then only line feeds are looked for.
+    const bool returns = std::memchr(base, '\r', bytes.size()) != nullptr;
     size_t start = 0;
     while (start < bytes.size()) {
         const void* feed = std::memchr(base + start, '\n', bytes.size() - start);
         const size_t feedAt =
             feed ? static_cast<size_t>(static_cast<const char*>(feed) - base) : bytes.size();
-        const void* ret = std::memchr(base + start, '\r', feedAt - start);
+        const void* ret = returns ? std::memchr(base + start, '\r', feedAt - start) : nullptr;
         const size_t end = ret ? static_cast<size_t>(static_cast<const char*>(ret) - base) : feedAt;
         if (end == bytes.size() && !last) return start;
         scanner.Line(bytes.substr(start, end - start), offset + start);
