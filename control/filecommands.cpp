@@ -3,6 +3,7 @@
 // Paste Game, and the game information dialog. The reading and writing itself is the game
 // model's (game/modelloader.h, game/modelsaving.h); the window shows it and asks the user.
 #include "control/chessform.h"
+#include "control/longworkdialog.h"
 #include "control/qtclipboard.h"
 
 #include "dialogs/infodlg.h"
@@ -143,7 +144,8 @@ void TChessForm::LoadGame(const std::string& fileName) {
     TLoadOutcome outcome;
     {
         TBusyPointer busy;
-        outcome = library.Open(fileName);
+        outcome =
+            library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName)));
     }
     if (outcome == loSettings) {
         // A settings file: the current settings are kept in the file in use, these come

@@ -1,6 +1,7 @@
 // A library larger than any file read whole (100 MB, written by the test) opens, lists and
 // gives any game without being held in memory: the peak memory of the process, and of
 // velmor-cli listing it, stays far below the file's size.
+#include "biglibraryfile.h"
 #include "clirun.h"
 #include "game/gamelibrary.h"
 #include "gamefiles/recordloader.h"
@@ -22,37 +23,10 @@ long PeakKilobytes(int who) {
     return usage.ru_maxrss;
 }
 
-// Games of 40 moves with tags and comments, each with a player of its own.
-size_t WriteLibrary(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    const std::string moves =
-        "1. e4 {The king's pawn} e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 "
-        "7. Bb3 d6 8. c3 O-O\n9. h3 Nb8 10. d4 Nbd7 11. c4 c6 12. cxb5 axb5 13. Nc3 Bb7 "
-        "(13... b4 14. Na4) 14. Bg5 b4\n15. Nb1 h6 16. Bh4 c5 17. dxe5 Nxe4 18. Bxe7 Qxe7 "
-        "19. exd6 Qf6 20. Nbd2 Nxd6 21. Nc4 Nxc4\n22. Bxc4 Nb6 23. Ne5 Rae8 24. Bxf7+ Rxf7 "
-        "25. Nxf7 Rxe1+ 26. Qxe1 Kxf7 27. Qe3 Qg5\n28. Qxg5 hxg5 29. b3 Ke6 30. a3 Kd6 "
-        "31. axb4 cxb4 32. Ra5 Nd5 33. f3 Bc8 34. Kf2 Bf5\n35. Ra7 g6 36. Ra6+ Kc5 37. Ke1 "
-        "Nf4 38. g3 Nxh3 39. Kd2 Kb5 40. Rd6 Kc5 1/2-1/2\n\n";
-    std::string chunk;
-    uint64_t written = 0;
-    size_t games = 0;
-    while (written < FileBytes) {
-        chunk.clear();
-        for (int i = 0; i < 1000; ++i, ++games)
-            chunk += "[Event \"Big Open\"]\n[Site \"Here\"]\n[Date \"2024.01.02\"]\n[Round \"" +
-                     std::to_string(games % 9 + 1) + "\"]\n[White \"Player " +
-                     std::to_string(games) + "\"]\n[Black \"Rival\"]\n[Result \"1/2-1/2\"]\n\n" +
-                     moves;
-        out << chunk;
-        written += chunk.size();
-    }
-    return games;
-}
-
 TEST(BigLibrary, OpensListsAndLoadsWithoutHoldingTheFile) {
     testing::TempFolder folder;
     const std::string path = folder.File("big.pgn");
-    const size_t games = WriteLibrary(path);
+    const size_t games = WriteBigLibrary(path, FileBytes);
     ASSERT_GT(std::filesystem::file_size(path), FileBytes);
     ASSERT_GT(games, 100000u);
 

@@ -1,0 +1,61 @@
+// The progress dialog of a long pass: the work runs on a thread of its own, the window's
+// event loop runs meanwhile, and Cancel asks the work to stop at its next report.
+#include "control/longworkdialog.h"
+
+#include "settings/language.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+namespace velmor {
+
+bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) const {
+    // 1. The work, on its own thread; it reports into these.
+    std::atomic<uint64_t> done{0};
+    std::atomic<uint64_t> total{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    bool result = false;
+    std::thread worker([&] {
+        result = work([&](uint64_t part, uint64_t whole) {
+            done = part;
+            total = whole;
+            return !cancelled.load();
+        });
+        finished = true;
+    });
+    // 2. The window's events meanwhile; the dialog once the work has taken its time.
+    QProgressDialog dialog(QString::fromStdString(label), QString::fromStdString(MessageText(1172)),
+                           0, 1000, parent);
+    dialog.setObjectName(QStringLiteral("ProgressDlg"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(0);
+    dialog.hide();
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished) {
+            loop.quit();
+            return;
+        }
+        if (dialog.wasCanceled()) cancelled = true;
+        if (!dialog.isVisible() && clock.elapsed() >= ShowAfterMs && !cancelled) dialog.show();
+        const uint64_t whole = total;
+        if (whole > 0) dialog.setValue(static_cast<int>(done * 1000 / whole));
+    });
+    poll.start(20);
+    loop.exec();
+    worker.join();
+    return result;
+}
+
+} // namespace velmor

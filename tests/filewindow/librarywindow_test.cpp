@@ -1,0 +1,100 @@
+// A library too large to read at a glance, opened in the window: its games are read off the
+// window's thread with a progress dialog, Cancel there leaves the game in play as it was, and
+// a game far into the file opens from the select dialog.
+#include "tests/control/fixture.h"
+#include "tests/game/biglibraryfile.h"
+
+#include "control/longworkdialog.h"
+#include "dialogs/selectdlg.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+namespace velmor {
+namespace {
+
+class LibraryWindowTest : public ControlTest {
+protected:
+    static void SetUpTestSuite() {
+        path = (std::filesystem::temp_directory_path() /
+                ("velmor-librarywindow-" + std::to_string(getpid()) + ".pgn"))
+                   .string();
+        games = WriteBigLibrary(path, 120u << 20);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove(path); }
+
+    void SetUp() override {
+        ControlTest::SetUp();
+        SettingsRecord.OpenToEnd = true;
+        SettingsRecord.FastOpen = true;
+        TWindowLongWork::ShowAfterMs = 0;
+        Open();
+        form->ModalDialogRunner = [this](QDialog& dialog) {
+            auto* select = dynamic_cast<TSelectDlg*>(&dialog);
+            if (select == nullptr) return static_cast<int>(QDialog::Rejected);
+            listed = select->ListBox1->model()->rowCount();
+            select->Select(pick);
+            return static_cast<int>(QDialog::Accepted);
+        };
+    }
+    void TearDown() override {
+        TWindowLongWork::ShowAfterMs = 500;
+        ControlTest::TearDown();
+    }
+
+    static inline std::string path;
+    static inline size_t games = 0;
+    int pick = 0;
+    int listed = -1;
+};
+
+TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
+    // 1. A game in play, opened from a file of its own.
+    const std::string small = path + ".small.pgn";
+    std::ofstream(small) << "[Event \"Small\"]\n[White \"Before\"]\n\n1. e4 c5 *\n";
+    form->LoadGame(small);
+    std::filesystem::remove(small);
+    const std::string fen = form->PositionFEN();
+    ASSERT_EQ(form->Model().Info()[giWhite], "Before");
+    // 2. The library is opened; its progress dialog comes up and is cancelled.
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress == nullptr || !progress->isVisible() || cancelled) continue;
+            auto* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+            cancelled = true;
+        }
+    });
+    press.start(1);
+    form->LoadGame(path);
+    press.stop();
+    EXPECT_TRUE(cancelled);
+    // 3. No list, and the game as it was.
+    EXPECT_EQ(listed, -1);
+    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 2);
+    EXPECT_EQ(form->Model().Info()[giWhite], "Before");
+    EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
+}
+
+TEST_F(LibraryWindowTest, AGameFarIntoTheFileOpensFromTheList) {
+    pick = static_cast<int>(games - 3);
+    form->LoadGame(path);
+    EXPECT_EQ(listed, static_cast<int>(games));
+    EXPECT_EQ(form->Model().Info()[giWhite], "Player " + std::to_string(games - 3));
+    // Eighty moves and the agreed draw, which is told.
+    EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 81);
+    ASSERT_EQ(boxes.Shown.size(), 1u) << LastBox();
+    EXPECT_EQ(LastBox(), "Draw agreed.");
+}
+
+} // namespace
+} // namespace velmor
