@@ -5,6 +5,7 @@
 #include "control/chessform.h"
 #include "control/longworkdialog.h"
 #include "control/qtclipboard.h"
+#include "gamefiles/libraryreplace.h"
 
 #include "dialogs/infodlg.h"
 #include "dialogs/selectdlg.h"
@@ -13,7 +14,6 @@
 #include "gamefiles/pgn.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "platform/textcodec.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
@@ -67,20 +67,6 @@ QString FilterText(const TFileFilter& filter) {
         return QString::fromLatin1(filter.Description) + QStringLiteral(" (*.*)");
     return QString::fromLatin1(filter.Description) + QStringLiteral(" (*") + extension +
            QStringLiteral(" *") + extension.toLower() + QStringLiteral(")");
-}
-
-// The byte offset of every line of a file, split as the game text splits it (a line feed,
-// a carriage return or both end a line).
-std::vector<size_t> LineStarts(std::string_view bytes) {
-    std::vector<size_t> starts;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        starts.push_back(at);
-        while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
-        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') ++at;
-        ++at;
-    }
-    return starts;
 }
 
 } // namespace
@@ -309,38 +295,12 @@ bool TChessForm::FileAppendReplaceOrNew(GameText& text, const std::string& fileN
 }
 
 bool TChessForm::SaveInPlace(const std::string& fileName) {
-    // 1. The file as it is now, split into lines at the same ends the reader sees.
-    std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) return false;
-    const std::vector<size_t> starts = LineStarts(bytes);
-    // 2. The games start at the lines where the library found them.
-    GameText current;
-    current.SetText(DecodeText(bytes), fileName);
-    std::vector<size_t> events;
-    for (const PgnGameEntry& game : PgnGameIndex(current))
-        if (game.Line < starts.size()) events.push_back(starts[game.Line]);
-    // 3. The game's lines give way to the game as it stands; everything else stays.
+    // The game as it stands takes the place of the one opened; the rest of the file is
+    // streamed around it, so a library of any size is never held whole.
     GameText game;
     WriteGame(game, model, gwPGN, {});
     game.FlushLine();
-    std::string written = game.JoinedText();
-    // The game takes the line ends the file has.
-    if (bytes.find("\r\n") != std::string::npos) {
-        std::string crlf;
-        for (const char c : written) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        written = std::move(crlf);
-    }
-    std::string result;
-    if (libraryGameIndex < events.size()) {
-        const size_t first = events[libraryGameIndex];
-        const size_t end =
-            libraryGameIndex + 1 < events.size() ? events[libraryGameIndex + 1] : bytes.size();
-        result = bytes.substr(0, first) + written + bytes.substr(end);
-    } else {
-        // The file lost the game since it was opened: the game goes to the end.
-        result = bytes + (bytes.empty() || bytes.back() == '\n' ? "" : "\n") + written;
-    }
-    return WriteFileAtomically(fileName, result);
+    return ReplaceLibraryGame(fileName, libraryGameIndex, game.JoinedText());
 }
 
 std::string TChessForm::RunFileDialog(bool save) {

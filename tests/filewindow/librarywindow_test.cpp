@@ -6,6 +6,7 @@
 
 #include "control/longworkdialog.h"
 #include "dialogs/selectdlg.h"
+#include "game/gamelibrary.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -13,9 +14,16 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace velmor {
 namespace {
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class LibraryWindowTest : public ControlTest {
 protected:
@@ -94,6 +102,35 @@ TEST_F(LibraryWindowTest, AGameFarIntoTheFileOpensFromTheList) {
     EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 81);
     ASSERT_EQ(boxes.Shown.size(), 1u) << LastBox();
     EXPECT_EQ(LastBox(), "Draw agreed.");
+}
+
+TEST_F(LibraryWindowTest, ReplacingOneGameStreamsTheRestOfTheFile) {
+    // A library of its own, since this one changes.
+    const std::string library = path + ".replace.pgn";
+    const size_t count = WriteBigLibrary(library, 120u << 20);
+    const auto size = std::filesystem::file_size(library);
+    pick = static_cast<int>(count - 5);
+    form->LoadGame(library);
+    ASSERT_EQ(form->Model().Info()[giWhite], "Player " + std::to_string(count - 5));
+    // The game is changed and saved over its own place in the file.
+    form->Model().Info()[giSite] = "Changed";
+    boxes.QueueAnswer(mrRetry); // Replace
+    boxes.QueueAnswer(mrYes);   // just this game
+    const long before = PeakKilobytes();
+    form->Save1Click();
+    const long grown = PeakKilobytes() - before;
+    EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    // The file has all its games, the one saved changed in its place.
+    TGameLibrary after;
+    ASSERT_EQ(after.Open(library), loLoaded);
+    EXPECT_EQ(after.GameCount(), count);
+    GameText game;
+    ASSERT_TRUE(after.ReadGame(count - 5, game));
+    EXPECT_EQ(TagValue(game.Line(1)), "Changed");
+    EXPECT_EQ(TagValue(game.Line(4)), "Player " + std::to_string(count - 5));
+    ASSERT_TRUE(after.ReadGame(count - 6, game));
+    EXPECT_EQ(TagValue(game.Line(1)), "Here");
+    std::filesystem::remove(library);
 }
 
 } // namespace
