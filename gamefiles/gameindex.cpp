@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/textcodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmor {
@@ -53,7 +54,6 @@ int RowTagOf(std::string_view name) {
     }
 }
 
-constexpr size_t BlockBytes = 4u << 20;
 // Progress is told about this often.
 constexpr uint64_t ProgressBytes = 16u << 20;
 
@@ -338,42 +338,46 @@ void TGameIndex::BuildFromBytes(std::string_view bytes) {
     FeedLines(scanner, bytes.substr(skip), skip, true);
 }
 
-bool TGameIndex::Build(const TReadFile& file, const TProgress& progress) {
+bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes) {
     games.clear();
     pool = TStringPool();
     size = file.Size();
     TIndexScanner scanner(*this);
-    // 1. Blocks of the file; the unfinished line of one starts the next.
+    // 1. A byte-order mark is no part of the first line.
     std::string block;
+    if (!file.ReadAt(0, 3, block)) return false;
+    uint64_t offset = block == "\xEF\xBB\xBF" ? 3 : 0;
+    block.clear();
+    // 2. Blocks of the file; the unfinished line of one starts the next.
     std::string chunk;
-    uint64_t offset = 0;
     uint64_t told = 0;
-    bool first = true;
-    while (offset < size || !block.empty()) {
+    bool reserved = false;
+    for (;;) {
         const uint64_t blockOffset = offset - block.size();
         if (offset < size) {
-            if (!file.ReadAt(offset, BlockBytes, chunk)) return false;
+            if (!file.ReadAt(offset, std::max<size_t>(blockBytes, 1), chunk)) return false;
+            // A file cut short since it was opened ends where it ends now.
             if (chunk.empty()) size = offset;
             offset += chunk.size();
             block += chunk;
         }
         const bool last = offset >= size;
-        // 2. A byte-order mark is no part of the first line.
-        size_t skip = 0;
-        if (first && block.starts_with("\xEF\xBB\xBF")) skip = 3;
-        first = false;
-        const size_t done = skip + FeedLines(scanner, std::string_view(block).substr(skip),
-                                             blockOffset + skip, last);
-        block.erase(0, done);
+        block.erase(0, FeedLines(scanner, block, blockOffset, last));
         if (last) break;
+        // After the first block, room for as many games as the file seems to hold: growing
+        // the list by doubling would at times hold it twice.
+        if (!reserved && !games.empty()) {
+            reserved = true;
+            games.reserve(static_cast<size_t>(static_cast<double>(size) / offset *
+                                              static_cast<double>(games.size()) * 1.05));
+        }
         // 3. Progress, which may stop the pass.
         if (progress && offset - told >= ProgressBytes) {
             told = offset;
             if (!progress(offset, size)) return false;
         }
     }
-    if (progress) progress(size, size);
-    return true;
+    return !progress || progress(size, size);
 }
 
 } // namespace velmor

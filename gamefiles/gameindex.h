@@ -47,13 +47,18 @@ struct TIndexedGame {
     std::array<uint32_t, IndexTags> Tags{};
 };
 
+// The index reads its file in blocks of this size.
+constexpr size_t IndexBlockBytes = 4u << 20;
+
 // How far a long pass has come; false asks it to stop.
 using TProgress = std::function<bool(uint64_t done, uint64_t total)>;
 
 class TGameIndex {
 public:
-    // Indexes the open file; false when it could not be read or the progress stopped it.
-    bool Build(const TReadFile& file, const TProgress& progress = {});
+    // Indexes the open file, read in blocks of the size given; false when it could not be
+    // read or the progress stopped it.
+    bool Build(const TReadFile& file, const TProgress& progress = {},
+               size_t blockBytes = IndexBlockBytes);
     // Indexes text held in memory (the clipboard's, a test's).
     void BuildFromBytes(std::string_view bytes);
 

@@ -119,5 +119,43 @@ TEST(GameIndex, ShapesBetweenAndAcrossGames) {
     for (const auto& [name, text] : shapes) ExpectSameAsWholeText(folder.Write(name, text));
 }
 
+// The file comes in blocks of any size: lines, carriage returns before line feeds and the
+// byte-order mark may be cut anywhere, and the index is the same.
+TEST(GameIndex, BlocksOfAnySizeGiveTheSameIndex) {
+    for (const char* name : {"pgn/bom-crlf.pgn", "pgn/tagless.pgn", "annotated.pgn"}) {
+        SCOPED_TRACE(name);
+        TGameIndex whole;
+        whole.BuildFromBytes(Slurp(Fixture(name)));
+        ASSERT_GT(whole.Count(), 0u);
+        TReadFile file;
+        ASSERT_TRUE(file.Open(Fixture(name)));
+        for (const size_t block : {1u, 2u, 7u, 64u}) {
+            TGameIndex blocks;
+            ASSERT_TRUE(blocks.Build(file, {}, block));
+            ASSERT_EQ(blocks.Count(), whole.Count()) << block;
+            for (size_t game = 0; game < whole.Count(); ++game) {
+                EXPECT_EQ(blocks.Offset(game), whole.Offset(game)) << block;
+                EXPECT_EQ(blocks.Length(game), whole.Length(game)) << block;
+                EXPECT_EQ(blocks.Plies(game), whole.Plies(game)) << block;
+                EXPECT_EQ(blocks.Tag(game, itWhite), whole.Tag(game, itWhite)) << block;
+            }
+        }
+    }
+}
+
+// The progress hears of a long pass, and stopping it leaves no index behind.
+TEST(GameIndex, AStoppedPassGivesNoIndex) {
+    TReadFile file;
+    ASSERT_TRUE(file.Open(Fixture("annotated.pgn")));
+    TGameLibrary library;
+    struct TStopAtOnce : TLongWork {
+        bool Run(const std::function<bool(const TProgress&)>& work) const override {
+            return work([](uint64_t, uint64_t) { return false; });
+        }
+    };
+    EXPECT_EQ(library.Open(Fixture("annotated.pgn"), TStopAtOnce()), loCancelled);
+    EXPECT_FALSE(library.IsOpen());
+}
+
 } // namespace
 } // namespace velmor
