@@ -238,6 +238,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     const TGameWriter writer = WriterOfExtension(extension);
     GameText text;
     replaceInPlace = false;
+    appendInPlace = false;
     const bool go = writer == gwVelmor3 ? FileReplaceOrNew(text, fileName)
                                         : FileAppendReplaceOrNew(text, fileName);
     if (!go) return false;
@@ -248,6 +249,11 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     bool saved = false;
     if (replaceInPlace) {
         saved = SaveInPlace(fileName);
+    } else if (appendInPlace) {
+        WriteGame(text, model, writer, extras);
+        text.FlushLine();
+        saved = AppendLibraryGame(fileName, text.JoinedText());
+        text.CloseText();
     } else {
         WriteGame(text, model, writer, extras);
         saved = text.EndWrite();
@@ -275,12 +281,16 @@ bool TChessForm::FileAppendReplaceOrNew(GameText& text, const std::string& fileN
     if (!fileName.empty() && FileExists(fileName)) {
         switch (AskAppendReplace(1019, fileName)) {
         case arCancel: return false;
-        case arAppend:
+        case arAppend: {
             SetGameName(fileName);
-            // A file that cannot be read (message 1025) leaves an empty text: the file is
-            // then written with this game alone.
-            if (!text.OpenRead(fileName)) text.BeginWrite(fileName);
+            text.BeginWrite(fileName);
+            // The game is added after the file's bytes, streamed; a file that cannot be read
+            // (message 1025) is written with this game alone.
+            TReadFile existing;
+            appendInPlace = existing.Open(fileName);
+            if (!appendInPlace) ShowError(1025, fileName);
             return true;
+        }
         case arReplace:
             // The game opened from a library of this file may replace just itself.
             if (!libraryGameFile.empty() && fileName == libraryGameFile &&

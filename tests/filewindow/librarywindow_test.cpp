@@ -133,5 +133,30 @@ TEST_F(LibraryWindowTest, ReplacingOneGameStreamsTheRestOfTheFile) {
     std::filesystem::remove(library);
 }
 
+TEST_F(LibraryWindowTest, AppendingToALibraryStreamsTheFile) {
+    const std::string library = path + ".append.pgn";
+    const size_t count = WriteBigLibrary(library, 120u << 20);
+    const auto size = std::filesystem::file_size(library);
+    const std::string small = path + ".alone.pgn";
+    std::ofstream(small) << "[Event \"Alone\"]\n[White \"Appended\"]\n\n1. d4 d5 *\n";
+    form->LoadGame(small);
+    std::filesystem::remove(small);
+    // Saved under the library's name, appended.
+    boxes.QueueAnswer(mrAbort); // Append
+    const long before = PeakKilobytes();
+    ASSERT_TRUE(form->SaveGame(library));
+    const long grown = PeakKilobytes() - before;
+    EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    // The file as it was, byte for byte, and the game after it.
+    EXPECT_GT(std::filesystem::file_size(library), size);
+    TGameLibrary after;
+    ASSERT_EQ(after.Open(library), loLoaded);
+    ASSERT_EQ(after.GameCount(), count + 1);
+    EXPECT_EQ(after.Index()->Offset(count), size);
+    EXPECT_EQ(after.Table().Cell(count, lcWhite), "Appended");
+    EXPECT_EQ(after.Table().Cell(count - 1, lcWhite), "Player " + std::to_string(count - 1));
+    std::filesystem::remove(library);
+}
+
 } // namespace
 } // namespace velmor
