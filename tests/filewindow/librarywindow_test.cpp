@@ -9,6 +9,7 @@
 #include "game/gamelibrary.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -46,6 +47,7 @@ protected:
             if (select == nullptr) return static_cast<int>(QDialog::Rejected);
             listed = select->ListBox1->model()->rowCount();
             select->Select(pick);
+            select->KeepBox->setChecked(keep);
             return static_cast<int>(QDialog::Accepted);
         };
     }
@@ -56,8 +58,26 @@ protected:
 
     static inline std::string path;
     static inline size_t games = 0;
+    // Clicks Cancel on the first progress dialog that shows while the test runs.
+    void CancelTheProgress() {
+        QObject::connect(&press, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(widget);
+                if (progress == nullptr || !progress->isVisible() || cancelled) continue;
+                auto* cancel = progress->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                cancel->click();
+                cancelled = true;
+            }
+        });
+        press.start(1);
+    }
+
     int pick = 0;
+    bool keep = false;
     int listed = -1;
+    QTimer press;
+    bool cancelled = false;
 };
 
 TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
@@ -69,19 +89,7 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     const std::string fen = form->PositionFEN();
     ASSERT_EQ(form->Model().Info()[giWhite], "Before");
     // 2. The library is opened; its progress dialog comes up and is cancelled.
-    bool cancelled = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(widget);
-            if (progress == nullptr || !progress->isVisible() || cancelled) continue;
-            auto* cancel = progress->findChild<QPushButton*>();
-            ASSERT_NE(cancel, nullptr);
-            cancel->click();
-            cancelled = true;
-        }
-    });
-    press.start(1);
+    CancelTheProgress();
     form->LoadGame(path);
     press.stop();
     EXPECT_TRUE(cancelled);
@@ -91,6 +99,26 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 2);
     EXPECT_EQ(form->Model().Info()[giWhite], "Before");
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
+}
+
+TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
+    // A game of the library, which is kept: Find Position searches it for the position.
+    pick = 10;
+    keep = true;
+    form->LoadGame(path);
+    ASSERT_EQ(form->Model().Info()[giWhite], "Player 10");
+    const std::string fen = form->PositionFEN();
+    listed = -1;
+    boxes.Shown.clear();
+    CancelTheProgress();
+    form->FindPosition1Click();
+    press.stop();
+    EXPECT_TRUE(cancelled);
+    // No games found are listed, nothing is told, and the game stays.
+    EXPECT_EQ(listed, -1);
+    EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
+    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_EQ(form->Model().Info()[giWhite], "Player 10");
 }
 
 TEST_F(LibraryWindowTest, AGameFarIntoTheFileOpensFromTheList) {
