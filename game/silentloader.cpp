@@ -98,14 +98,15 @@ void TSilentLoader::Play(const TEngineMove& found) {
     RenumberHistory(pos);
     PlayRecordedGameMove(pos, found);
     TMoveInfo played = EngineToMoveInfo(found);
-    const GameStateResult state = EvaluateGameState(pos, 0);
+    SetAmbiguity(played, Record.LegalMoves);
+    // The legal moves of the new position tell the judgement whether there is one.
+    ListLegalMoves();
+    const GameStateResult state = EvaluateGameState(pos, 0, Record.LegalMoves[0].Piece != Empty);
     played.State = state.State;
     played.HalfMoves = state.HalfMoves;
     played.MateIn = state.MateIn;
-    SetAmbiguity(played, Record.LegalMoves);
     Record.AddEntry(played);
     if (played.State == gsCheckmate) Record.Winner = side;
-    ListLegalMoves();
     Record.CurrentInfo.State = state.State;
     Record.CurrentInfo.HalfMoves = state.HalfMoves;
     Record.CurrentInfo.MateIn = state.MateIn;
