@@ -20,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -54,14 +55,23 @@ bool ParseGameNumber(const std::string& text, size_t& number) {
     return number >= 1;
 }
 
-// One batch of games as text, with what the messages and the summary need.
-struct TConvertedBatch {
+// One game converted on a worker: its text and messages, or the word that the game model
+// must read it (it has a tree).
+struct TConvertedGame {
     std::string Text;
-    std::vector<std::vector<std::pair<int, std::string>>> Errors;
-    size_t Games = 0;
+    std::vector<std::pair<int, std::string>> Errors;
     long long Moves = 0;
+    bool Written = false;
+    bool ByModel = false;
+};
+
+struct TConvertedBatch {
+    std::vector<TConvertedGame> Games;
     bool Ready = false;
 };
+
+// Reads one game with the game model and writes it; false when it could not be started.
+using TModelConvert = std::function<bool(size_t game, GameText& out, long long& moves)>;
 
 // A game's messages as the window shows them: the first of each kind, the rest counted.
 void ShowGameErrors(const std::vector<std::pair<int, std::string>>& errors) {
@@ -80,27 +90,34 @@ void ShowGameErrors(const std::vector<std::pair<int, std::string>>& errors) {
 }
 
 void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, TConvertedBatch& batch) {
-    GameText out;
-    out.BeginWrite("");
     for (size_t index = first; index < last; ++index) {
+        TConvertedGame& converted = batch.Games.emplace_back();
         GameText game;
         TSilentLoader loader;
         const bool read =
             library.ReadGame(index, game) && LoadPGNAt(game, 0, 0, loader) && loader.Started();
-        batch.Errors.push_back(loader.Errors());
+        if (loader.NeedsTree()) {
+            converted.ByModel = true;
+            continue;
+        }
+        converted.Errors = loader.Errors();
         if (!read) continue;
+        GameText out;
+        out.BeginWrite("");
         SavePGN(out, loader.Saved());
-        ++batch.Games;
-        batch.Moves += loader.Record.EndPly - loader.Record.FirstPly;
+        out.FlushLine();
+        converted.Text = out.JoinedText();
+        converted.Written = true;
+        converted.Moves = loader.Record.EndPly - loader.Record.FirstPly;
     }
-    out.FlushLine();
-    batch.Text = out.JoinedText();
 }
 
 // Converts games [first, last) of a PGN library to PGN on every core; the batches are
-// written in order as soon as each is done, with at most a window of them held at once.
+// written in order as soon as each is done, with at most a window of them held at once. A
+// game with a tree is read by the game model, on the writing thread.
 bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
-                       const std::string& outName, size_t& games, long long& moves) {
+                       const std::string& outName, const TModelConvert& viaModel, size_t& games,
+                       long long& moves) {
     constexpr size_t BatchGames = 128;
     const size_t batches = (last - first + BatchGames - 1) / BatchGames;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -140,10 +157,23 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
                 batch = std::move(slots[written % window]);
                 slots[written % window] = TConvertedBatch{};
             }
-            for (const auto& errors : batch.Errors) ShowGameErrors(errors);
-            ok = writer.Write(batch.Text) && ok;
-            games += batch.Games;
-            moves += batch.Moves;
+            const size_t from = first + written * BatchGames;
+            for (size_t i = 0; i < batch.Games.size(); ++i) {
+                TConvertedGame& game = batch.Games[i];
+                if (game.ByModel) {
+                    GameText out;
+                    out.BeginWrite("");
+                    game.Written = viaModel(from + i, out, game.Moves);
+                    out.FlushLine();
+                    game.Text = out.JoinedText();
+                } else {
+                    ShowGameErrors(game.Errors);
+                }
+                if (!game.Written) continue;
+                ok = writer.Write(game.Text) && ok;
+                ++games;
+                moves += game.Moves;
+            }
             {
                 std::lock_guard lock(mutex);
                 ++written;
@@ -194,34 +224,42 @@ int ConvertCommand(const std::vector<std::string>& args) {
     if (all && count > 1 && writer == gwVelmor3)
         return CliBadInput("a Velmor file holds one game; convert --all to PGN, FEN or EPD");
 
-    // 3. A library to PGN: every core, the games read silently.
-    const size_t first = all ? 0 : gameNumber - 1;
-    const size_t last = all ? count : gameNumber;
-    size_t games = 0;
-    long long moves = 0;
-    if (writer == gwPGN && library.Index()) {
-        if (!ConvertInParallel(library, first, last, files[1], games, moves))
-            return CliBadInput("the file " + files[1] + " could not be written");
-        std::printf("games %zu moves %lld\n", games, moves);
-        return games > 0 ? 0 : 2;
-    }
-    // 4. Otherwise each game goes through the model at its end position and onto the output.
+    // 3. Games that go through the model do so at their end position.
     SettingsRecord.OpenToEnd = true;
     SettingsRecord.FastOpen = true;
     TGameModel model;
     TErrorListener listener;
     model.SetListener(&listener);
     model.Start();
+    TConvertHost host;
+    const TModelConvert viaModel = [&](size_t index, GameText& text, long long& plies) {
+        host = TConvertHost{};
+        TModelLoader loader(model, &host);
+        if (!library.Load(index, loader) || !loader.Started()) return false;
+        loader.FinishLoad();
+        WriteGame(text, model, writer, host.Extras);
+        plies = model.Record().EndPly - model.Record().FirstPly;
+        return true;
+    };
+    // 4. A library to PGN: every core, the games read silently where they can be.
+    const size_t first = all ? 0 : gameNumber - 1;
+    const size_t last = all ? count : gameNumber;
+    size_t games = 0;
+    long long moves = 0;
+    if (writer == gwPGN && library.Index()) {
+        if (!ConvertInParallel(library, first, last, files[1], viaModel, games, moves))
+            return CliBadInput("the file " + files[1] + " could not be written");
+        std::printf("games %zu moves %lld\n", games, moves);
+        return games > 0 ? 0 : 2;
+    }
+    // 5. Otherwise each game goes through the model onto the output.
     GameText out;
     out.BeginWrite(files[1]);
     for (size_t index = first; index < last; ++index) {
-        TConvertHost host;
-        TModelLoader loader(model, &host);
-        if (!library.Load(index, loader) || !loader.Started()) continue;
-        loader.FinishLoad();
-        WriteGame(out, model, writer, host.Extras);
+        long long plies = 0;
+        if (!viaModel(index, out, plies)) continue;
         ++games;
-        moves += model.Record().EndPly - model.Record().FirstPly;
+        moves += plies;
     }
     if (!out.EndWrite()) return CliBadInput("the file " + files[1] + " could not be written");
     std::printf("games %zu moves %lld\n", games, moves);

@@ -29,7 +29,8 @@ public:
     virtual void ModeChanged() {}
     // An empty game stands at its start position (turn, pieces and moves list afresh).
     virtual void PositionReset() {}
-    // The record gained or lost entries (the moves list's rows, the board-settings item).
+    // The record gained or lost entries, or its tree changed: another line is shown, or a
+    // variation was promoted or deleted (the moves list's rows, the board-settings item).
     virtual void RecordChanged() {}
     // CurrentPly moved: the moves list's focus and the comment shown follow.
     virtual void CurrentPlyChanged() {}

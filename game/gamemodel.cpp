@@ -148,6 +148,7 @@ void TGameModel::Restart(int firstPly) {
     clocks->ResetPlayers();
     record.Clear(firstPly);
     editedComment.reset();
+    newLineNext = false;
     openingStale = false;
     ClearGameInfo(gameInfo);
     gameOver = false;

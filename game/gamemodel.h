@@ -181,7 +181,8 @@ public:
     TSearchPosition SearchPosition() const;
     // --- The one recording path ------------------------------------------------------------
     // Records and shows one ply after CurrentPly: the edited comment is stored, a move that
-    // differs from the recorded one cuts the redo tail, and the new position is judged.
+    // differs from the recorded one starts a variation (the recorded line is kept as its
+    // alternative), and the new position is judged.
     void ExecuteMove(TMoveInfo move);
     // A move the engine has not made yet (a redo, a line of the openings list, the reply
     // expected from the last search): the engine plays it, then the game takes it through
@@ -208,6 +209,28 @@ public:
     bool RedoMove();
     // A game just read from a file is as saved.
     void MarkSaved() { gameModified = false; }
+
+    // --- The tree (history.cpp) -------------------------------------------------------------
+    // Shows the position after a node (an Id of the record's tree; 0 is the start of the
+    // game), taking back and replaying along the line being shown; a node in a variation
+    // shows that variation. False when there is no such node or a move would not go.
+    bool JumpToNode(uint32_t id);
+    // The variation the last ply made belongs to becomes the line it branches from, which
+    // becomes its first variation; the position stays. False on the main line.
+    bool PromoteVariation();
+    // The variation the last ply made belongs to is removed; the position is the one before
+    // its first move, on the line it branched from. False on the main line.
+    bool DeleteVariation();
+    // The tree for display, in the order it is written.
+    std::vector<TTreeItem> TreeItems() const { return record.TreeItems(); }
+    // The next move entered starts a variation of its own even when it is the move recorded
+    // next (a file's variations are read as they were written).
+    void SetNewLineNext(bool value) { newLineNext = value; }
+    // A glyph, a further comment after the move (the first becomes its comment) and a
+    // comment before it, for the ply made last; before the first move they are the game's.
+    void AddNag(int nag);
+    void AddMoreComment(const std::string& text);
+    void AddLeadComment(const std::string& text);
 
     // The comment of the ply made last (before the first ply: the game comment).
     void SetCurrentComment(const std::string& text);
@@ -283,6 +306,7 @@ private:
     bool gameOver = false;
     TClockState clockState = csMoved;
     bool startIsStandard = true;
+    bool newLineNext = false;
     bool gameModified = false;
     int64_t lastReportMs = 0;
     uint8_t lastState = gsNormal;

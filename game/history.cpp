@@ -1,5 +1,5 @@
-// The arithmetic of walking the record, and the model's own take-back and replay of one
-// recorded ply.
+// The arithmetic of walking the record, the model's own take-back and replay of one
+// recorded ply, and its walks through the tree.
 #include "game/history.h"
 
 #include <algorithm>
@@ -99,6 +99,43 @@ bool TGameModel::RedoMove() {
     RefreshBoardCache();
     Tell().CheckBoard();
     return false;
+}
+
+bool TGameModel::JumpToNode(uint32_t id) {
+    // 1. Where the node stands, and where the line shown must change to show it.
+    int ply = record.FirstPly - 1;
+    int branchPly = record.EndPly;
+    if (id != 0 && !record.NodePlace(id, ply, branchPly)) return false;
+    // 2. Back to before the change, then the node's line is the one shown.
+    while (record.CurrentPly >= std::min(branchPly, ply + 1))
+        if (!UndoMove()) return false;
+    if (branchPly < record.EndPly) {
+        record.ShowNode(id);
+        Tell().RecordChanged();
+    }
+    // 3. Forward along it to the node.
+    while (record.CurrentPly < ply)
+        if (!RedoMove()) return false;
+    return true;
+}
+
+bool TGameModel::PromoteVariation() {
+    if (!record.PromoteLine(record.VariationStart(record.CurrentPly))) return false;
+    gameModified = true;
+    Tell().RecordChanged();
+    return true;
+}
+
+bool TGameModel::DeleteVariation() {
+    const int start = record.VariationStart(record.CurrentPly);
+    if (start < 0) return false;
+    while (record.CurrentPly >= start)
+        if (!UndoMove()) return false;
+    record.DeleteLine(start);
+    gameModified = true;
+    Tell().RecordChanged();
+    Tell().CurrentPlyChanged();
+    return true;
 }
 
 } // namespace velmor

@@ -109,26 +109,67 @@ void TModelLoader::Tag(std::string_view name, std::string_view value) {
 }
 
 void TModelLoader::StoreComment() {
-    if (commentBox.empty()) return;
+    if (comments.empty()) return;
     // Both the model and the window's comment box take it: the box is what the recording
     // path stores when the next move is made.
-    model.SetCurrentComment(commentBox);
-    host.ShowComment(commentBox);
-    commentBox.clear();
+    for (const std::string& comment : comments) model.AddMoreComment(comment);
+    comments.clear();
+    commentClosed = false;
+    host.ShowComment(model.CurrentComment());
 }
 
 void TModelLoader::ReplayPause() {
-    if (model.GameMode() == gmReplay) host.Pause(SettingsRecord.MoveDelay * 500);
+    // A replay shows the game as it was played; its variations go by without pauses.
+    if (model.GameMode() == gmReplay && branches.empty())
+        host.Pause(SettingsRecord.MoveDelay * 500);
 }
 
 bool TModelLoader::EnterMove(std::string_view typed) {
     const std::string_view text = TrimBlanks(typed);
     if (text.empty()) return true;
     if (!started || host.Closing()) return false;
+    // The first move of a variation is one of its own, with the comments before it.
+    std::vector<std::string> lead;
+    if (leadNext) {
+        lead.swap(comments);
+        commentClosed = false;
+        model.SetNewLineNext(true);
+        leadNext = false;
+    }
     StoreComment();
-    if (model.EnterMoveText(std::string(text)) != TEntryResult::erEntered) return false;
+    const bool entered = model.EnterMoveText(std::string(text)) == TEntryResult::erEntered;
+    model.SetNewLineNext(false);
+    if (!entered) return false;
+    for (const std::string& comment : lead) model.AddLeadComment(comment);
     ReplayPause();
     return !host.Closing();
+}
+
+bool TModelLoader::StartVariation() {
+    const GameRecord& record = model.Record();
+    const TGameEntry* replaced = record.EntryOfPly(record.CurrentPly);
+    // A variation needs a move to stand for: one that opens before the first move of the
+    // variation around it has none.
+    if (!started || host.Closing() || replaced == nullptr || leadNext) return false;
+    StoreComment();
+    const uint32_t id = replaced->Id;
+    if (!model.UndoMove()) return false;
+    branches.push_back(id);
+    leadNext = true;
+    return true;
+}
+
+void TModelLoader::EndVariation() {
+    if (branches.empty()) return;
+    // An empty variation's comments go with the move it stood beside.
+    if (!leadNext) StoreComment();
+    leadNext = false;
+    model.JumpToNode(branches.back());
+    branches.pop_back();
+}
+
+void TModelLoader::Nag(int nag) {
+    if (started) model.AddNag(nag);
 }
 
 bool TModelLoader::EnterPattern(const MovePattern& pattern) {
@@ -142,8 +183,11 @@ bool TModelLoader::EnterPattern(const MovePattern& pattern) {
 void TModelLoader::AddComment(std::string_view text) {
     text = TrimBlanks(text);
     if (text.empty()) return;
-    if (!commentBox.empty()) commentBox += ' ';
-    commentBox += text;
+    if (comments.empty() || commentClosed)
+        comments.emplace_back(text);
+    else
+        comments.back().append(" ").append(text);
+    commentClosed = false;
 }
 
 bool TModelLoader::IsNextMoveNumber(std::string_view word) const {
@@ -192,9 +236,10 @@ void TModelLoader::EndGame() {
         skippedAfterShown = 0;
     }
     // The last comment read belongs to the last move; the box keeps showing it.
-    if (!started || commentBox.empty()) return;
-    model.SetCurrentComment(commentBox);
-    host.ShowComment(commentBox);
+    commentBox.clear();
+    if (!started || comments.empty()) return;
+    StoreComment();
+    commentBox = model.CurrentComment();
 }
 
 void TModelLoader::FinishLoad() {

@@ -50,7 +50,12 @@ public:
     bool EnterMove(std::string_view text) override;
     bool EnterPattern(const MovePattern& pattern) override;
     void AddComment(std::string_view text) override;
-    bool HasComment() const override { return !commentBox.empty(); }
+    bool HasComment() const override { return !comments.empty(); }
+    void EndComment() override { commentClosed = true; }
+    bool KeepsTree() const override { return true; }
+    bool StartVariation() override;
+    void EndVariation() override;
+    void Nag(int nag) override;
     bool IsNextMoveNumber(std::string_view word) const override;
     bool GameOver() const override;
     void Clocks(double whiteTime, double blackTime) override;
@@ -85,7 +90,15 @@ private:
     // The tags read before the game starts; the new game takes them.
     TGameInfo pendingInfo;
     std::vector<std::pair<std::string, std::string>> pendingSettings;
+    // The comments read since the last move, each whole once closed; the box shows the
+    // comment of the ply they went to.
+    std::vector<std::string> comments;
+    bool commentClosed = false;
     std::string commentBox;
+    // The moves the open variations replace, and whether the comments read belong before
+    // the first move of a variation.
+    std::vector<uint32_t> branches;
+    bool leadNext = false;
     bool started = false;
     bool refused = false;
     bool settingsRead = false;

@@ -54,6 +54,39 @@ void TGameModel::SetCurrentComment(const std::string& text) {
     record.GameEntries[index].Comment = text;
 }
 
+void TGameModel::AddNag(int nag) {
+    if (nag <= 0) return;
+    if (TGameEntry* entry = record.EntryOfPly(record.CurrentPly))
+        entry->Nags.push_back(nag);
+    else if (record.CurrentPly < record.FirstPly)
+        record.GameNags.push_back(nag);
+}
+
+void TGameModel::AddMoreComment(const std::string& text) {
+    if (text.empty()) return;
+    if (record.CurrentPly < record.FirstPly) {
+        if (record.GameComment.empty())
+            record.GameComment = text;
+        else
+            record.MoreGameComments.push_back(text);
+        return;
+    }
+    TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
+    if (!entry) return;
+    if (entry->Comment.empty())
+        entry->Comment = text;
+    else
+        entry->MoreComments.push_back(text);
+}
+
+void TGameModel::AddLeadComment(const std::string& text) {
+    if (text.empty()) return;
+    if (TGameEntry* entry = record.EntryOfPly(record.CurrentPly))
+        entry->LeadComments.push_back(text);
+    else
+        AddMoreComment(text);
+}
+
 const std::string& TGameModel::CurrentComment() const {
     static const std::string none;
     if (record.CurrentPly < record.FirstPly) return record.GameComment;
@@ -69,7 +102,10 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();
     // 3. and 4. The new ply, recorded unless it is the move already recorded there (a redo).
-    const bool added = record.AddEntry(move);
+    const TAddResult result = record.AddEntry(move, newLineNext);
+    newLineNext = false;
+    const bool added = result == TAddResult::arNew;
+    if (result == TAddResult::arEnteredLine) Tell().RecordChanged();
     if (enginesOwnMove) {
         TGameEntry& entry =
             record.GameEntries[static_cast<size_t>(record.CurrentPly - record.FirstPly)];

@@ -134,8 +134,16 @@ void TSilentLoader::ListLegalMoves() {
 void TSilentLoader::AddComment(std::string_view text) {
     text = TrimBlanks(text);
     if (text.empty()) return;
+    // A comment after one read whole stands beside it in the tree.
+    if (!commentBox.empty() && commentClosed) needsTree = true;
+    commentClosed = false;
     if (!commentBox.empty()) commentBox += ' ';
     commentBox += text;
+}
+
+bool TSilentLoader::StartVariation() {
+    needsTree = true;
+    return false;
 }
 
 void TSilentLoader::StoreComment() {

@@ -1,7 +1,9 @@
 // A loader for games read to be written again (velmor-cli convert): the moves are played on
 // a position of its own, with the rules alone, as a silent load plays them (no judgement of
 // the game between moves, no opponent's move list, no window), so that many games can be
-// read at once, one a thread. What it keeps is what the writers take.
+// read at once, one a thread. What it keeps is what the writers take of a game's main line
+// with one comment a move; a game with more (variations, glyphs, comments side by side) it
+// only recognises, for the game model to read.
 #pragma once
 
 #include "engine/position.h"
@@ -21,6 +23,11 @@ public:
     bool EnterPattern(const MovePattern& pattern) override;
     void AddComment(std::string_view text) override;
     bool HasComment() const override { return !commentBox.empty(); }
+    void EndComment() override { commentClosed = true; }
+    // Told of variations and glyphs so that a game with them is known; they are passed over.
+    bool KeepsTree() const override { return true; }
+    bool StartVariation() override;
+    void Nag(int) override { needsTree = true; }
     bool IsNextMoveNumber(std::string_view word) const override;
     bool GameOver() const override;
     void Clocks(double, double) override {}
@@ -31,6 +38,8 @@ public:
     void EndGame() override;
 
     bool Started() const { return started; }
+    // Whether the game holds more than a main line with one comment a move.
+    bool NeedsTree() const { return needsTree; }
     // The game as the writers take it.
     GameToSave Saved() const { return {Record, Info, Start, StartIsStandard}; }
     // Every numbered message of the game, in the order met, for the caller to show.
@@ -51,6 +60,8 @@ private:
     std::string commentBox;
     std::vector<std::pair<int, std::string>> errors;
     bool started = false;
+    bool commentClosed = false;
+    bool needsTree = false;
 };
 
 } // namespace velmor

@@ -31,6 +31,18 @@ public:
     // move is entered or the load ends (before any move: the game comment).
     virtual void AddComment(std::string_view text) = 0;
     virtual bool HasComment() const = 0;
+    // A comment read whole: the next text starts a comment of its own. A loader that keeps
+    // one comment per move joins them.
+    virtual void EndComment() {}
+    // Whether the loader keeps the tree: variations and glyphs. Readers pass variations over
+    // for one that does not.
+    virtual bool KeepsTree() const { return false; }
+    // A variation opens, an alternative to the move made last (false: it cannot be, and is
+    // passed over), and closes again, back after that move.
+    virtual bool StartVariation() { return false; }
+    virtual void EndVariation() {}
+    // A numeric annotation glyph for the move made last.
+    virtual void Nag(int /*nag*/) {}
     // The next move's number, as the reader may meet it ("12", "12." or "12...").
     virtual bool IsNextMoveNumber(std::string_view word) const = 0;
     virtual bool GameOver() const = 0;

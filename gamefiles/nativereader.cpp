@@ -2,6 +2,7 @@
 // the settings, then a moves pass that enters the moves with their comments.
 #include "gamefiles/boardlines.h"
 #include "gamefiles/native.h"
+#include "gamefiles/pgn.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
 
@@ -150,8 +151,26 @@ std::string ColumnsApart(std::string_view line) {
            std::string(line.substr(WhiteColumnEnd));
 }
 
-// The moves pass; false when a move could not be entered.
-void MovesPass(const GameText& text, TGameLoader& loader) {
+// The lines of the tree section, without their keys.
+GameText TreeText(const GameText& text) {
+    GameText tree;
+    tree.BeginWrite("");
+    bool inTree = false;
+    for (size_t i = 1; i < text.LineCount(); ++i) {
+        const std::string_view line = TrimBlanks(text.Line(i));
+        if (!line.empty() && line.front() == '[') {
+            inTree = EqualsNoCase(line, "[Tree]");
+            continue;
+        }
+        const KeyLine key = SplitKeyLine(line);
+        if (inTree && EqualsNoCase(key.Word, "Pgn:")) tree.WriteLine(key.Value);
+    }
+    return tree;
+}
+
+// The moves pass; false when a move could not be entered. With the tree to read, the moves
+// section (its main line again) is passed over.
+void MovesPass(const GameText& text, TGameLoader& loader, bool treeRead) {
     bool inMoves = false;
     for (size_t i = 1; i < text.LineCount(); ++i) {
         const std::string_view line = TrimBlanks(text.Line(i));
@@ -161,7 +180,7 @@ void MovesPass(const GameText& text, TGameLoader& loader) {
             continue;
         }
         if (upper == "[MOVES]") {
-            inMoves = true;
+            inMoves = !treeRead;
             continue;
         }
         if (!line.empty() && line.front() == '[') {
@@ -200,8 +219,11 @@ bool LoadVelmor3(const GameText& text, TGameLoader& loader) {
         loader.EndGame();
         return false;
     }
-    // 4. and 5. The moves pass.
-    MovesPass(text, loader);
+    // 4. and 5. The moves pass, or the tree for a loader that keeps one.
+    const GameText tree = loader.KeepsTree() ? TreeText(text) : GameText{};
+    const bool treeRead = tree.LineCount() > 0;
+    MovesPass(text, loader, treeRead);
+    if (treeRead) LoadPGNMoveText(tree, header.BoardMarked ? header.Position.FirstPly : 0, loader);
     loader.EndGame();
     return header.Result;
 }

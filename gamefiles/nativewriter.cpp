@@ -1,6 +1,7 @@
 // Writing the native game format, section by section in the order readers expect.
 #include "gamefiles/boardlines.h"
 #include "gamefiles/native.h"
+#include "gamefiles/pgn.h"
 #include "notation/movelist.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
@@ -78,6 +79,29 @@ void WriteMoves(GameText& text, const GameRecord& record, NotationMode notation)
     if (!line.empty()) text.WriteLine(RightTrimmed(line));
 }
 
+bool LineHasTree(const TGameLine& line) {
+    for (const TGameEntry& entry : line)
+        if (!entry.Variations.empty() || !entry.Nags.empty() || !entry.MoreComments.empty() ||
+            !entry.LeadComments.empty())
+            return true;
+    return false;
+}
+
+// The whole tree as PGN move text, one "Pgn:" key per line: a section older readers pass
+// over quietly, while the moves section still holds the main line for them.
+void WriteTree(GameText& text, const GameToSave& game) {
+    const GameRecord& record = game.Record;
+    if (!LineHasTree(record.GameEntries) && record.MoreGameComments.empty() &&
+        record.GameNags.empty())
+        return;
+    GameText tree;
+    tree.BeginWrite("");
+    SavePGNMoveText(tree, game);
+    text.WriteLine("[Tree]");
+    for (size_t i = 0; i < tree.LineCount(); ++i)
+        text.WriteLine("Pgn: " + std::string(tree.Line(i)));
+}
+
 } // namespace
 
 void SaveVelmor3(GameText& text, const GameToSave& game, const TSettingsRecord& settings) {
@@ -103,9 +127,11 @@ void SaveVelmor3(GameText& text, const GameToSave& game, const TSettingsRecord& 
     }
     // 7. The moves and comments.
     if (game.Record.EntryCount() > 0 || !TrimBlanks(game.Record.GameComment).empty())
-        WriteMoves(text, game.Record,
+        WriteMoves(text, game.Record.MainLineAtEnd(),
                    static_cast<NotationMode>(std::clamp(settings.Notation, 0, 2)));
-    // 8. The end.
+    // 8. The tree, when the game has more than its main line and comments.
+    WriteTree(text, game);
+    // 9. The end.
     text.WriteLine("[EndGame]");
 }
 

@@ -13,6 +13,12 @@ namespace velmor {
 
 // Adds the game after the lines the text already holds (an append keeps them).
 void SavePGN(GameText& text, const GameToSave& game);
+// The move text alone (comments, moves, variations, glyphs and the result), as SavePGN
+// writes it; the native format keeps the tree this way.
+void SavePGNMoveText(GameText& text, const GameToSave& game);
+// Reads move text alone, from the first line, into a game the loader has started at
+// firstPly.
+void LoadPGNMoveText(const GameText& text, int firstPly, TGameLoader& loader);
 
 // A game of a PGN text: where its first token stands, its item of the select list, its tags
 // as they stand and the move words of its main line (variations are not counted).

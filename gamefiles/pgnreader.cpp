@@ -1,6 +1,6 @@
 // Reading PGN: the select list from the tags alone, the tag pass of the chosen game and the
-// move-text pass, which skips variations, glyphs, escape lines and bracketed text and keeps
-// the comments.
+// move-text pass, which keeps the comments, and the variations and glyphs for a loader that
+// keeps the tree, and skips escape lines and bracketed text.
 #include "gamefiles/pgn.h"
 
 #include "gamefiles/pgnscan.h"
@@ -71,6 +71,11 @@ std::string ItemBuilder::Text() const {
     return named.empty() ? "?" : named;
 }
 
+// Evaluation and move signs that stand as words of their own ("!?", "+/-", "=").
+bool IsAnnotationSign(std::string_view word) {
+    return word.find_first_not_of("!?+-=/~.") == std::string_view::npos;
+}
+
 // Whether the result names the side to move as the loser, as a resignation does.
 bool ResultFitsSideToMove(std::string_view result, bool blackToMove) {
     return result == "1/2-1/2" || (result == "1-0" && blackToMove) ||
@@ -80,7 +85,8 @@ bool ResultFitsSideToMove(std::string_view result, bool blackToMove) {
 // The two passes over the tokens of one game.
 class GameReader {
 public:
-    explicit GameReader(TGameLoader& loader) : Loader(loader) {}
+    explicit GameReader(TGameLoader& loader, int firstPly = 0)
+        : Loader(loader), FirstPly(firstPly) {}
     // 1. The tag pass; false when the game could not be started.
     bool ReadTags(const std::vector<PgnToken>& tokens);
     // 2. The move-text pass; it ends at the game's end token or when a move is refused.
@@ -92,8 +98,10 @@ private:
 
     TGameLoader& Loader;
     int FirstPly = 0;
-    // The plies entered, so that the reader knows who is to move.
+    // The plies entered on the line being read, so that the reader knows who is to move,
+    // and the count of each line the open variations branch from.
     int Entered = 0;
+    std::vector<int> outerEntered;
 };
 
 bool GameReader::ReadTags(const std::vector<PgnToken>& tokens) {
@@ -124,26 +132,63 @@ bool GameReader::ReadTags(const std::vector<PgnToken>& tokens) {
 
 void GameReader::ReadMoves(const std::vector<PgnToken>& tokens) {
     bool ended = false;
+    // The variation being passed over (one the loader could not open, or whose move was
+    // refused) and how deep its brackets go; a refused one still closes in the loader.
+    int passing = 0;
+    bool closePassed = false;
+    auto closeVariation = [this] {
+        Loader.EndVariation();
+        Entered = outerEntered.back();
+        outerEntered.pop_back();
+    };
     for (const PgnToken& token : tokens) {
+        if (passing > 0) {
+            if (token.Kind == ptVariationStart) ++passing;
+            if (token.Kind == ptVariationEnd && --passing == 0 && closePassed) {
+                closePassed = false;
+                closeVariation();
+            }
+            continue;
+        }
         switch (token.Kind) {
         case ptTag: break;
         // Comments after the end still belong to the game, to its last move.
-        case ptComment: Loader.AddComment(token.Text); break;
+        case ptComment:
+            Loader.AddComment(token.Text);
+            Loader.EndComment();
+            break;
         case ptWord:
-            if (!ended && !ReadWord(token.Text)) ended = true;
+            if (ended || ReadWord(token.Text)) break;
+            if (outerEntered.empty()) {
+                ended = true;
+            } else {
+                passing = 1;
+                closePassed = true;
+            }
             break;
         case ptResult:
+            // Some programs end their variations with a result, which says nothing.
+            if (!outerEntered.empty()) break;
             if (!ended) ReadResult(token.Text);
             ended = true;
             break;
+        case ptVariationStart:
+            if (ended || !Loader.StartVariation()) {
+                passing = 1;
+                break;
+            }
+            outerEntered.push_back(Entered);
+            --Entered;
+            break;
+        case ptVariationEnd:
+            if (!outerEntered.empty()) closeVariation();
+            break;
+        case ptNag:
+            if (!ended) Loader.Nag(ParseLeadingNumber<int>(token.Text).value_or(0));
+            break;
         }
     }
-    Loader.EndGame();
-}
-
-// Evaluation and move signs that stand as words of their own ("!?", "+/-", "=").
-bool IsAnnotationSign(std::string_view word) {
-    return word.find_first_not_of("!?+-=/~.") == std::string_view::npos;
+    while (!outerEntered.empty()) closeVariation();
 }
 
 bool GameReader::ReadWord(std::string_view word) {
@@ -152,12 +197,21 @@ bool GameReader::ReadWord(std::string_view word) {
     if (IsMoveNumberWord(word)) return true;
     if (!IsMoveToken(word)) {
         // Neither move nor sign: the file holds something else here, and the user is told.
-        if (!IsAnnotationSign(word)) Loader.Error(1076, std::string(word));
+        if (!IsAnnotationSign(word))
+            Loader.Error(1076, std::string(word));
+        else if (!Loader.GameOver() && NagOfSign(word) != 0)
+            Loader.Nag(NagOfSign(word));
         return true;
     }
     if (Loader.GameOver()) return true;
+    // A move's "!" and "?" are glyphs of their own.
+    const size_t signs = word.find_last_not_of("!?") + 1;
+    const std::string_view suffix = word.substr(signs);
+    if (!suffix.empty() && signs > 0 && IsMoveToken(word.substr(0, signs)))
+        word = word.substr(0, signs);
     if (!Loader.EnterMove(word)) return false;
     ++Entered;
+    if (word.size() == signs && NagOfSign(suffix) != 0) Loader.Nag(NagOfSign(suffix));
     return true;
 }
 
@@ -175,11 +229,15 @@ void GameReader::ReadResult(std::string_view result) {
 // The tokens of the game starting at the line and column, up to the next game.
 std::vector<PgnToken> GameTokens(const GameText& text, size_t line, size_t column) {
     std::vector<PgnToken> tokens;
-    PgnScanner scanner(text, line, column);
+    PgnScanner scanner(text, line, column, true);
     PgnGameSplitter splitter;
     PgnToken token;
+    // The games split where the index splits them, which never looks into a variation.
+    int depth = 0;
     while (scanner.Next(token)) {
-        if (splitter.StartsGame(token) && !tokens.empty()) break;
+        if (token.Kind == ptVariationStart) ++depth;
+        if (depth == 0 && splitter.StartsGame(token) && !tokens.empty()) break;
+        if (token.Kind == ptVariationEnd && depth > 0) --depth;
         if (tokens.empty() && token.Kind == ptComment) continue;
         tokens.push_back(std::move(token));
     }
@@ -240,8 +298,18 @@ bool LoadPGNAt(const GameText& text, size_t line, size_t column, TGameLoader& lo
     const std::vector<PgnToken> tokens = GameTokens(text, line, column);
     if (tokens.empty()) return false;
     GameReader reader(loader);
-    if (reader.ReadTags(tokens)) reader.ReadMoves(tokens);
+    if (reader.ReadTags(tokens)) {
+        reader.ReadMoves(tokens);
+        loader.EndGame();
+    }
     return true;
+}
+
+void LoadPGNMoveText(const GameText& text, int firstPly, TGameLoader& loader) {
+    std::vector<PgnToken> tokens;
+    PgnScanner scanner(text, 0, 0, true);
+    for (PgnToken token; scanner.Next(token);) tokens.push_back(std::move(token));
+    GameReader(loader, firstPly).ReadMoves(tokens);
 }
 
 } // namespace velmor

@@ -77,8 +77,9 @@ bool IsPgnSymbol(std::string_view name) {
     return true;
 }
 
-PgnScanner::PgnScanner(const GameText& gameText, size_t firstLine, size_t firstColumn)
-    : text(gameText), line(firstLine), column(firstColumn) {}
+PgnScanner::PgnScanner(const GameText& gameText, size_t firstLine, size_t firstColumn,
+                       bool keepingTree)
+    : text(gameText), line(firstLine), column(firstColumn), keepTree(keepingTree) {}
 
 std::string_view PgnScanner::Rest() const {
     const std::string_view all = text.Line(line);
@@ -128,15 +129,32 @@ bool PgnScanner::Next(PgnToken& token) {
             token.Text = std::string(TrimBlanks(rest.substr(1)));
             NextLine();
             return true;
-        case '(': SkipVariation(); continue;
+        case '(':
+            if (keepTree) {
+                token.Kind = ptVariationStart;
+                ++column;
+                return true;
+            }
+            SkipVariation();
+            continue;
+        case ')':
+            if (!keepTree) break;
+            token.Kind = ptVariationEnd;
+            ++column;
+            return true;
         case '$': {
             size_t end = 1;
             while (end < rest.size() && IsDigit(rest[end])) ++end;
             column += end;
-            continue;
+            if (!keepTree || end == 1) continue;
+            token.Kind = ptNag;
+            token.Text = std::string(rest.substr(1, end - 1));
+            return true;
         }
-        default: ReadWord(token); return true;
+        default: break;
         }
+        ReadWord(token);
+        return true;
     }
     return false;
 }
@@ -245,7 +263,7 @@ void PgnScanner::SkipBracketed() {
 void PgnScanner::ReadWord(PgnToken& token) {
     const std::string_view rest = Rest();
     size_t end = 1;
-    while (end < rest.size() && !EndsWord(rest[end])) ++end;
+    while (end < rest.size() && !EndsWord(rest[end]) && !(keepTree && rest[end] == ')')) ++end;
     std::string_view word = rest.substr(0, end);
     column += end;
     // A move number glued to its move splits after the number's full stops.
@@ -280,7 +298,10 @@ bool PgnGameSplitter::StartsGame(const PgnToken& token) {
         state = sMoves;
         return false;
     case ptResult: state = sNone; return false;
-    case ptComment: return false;
+    case ptComment:
+    case ptVariationStart:
+    case ptVariationEnd:
+    case ptNag: return false;
     }
     return false;
 }
@@ -305,7 +326,10 @@ bool HoldsPgn(const GameText& text) {
             }
             afterNumber = IsMoveNumberWord(token.Text);
             continue;
-        case ptComment: continue;
+        case ptComment:
+        case ptVariationStart:
+        case ptVariationEnd:
+        case ptNag: continue;
         }
         afterNumber = false;
         moves = 0;

@@ -17,6 +17,10 @@ enum TPgnTokenKind : uint8_t {
     ptComment, // {...} or ; to the line's end, the pieces of its lines trimmed and joined
     ptWord,    // a move, a move number (split from a move glued to it) or anything else
     ptResult,  // "1-0", "0-1", "1/2-1/2" or "*": the game's end
+    // Only from a scanner that keeps the tree:
+    ptVariationStart, // "("
+    ptVariationEnd,   // ")"
+    ptNag,            // "$n": the digits
 };
 
 struct PgnToken {
@@ -29,10 +33,12 @@ struct PgnToken {
 };
 
 // Walks the text from a line and column on; variations, numeric annotation glyphs, escape
-// lines ("%" in the first column) and bracketed text that is no tag pair are passed over.
+// lines ("%" in the first column) and bracketed text that is no tag pair are passed over,
+// unless keepTree gives the brackets and glyphs as tokens of their own.
 class PgnScanner {
 public:
-    explicit PgnScanner(const GameText& text, size_t line = 0, size_t column = 0);
+    explicit PgnScanner(const GameText& text, size_t line = 0, size_t column = 0,
+                        bool keepTree = false);
     // False at the end of the text.
     bool Next(PgnToken& token);
 
@@ -53,6 +59,7 @@ private:
     // The move of a word such as "12.e4", given out after its number.
     std::string pendingMove;
     size_t pendingColumn = 0;
+    bool keepTree = false;
 };
 
 // Follows the tokens of a text and tells where each game begins: at a tag that does not

@@ -1,4 +1,5 @@
-// velmor-cli convert of a PGN library to PGN, which reads the games silently on every core,
+// velmor-cli convert of a PGN library to PGN, which reads the games silently on every core
+// (and those with variations, glyphs or comments side by side through the game model),
 // against the window's own way: each game opened through the game model at its end and
 // saved as PGN. The texts agree game for game and in the library's order, across the
 // batches the cores take.
@@ -54,7 +55,9 @@ TEST_F(ConvertOrder, EveryGameAsTheModelSavesItInTheLibrarysOrder) {
     WriteBigLibrary(big, 3u << 20);
     for (const std::string& path :
          {Fixture("library.pgn"), Fixture("transpositions.pgn"), Fixture("pgn/puzzles.pgn"),
-          Fixture("pgn/tagless.pgn"), Fixture("pgn/bom-crlf.pgn"), big}) {
+          Fixture("pgn/tagless.pgn"), Fixture("pgn/bom-crlf.pgn"), Fixture("pgn/tree-shapes.pgn"),
+          Fixture("pgn/other-samples.pgn"), Fixture("pgn/other-comments.pgn"),
+          Fixture("pgn/other-annotations.pgn"), big}) {
         SCOPED_TRACE(path);
         const std::string out = folder.File("out.pgn");
         const CliRun run = RunCli({"convert", path, out, "--all"});

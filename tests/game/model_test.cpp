@@ -53,7 +53,7 @@ TEST_F(ModelTest, TheUserMovesAndTheEngineReplies) {
     EXPECT_EQ(model.Record().GameEntries[2].Move.Piece, Knight);
 }
 
-TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
+TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveStartsAVariation) {
     model.SetGamePlay(plTwoPlayer);
     for (const char* move : {"e4", "e5", "Nf3"}) Enter(move);
     model.SetCurrentComment("the knight");
@@ -75,14 +75,18 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
     EXPECT_EQ(game.EndPly, 3) << "the recorded moves are redone";
     EXPECT_EQ(heard.NewMoves, 3);
 
-    // A different third move replaces the recorded one; its comment stays on the ply.
+    // A different third move is shown in the recorded one's place, which it keeps as its
+    // alternative, comment and all.
     Enter("Nc3");
     EXPECT_EQ(game.EndPly, 3);
     EXPECT_EQ(heard.NewMoves, 4);
     EXPECT_EQ(game.GameEntries[2].Move.ToFile, 3);
-    EXPECT_EQ(game.GameEntries[2].Comment, "the knight");
+    EXPECT_EQ(game.GameEntries[2].Comment, "");
+    ASSERT_EQ(game.GameEntries[2].Variations.size(), 1u);
+    EXPECT_EQ(game.GameEntries[2].Variations[0][0].Comment, "the knight");
 
-    // Earlier in the game, a different move drops everything after it.
+    // Earlier in the game, a different move shows a line of its own from there; the line it
+    // leaves (with its variation) is kept beside it.
     for (int ply = 2; ply >= 1; --ply) {
         const TMoveInfo move = game.GameEntries[static_cast<size_t>(ply)].Move;
         ASSERT_FALSE(TakeBackMove(move));
@@ -91,6 +95,9 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveCutsItsTail) {
     Enter("c5");
     EXPECT_EQ(game.EndPly, 2);
     EXPECT_EQ(game.GameEntries.size(), 2u);
+    ASSERT_EQ(game.GameEntries[1].Variations.size(), 1u);
+    EXPECT_EQ(game.GameEntries[1].Variations[0].size(), 2u);
+    EXPECT_EQ(game.GameEntries[1].Variations[0][1].Variations.size(), 1u);
 
     // A move the engine refuses changes nothing.
     TMoveInfo illegal = game.GameEntries[0].Move;
