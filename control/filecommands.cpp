@@ -130,8 +130,8 @@ void TChessForm::LoadGame(const std::string& fileName) {
     TLoadOutcome outcome;
     {
         TBusyPointer busy;
-        outcome =
-            library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName)));
+        outcome = library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName),
+                                                         [this] { return closing; }));
     }
     if (outcome == loSettings) {
         // A settings file: the current settings are kept in the file in use, these come

@@ -21,20 +21,21 @@ void TChessForm::FindPosition1Click() {
         std::string fileName = libraryGameFile;
         if (fileName.empty()) fileName = RunFileDialog(false);
         if (fileName.empty()) return;
-        if (library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName))) !=
-            loLoaded)
+        if (library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName),
+                                                   [this] { return closing; })) != loLoaded)
             return;
         // 2. Every game replayed, on all cores, while the window goes on; Cancel stops it.
         std::vector<TPositionMatch> matches;
         bool stopped = false;
-        TWindowLongWork(this, MessageTextFormatted(1171, fileName))
-            .Run([&](const TProgress& progress) {
-                matches = FindPosition(library, key, 0, [&](uint64_t done, uint64_t total) {
-                    stopped = !progress(done, total);
-                    return !stopped;
-                });
+        TWindowLongWork(this, MessageTextFormatted(1171, fileName), [this] {
+            return closing;
+        }).Run([&](const TProgress& progress) {
+            matches = FindPosition(library, key, 0, [&](uint64_t done, uint64_t total) {
+                stopped = !progress(done, total);
                 return !stopped;
             });
+            return !stopped;
+        });
         if (stopped) {
             if (!keepLibrary) library.Close();
             return;

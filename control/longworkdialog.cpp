@@ -47,7 +47,8 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
             loop.quit();
             return;
         }
-        if (dialog.wasCanceled()) cancelled = true;
+        // Cancel, or the window closing meanwhile: the work is not wanted any more.
+        if (dialog.wasCanceled() || (abandoned && abandoned())) cancelled = true;
         if (!dialog.isVisible() && clock.elapsed() >= ShowAfterMs && !cancelled) dialog.show();
         const uint64_t whole = total;
         if (whole > 0) dialog.setValue(static_cast<int>(done * 1000 / whole));

@@ -5,6 +5,7 @@
 
 #include "game/longwork.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -13,7 +14,9 @@ namespace velmor {
 
 class TWindowLongWork : public TLongWork {
 public:
-    TWindowLongWork(QWidget* parent, std::string label) : parent(parent), label(std::move(label)) {}
+    // abandoned: whether the work is no longer wanted (the window is closing).
+    TWindowLongWork(QWidget* parent, std::string label, std::function<bool()> abandoned = {})
+        : parent(parent), label(std::move(label)), abandoned(std::move(abandoned)) {}
     bool Run(const std::function<bool(const TProgress&)>& work) const override;
 
     // How long a pass runs before its dialog shows; the tests show it at once.
@@ -22,6 +25,7 @@ public:
 private:
     QWidget* parent;
     std::string label;
+    std::function<bool()> abandoned;
 };
 
 } // namespace velmor
