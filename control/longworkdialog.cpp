@@ -50,8 +50,9 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
         // Cancel, or the window closing meanwhile: the work is not wanted any more.
         if (dialog.wasCanceled() || (abandoned && abandoned())) cancelled = true;
         if (!dialog.isVisible() && clock.elapsed() >= ShowAfterMs && !cancelled) dialog.show();
+        // Only a dialog on show is moved on: setValue would show a hidden one at once.
         const uint64_t whole = total;
-        if (whole > 0) dialog.setValue(static_cast<int>(done * 1000 / whole));
+        if (dialog.isVisible() && whole > 0) dialog.setValue(static_cast<int>(done * 1000 / whole));
     });
     poll.start(20);
     loop.exec();

@@ -101,6 +101,23 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
 }
 
+TEST_F(LibraryWindowTest, TheProgressShowsOnlyOnceThePassHasTakenItsTime) {
+    // A pass shorter than the time before the dialog shows never shows it.
+    TWindowLongWork::ShowAfterMs = 60000;
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(widget) != nullptr && widget->isVisible())
+                shown = true;
+    });
+    watch.start(1);
+    form->LoadGame(path);
+    watch.stop();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(listed, static_cast<int>(games));
+}
+
 TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
     // A game of the library, which is kept: Find Position searches it for the position.
     pick = 10;
