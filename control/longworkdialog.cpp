@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace velmor {
@@ -29,15 +30,9 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
         });
         finished = true;
     });
-    // 2. The window's events meanwhile; the dialog once the work has taken its time.
-    QProgressDialog dialog(QString::fromStdString(label), QString::fromStdString(MessageText(1172)),
-                           0, 1000, parent);
-    dialog.setObjectName(QStringLiteral("ProgressDlg"));
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setMinimumDuration(0);
-    dialog.hide();
+    // 2. The window's events meanwhile; the dialog is made once the work has taken its time
+    //    (a progress dialog shows itself by a timer of its own from the moment it exists).
+    std::unique_ptr<QProgressDialog> dialog;
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -48,11 +43,20 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
             return;
         }
         // Cancel, or the window closing meanwhile: the work is not wanted any more.
-        if (dialog.wasCanceled() || (abandoned && abandoned())) cancelled = true;
-        if (!dialog.isVisible() && clock.elapsed() >= ShowAfterMs && !cancelled) dialog.show();
-        // Only a dialog on show is moved on: setValue would show a hidden one at once.
+        if ((dialog && dialog->wasCanceled()) || (abandoned && abandoned())) cancelled = true;
+        if (!dialog && !cancelled && clock.elapsed() >= ShowAfterMs) {
+            dialog = std::make_unique<QProgressDialog>(QString::fromStdString(label),
+                                                       QString::fromStdString(MessageText(1172)), 0,
+                                                       1000, parent);
+            dialog->setObjectName(QStringLiteral("ProgressDlg"));
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setAutoClose(false);
+            dialog->setAutoReset(false);
+            dialog->setMinimumDuration(0);
+            dialog->show();
+        }
         const uint64_t whole = total;
-        if (dialog.isVisible() && whole > 0) dialog.setValue(static_cast<int>(done * 1000 / whole));
+        if (dialog && whole > 0) dialog->setValue(static_cast<int>(done * 1000 / whole));
     });
     poll.start(20);
     loop.exec();

@@ -15,16 +15,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace velmor {
 namespace {
-
-long PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 class LibraryWindowTest : public ControlTest {
 protected:
@@ -164,7 +157,9 @@ TEST_F(LibraryWindowTest, ReplacingOneGameStreamsTheRestOfTheFile) {
     const long before = PeakKilobytes();
     form->Save1Click();
     const long grown = PeakKilobytes() - before;
-    EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    if (!Sanitized) {
+        EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    }
     // The file has all its games, the one saved changed in its place.
     TGameLibrary after;
     ASSERT_EQ(after.Open(library), loLoaded);
@@ -191,7 +186,9 @@ TEST_F(LibraryWindowTest, AppendingToALibraryStreamsTheFile) {
     const long before = PeakKilobytes();
     ASSERT_TRUE(form->SaveGame(library));
     const long grown = PeakKilobytes() - before;
-    EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    if (!Sanitized) {
+        EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
+    }
     // The file as it was, byte for byte, and the game after it.
     EXPECT_GT(std::filesystem::file_size(library), size);
     TGameLibrary after;

@@ -10,18 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 namespace velmor {
 namespace {
 
 constexpr uint64_t FileBytes = 100u << 20;
-
-long PeakKilobytes(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return usage.ru_maxrss;
-}
 
 TEST(BigLibrary, OpensListsAndLoadsWithoutHoldingTheFile) {
     testing::TempFolder folder;
@@ -31,7 +23,7 @@ TEST(BigLibrary, OpensListsAndLoadsWithoutHoldingTheFile) {
     ASSERT_GT(games, 100000u);
 
     // 1. In the program's own process: the index, and one game far into the file.
-    const long before = PeakKilobytes(RUSAGE_SELF);
+    const long before = PeakKilobytes();
     {
         TGameLibrary library;
         ASSERT_EQ(library.Open(path), loLoaded);
@@ -45,14 +37,18 @@ TEST(BigLibrary, OpensListsAndLoadsWithoutHoldingTheFile) {
         // Eighty moves and the agreed draw.
         EXPECT_EQ(loader.Record.EndPly - loader.Record.FirstPly, 81);
     }
-    const long grown = PeakKilobytes(RUSAGE_SELF) - before;
-    EXPECT_LT(grown * 1024, static_cast<long>(FileBytes / 3)) << grown << " kB";
+    const long grown = PeakKilobytes() - before;
+    if (!Sanitized) {
+        EXPECT_LT(grown * 1024, static_cast<long>(FileBytes / 3)) << grown << " kB";
+    }
 
     // 2. velmor-cli lists the games the filter finds: 9999 and 99990 to 99999.
     const CliRun run = RunCli({"list", path, "--filter", "Player 9999"});
     ASSERT_EQ(run.Status, 0) << run.Errors;
     EXPECT_EQ(run.Output.substr(run.Output.rfind("games ")), "games 11\n");
-    EXPECT_LT(PeakKilobytes(RUSAGE_CHILDREN) * 1024, static_cast<long>(FileBytes / 2));
+    if (!Sanitized) {
+        EXPECT_LT(PeakKilobytes(RUSAGE_CHILDREN) * 1024, static_cast<long>(FileBytes / 2));
+    }
 }
 
 } // namespace

@@ -1,12 +1,30 @@
 // A library written by a test: games of forty moves with tags, comments and a variation, each
-// with a player of its own ("Player N"), until the file holds more than the bytes asked for.
+// with a player of its own ("Player N"), until the file holds more than the bytes asked for;
+// and the peak memory the tests of large libraries measure.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace velmor {
+
+// The sanitizers' own memory (shadow, quarantine) would swamp what is measured.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// The largest the process (or the largest child it waited for) has been, in kilobytes.
+inline long PeakKilobytes(int who = RUSAGE_SELF) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss;
+}
 
 inline size_t WriteBigLibrary(const std::string& path, uint64_t bytes) {
     std::ofstream out(path, std::ios::binary);
