@@ -70,20 +70,21 @@ struct SliceStats {
 };
 
 // Thinks on one position to the depth, in slices of sliceTicks; the nodes searched.
-int64_t SearchPosition(const char* fen, int depth, int sliceTicks, SliceStats* stats) {
+int64_t SearchPosition(TEngine& engine, const char* fen, int depth, int sliceTicks,
+                       SliceStats* stats) {
     PositionText text = StandardPosition();
     FENBoard(fen, text);
-    SetEngineSeed(BenchSeed);
-    ResetEngine(&text.Board, &text.Info);
-    SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
-    SetBookMoves(0);
-    SetSearchDepth(depth);
-    StartThinking(INT_MAX);
+    engine.SetEngineSeed(BenchSeed);
+    engine.ResetEngine(&text.Board, &text.Info);
+    engine.SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
+    engine.SetBookMoves(0);
+    engine.SetSearchDepth(depth);
+    engine.StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
     while (status == esThinking) {
         // The slice ends at the first check after the tick clock has moved on by its length.
         int64_t startTick = TickCount();
-        ThinkSlice(sliceTicks, status);
+        engine.ThinkSlice(sliceTicks, status);
         int64_t returned = MonotonicUs();
         if (!stats || status != esThinking) continue;
         // The first millisecond whose tick count reaches the end of the slice.
@@ -92,7 +93,7 @@ int64_t SearchPosition(const char* fen, int depth, int sliceTicks, SliceStats* s
         stats->OverrunUs.push_back(std::max<int64_t>(0, returned - dueUs));
         ++stats->Slices;
     }
-    return GetNodeCount64();
+    return engine.GetNodeCount64();
 }
 
 int BenchCommand(const std::vector<std::string>& args) {
@@ -111,17 +112,17 @@ int BenchCommand(const std::vector<std::string>& args) {
             return CliBadInput("unknown argument " + args[i]);
         }
     }
-    InitEngineTables();
+    TEngine engine;
     // The strong search starts each bench from an empty table, so its count is repeatable.
-    SetStrongSearch(strong);
-    ClearHash();
+    engine.SetStrongSearch(strong);
+    engine.ClearHash();
     SliceStats stats;
     int64_t nodes = 0;
     int64_t start = MonotonicMs();
     for (const char* fen : BenchPositions)
-        nodes += SearchPosition(fen, depth, slices ? 1 : INT_MAX / 2, slices ? &stats : nullptr);
+        nodes +=
+            SearchPosition(engine, fen, depth, slices ? 1 : INT_MAX / 2, slices ? &stats : nullptr);
     int64_t ms = MonotonicMs() - start;
-    CloseEngine();
     if (slices) {
         std::vector<int64_t>& o = stats.OverrunUs;
         std::sort(o.begin(), o.end());

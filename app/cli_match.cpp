@@ -1,7 +1,7 @@
 // velmor-cli match: two engines play a match through the game model; the last line is the
-// score of the first engine. "builtin" is the model's own engine, any other command a UCI
-// engine run as a child process. Openings come from a PGN file (by its extension) or from
-// plain lines of coordinate moves or FEN.
+// score of the first engine. "builtin" is the built-in engine with settings of its own, any
+// other command a UCI engine run as a child process. Openings come from a PGN file (by its
+// extension) or from plain lines of coordinate moves or FEN.
 #include "app/clicommand.h"
 #include "match/match.h"
 #include "platform/files.h"
@@ -15,6 +15,9 @@
 namespace velmor {
 
 namespace {
+
+// Games at once; each plays in a thread of its own, with programs of its own.
+constexpr int MostAtOnce = 256;
 
 // Seconds with up to three decimals ("1", "0.01") as milliseconds; -1 when malformed.
 int64_t Milliseconds(std::string_view text) {
@@ -106,6 +109,10 @@ int MatchCommand(const std::vector<std::string>& args) {
             openingsPath = value;
         } else if (a == "--pgn") {
             settings.PgnPath = value;
+        } else if (a == "--concurrency") {
+            settings.Concurrency = ParseNumber<int>(value).value_or(0);
+            if (settings.Concurrency < 1 || settings.Concurrency > MostAtOnce)
+                return CliBadInput("--concurrency takes 1.." + std::to_string(MostAtOnce));
         } else {
             return CliBadInput("unknown argument " + a);
         }
@@ -139,8 +146,9 @@ int MatchCommand(const std::vector<std::string>& args) {
 CliRegistration MatchRegistration(
     {"match",
      "--engine1 CMD --engine2 CMD --games N --tc S+I [--openings F] [--pgn OUT] "
-     "[--option1 NAME=VALUE] [--option2 NAME=VALUE]   a match through the game model (builtin: "
-     "this engine, else a UCI engine's command)",
+     "[--option1 NAME=VALUE] [--option2 NAME=VALUE] [--concurrency N]   a match through the "
+     "game model, N games at once (builtin: this engine, its options settings keys such as "
+     "SearchDepth=3; else a UCI engine's command)",
      MatchCommand});
 
 } // namespace

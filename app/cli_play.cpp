@@ -81,12 +81,11 @@ int PlayCommand(const std::vector<std::string>& args) {
     SettingsRecord.TextType = 0;
     PositionText start = StandardPosition();
     if (options.HasFen) FENBoard(options.Fen, start);
-    InitEngineTables();
     TGameModel model;
     model.Start();
     model.Restart(start.FirstPly);
     model.InitGame(&start.Board, &start.Info);
-    if (!IsPositionValid()) return CliBadInput("the FEN is not a playable position");
+    if (!model.PositionValid()) return CliBadInput("the FEN is not a playable position");
     if (!options.Letters.empty() && !SetCustomLetters(options.Letters))
         return CliBadInput("--letters takes eight letters: White, Black, K, Q, R, B, N, P");
     model.SetGameMode(gmSilent);
@@ -114,7 +113,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     SettingsRecord.TextType = 0;
     // Counted from the moves played: a resignation entry is no move of the position.
     const int nextPly = record.FirstPly + movesPlayed;
-    std::printf("%s\n", BoardFEN(model.CurrentBoard(), model.CurrentInfo(), GetSideToMove(),
+    std::printf("%s\n", BoardFEN(model.CurrentBoard(), model.CurrentInfo(), model.BoardSideToMove(),
                                  nextPly / 2 + 1)
                             .c_str());
     return 0;

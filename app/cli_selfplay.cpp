@@ -8,9 +8,15 @@
 #include "platform/text.h"
 #include "settings/settingsrecord.h"
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace velmor {
 
@@ -20,6 +26,7 @@ namespace {
 constexpr int DefaultTicks = 1;
 constexpr int SelfPlayDepth = 4;
 constexpr int SliceMs = 5;
+constexpr int64_t MaxJobs = 256;
 
 bool NumberInRange(const std::string& text, int64_t& value, int64_t low, int64_t high) {
     const std::optional<int64_t> parsed = ParseNumber<int64_t>(text);
@@ -62,10 +69,50 @@ std::string GameLine(const GameRecord& record, int64_t& moves) {
     return line;
 }
 
+// What one game left behind: its line with the result, its plies and White's score; a game
+// in which the engine found no move is a fault of the rules.
+struct TPlayedGame {
+    std::string Line;
+    int64_t Plies = 0;
+    int Score = 0;
+    bool Fault = false;
+};
+
+// One game from the standard position until the model ends it, on a model of its own, so
+// that games may run side by side; a seed makes the game the same whichever thread plays it.
+TPlayedGame PlayOneGame(int ticks, std::optional<uint64_t> seed) {
+    TGameModel model;
+    if (seed) model.SeedEngine(*seed);
+    TEndListener ending;
+    model.SetListener(&ending);
+    model.Start();
+    model.SetMoveTime(ticks);
+    model.Restart(0);
+    model.InitGame(nullptr, nullptr);
+    model.SetGamePlay(plAutoPlay);
+    TPlayedGame played;
+    while (!model.GameOver()) {
+        if (model.Idle(SliceMs) && !model.GameOver()) {
+            played.Fault = true;
+            return played;
+        }
+    }
+    played.Score = WhiteScore(ending.Ending);
+    played.Line = GameLine(model.Record(), played.Plies) + ResultToken(played.Score);
+    return played;
+}
+
+// The seed of game number `game` (from 0): the games of a seeded run differ from each other
+// and do not depend on how many run at once.
+uint64_t GameSeed(uint64_t seed, int64_t game) {
+    return seed + static_cast<uint64_t>(game) * 0x9E3779B97F4A7C15ull;
+}
+
 int SelfPlayCommand(const std::vector<std::string>& args) {
     int64_t games = 1;
     int64_t ticks = DefaultTicks;
     int64_t seed = 0;
+    int64_t jobs = 1;
     bool seeded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -80,16 +127,18 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
             if (!NumberInRange(args[++i], seed, 0, INT64_MAX))
                 return CliBadInput("--seed takes a number");
             seeded = true;
+        } else if (a == "--jobs" && hasValue) {
+            if (!NumberInRange(args[++i], jobs, 1, MaxJobs))
+                return CliBadInput("--jobs takes 1.." + std::to_string(MaxJobs));
         } else {
             return CliBadInput("unknown argument " + a);
         }
     }
 
-    // 1. The engine with its book, and the settings of a quick game that ends by the rules:
-    //    no clocks, resignations and every drawing rule allowed.
-    InitEngineTables();
+    // 1. The book, and the settings of a quick game that ends by the rules: no clocks,
+    //    resignations and every drawing rule allowed. They are set before any game starts
+    //    and only read while the games run.
     LoadOpeningBook();
-    if (seeded) SetEngineSeed(static_cast<uint64_t>(seed));
     TSettingsRecord& s = SettingsRecord;
     ResetSettings(s);
     s.SearchDepth = SelfPlayDepth;
@@ -99,34 +148,48 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
     s.AllowResign = true;
     s.AllowDraw = true;
     s.AllowThinkAhead = false;
-    TGameModel model;
-    TEndListener ending;
-    model.SetListener(&ending);
-    model.Start();
-    model.SetMoveTime(static_cast<int>(ticks));
 
-    // 2. Each game from the standard position until the model ends it.
+    // 2. The games, taken in turn by the workers; each is printed as soon as every game
+    //    before it has been, so the output keeps the order of the games.
+    std::vector<TPlayedGame> results(static_cast<size_t>(games));
+    std::vector<bool> done(static_cast<size_t>(games), false);
+    std::atomic<int64_t> next{0};
+    std::mutex lock;
+    int64_t printed = 0;
     int64_t plies = 0;
     int64_t wins = 0, draws = 0, losses = 0;
-    for (int64_t game = 0; game < games; ++game) {
-        model.Restart(0);
-        model.InitGame(nullptr, nullptr);
-        ending = {};
-        model.SetGamePlay(plAutoPlay);
-        while (!model.GameOver()) {
-            // An engine without a move in a game that goes on would be a fault of the rules.
-            if (model.Idle(SliceMs) && !model.GameOver()) {
-                std::fprintf(stderr, "game %lld: the engine found no move\n",
-                             static_cast<long long>(game + 1));
-                return 2;
+    bool fault = false;
+    auto work = [&] {
+        for (int64_t game = next++; game < games; game = next++) {
+            std::optional<uint64_t> gameSeed;
+            if (seeded) gameSeed = GameSeed(static_cast<uint64_t>(seed), game);
+            TPlayedGame played = PlayOneGame(static_cast<int>(ticks), gameSeed);
+            const std::lock_guard<std::mutex> hold(lock);
+            results[static_cast<size_t>(game)] = std::move(played);
+            done[static_cast<size_t>(game)] = true;
+            while (printed < games && done[static_cast<size_t>(printed)] && !fault) {
+                const TPlayedGame& first = results[static_cast<size_t>(printed)];
+                if (first.Fault) {
+                    std::fprintf(stderr, "game %lld: the engine found no move\n",
+                                 static_cast<long long>(printed + 1));
+                    fault = true;
+                    next = games;
+                    break;
+                }
+                std::printf("%s\n", first.Line.c_str());
+                std::fflush(stdout);
+                plies += first.Plies;
+                (first.Score > 0 ? wins : first.Score < 0 ? losses : draws) += 1;
+                results[static_cast<size_t>(printed)] = {};
+                ++printed;
             }
         }
-        const GameRecord& record = model.Record();
-        const int score = WhiteScore(ending.Ending);
-        (score > 0 ? wins : score < 0 ? losses : draws) += 1;
-        const std::string line = GameLine(record, plies);
-        std::printf("%s%s\n", line.c_str(), ResultToken(score));
-    }
+    };
+    std::vector<std::thread> workers;
+    for (int64_t j = 1; j < std::min(jobs, games); ++j) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    if (fault) return 2;
     std::printf("games %lld plies %lld results %lld-%lld-%lld\n", static_cast<long long>(games),
                 static_cast<long long>(plies), static_cast<long long>(wins),
                 static_cast<long long>(draws), static_cast<long long>(losses));
@@ -134,8 +197,8 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
 }
 
 CliRegistration selfplay({"selfplay",
-                          "[--games N] [--ticks T] [--seed S]   engine against engine through the "
-                          "game model",
+                          "[--games N] [--ticks T] [--seed S] [--jobs N]   engine against engine "
+                          "through the game model, N games at once",
                           SelfPlayCommand});
 
 } // namespace

@@ -69,45 +69,44 @@ int ThinkCommand(const std::vector<std::string>& args) {
         }
     }
 
-    InitEngineTables();
     LoadOpeningBook();
-    if (seeded) SetEngineSeed(seed);
+    TEngine engine;
+    if (seeded) engine.SetEngineSeed(seed);
     PositionText text = StandardPosition();
     if (fen) FENBoard(*fen, text);
     // The book knows only games from the standard start.
     bool standard = IsStandardStart(text);
     if (standard)
-        ResetEngine(nullptr, nullptr);
+        engine.ResetEngine(nullptr, nullptr);
     else
-        ResetEngine(&text.Board, &text.Info);
-    SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
-    if (!IsPositionValid()) return CliBadInput("the FEN is not a playable position");
-    if (noBook || !standard) SetBookMoves(0);
-    if (depth > 0) SetSearchDepth(depth);
+        engine.ResetEngine(&text.Board, &text.Info);
+    engine.SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
+    if (!engine.IsPositionValid()) return CliBadInput("the FEN is not a playable position");
+    if (noBook || !standard) engine.SetBookMoves(0);
+    if (depth > 0) engine.SetSearchDepth(depth);
     std::size_t at = 0;
     while (at < moves.size()) {
         std::size_t end = moves.find(' ', at);
         if (end == std::string::npos) end = moves.size();
         std::string_view word(moves.data() + at, end - at);
-        if (!word.empty() && !PlayCoordinateMove(word))
+        if (!word.empty() && !PlayCoordinateMove(engine, word))
             return CliBadInput("not a legal move: " + std::string(word));
         at = end + 1;
     }
 
     int budget = ticks >= 0 ? ticks : depth > 0 ? DepthBudgetTicks : DefaultBudgetTicks;
-    StartThinking(budget);
+    engine.StartThinking(budget);
     TEngineStatus status = esThinking;
-    while (status == esThinking) ThinkSlice(SliceTicks, status);
+    while (status == esThinking) engine.ThinkSlice(SliceTicks, status);
     TMoveInfo best;
-    GetLastMove(best);
+    engine.GetLastMove(best);
     if (status == esNoMove) best = TMoveInfo{};
     int value = 0;
     TMoveInfo line[2];
-    GetMainLine(value, line, 1);
+    engine.GetMainLine(value, line, 1);
     std::printf("bestmove %s value %d depth %d nodes %lld book %d\n", Coordinate(best).c_str(),
-                value, GetIterationDepth(), static_cast<long long>(GetNodeCount64()),
-                (GetEngineFlags() & BookMoveFlag) ? 1 : 0);
-    CloseEngine();
+                value, engine.GetIterationDepth(), static_cast<long long>(engine.GetNodeCount64()),
+                (engine.GetEngineFlags() & BookMoveFlag) ? 1 : 0);
     return 0;
 }
 

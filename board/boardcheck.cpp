@@ -4,7 +4,6 @@
 
 #include "board/dragdrop.h"
 #include "board/tags.h"
-#include "engine/interface.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 
@@ -85,11 +84,8 @@ void TChessBoard::DebugBoard(bool readEngine) {
             repair = true;
         }
     }
-    // The repair: the sprites' layout goes to the engine's working copy only.
-    if (repair) {
-        SetupCurrentBoard();
-        PlaceBoard(&host.BoardPosition());
-    }
+    // The repair: the sprites are laid out again from the position.
+    if (repair) SetupCurrentBoard();
     if (reports.empty()) return;
     if (SettingsRecord.Debug) {
         ShowError(1004);

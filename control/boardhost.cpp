@@ -3,7 +3,6 @@
 #include "control/chessform.h"
 
 // The engine takes a position set up on the board; moves go through the game model.
-#include "engine/interface.h"
 #include "speech/speech.h"
 
 #include <QDialog>
@@ -79,7 +78,7 @@ bool TChessForm::BoardEnterSetup() {
     const TBoardArray board = model.CurrentBoard();
     const TPositionInfo info = CurrentInfo();
     RestartGame(Game().CurrentPly + 1);
-    ResetEngine(&board, &info);
+    model.TakeSetupPosition(board, info);
     SetGameMode(gmSetup);
     return true;
 }

@@ -2,7 +2,6 @@
 // shown whenever the turn display changes.
 #include "control/chessform.h"
 
-#include "engine/interface.h"
 #include "gamefiles/gameinfo.h"
 #include "notation/narration.h"
 #include "settings/settingsrecord.h"
@@ -20,7 +19,7 @@ void TChessForm::Narrate() {
     position.Info = model.CurrentInfo();
     position.LegalMoves = model.LegalMoves();
     position.OpponentMoves = model.OpponentMoves();
-    position.SideToMove = GetSideToMove();
+    position.SideToMove = model.BoardSideToMove();
     position.StartIsStandard = model.StartIsStandard();
     position.FirstPly = game.FirstPly;
     position.CurrentPly = game.CurrentPly;

@@ -3,7 +3,6 @@
 #include "control/chessform.h"
 
 #include "dialogs/tipsdlg.h"
-#include "engine/interface.h"
 #include "gamefiles/gameinfo.h"
 #include "print/printcommands.h"
 
@@ -25,8 +24,7 @@ void TChessForm::PrintMoves1Click() {
         }
         for (const auto& tag : info.OtherTags) printed.Fields.push_back(tag);
         printed.Record = &game;
-        GetStartBoard(printed.StartBoard);
-        GetStartInfo(printed.StartInfo);
+        model.GetStartPosition(printed.StartBoard, printed.StartInfo);
         PrintMoves(this, printed, ModalDialogRunner);
         UndoAutoFreeze();
     });

@@ -9,7 +9,6 @@
 #include "board/delay.h"
 #include "control/qtclipboard.h"
 #include "control/spokenlog.h"
-#include "engine/interface.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/readerchoice.h"
 #include "notation/openings.h"
@@ -120,7 +119,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     // 2. The engine's random source seeded from the clock unless a seed was given.
     randomSeed = start.RandomSeed.value_or(
         static_cast<int32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
-    SetEngineSeed(static_cast<uint32_t>(randomSeed));
+    model.SeedEngine(static_cast<uint32_t>(randomSeed));
     InstallHooks();
     setAcceptDrops(true);
 
@@ -205,7 +204,7 @@ void TChessForm::InstallHooks() {
     SetRandomSeedHooks([this] { return randomSeed; },
                        [this](int32_t seed) {
                            randomSeed = seed;
-                           SetEngineSeed(static_cast<uint32_t>(seed));
+                           model.SeedEngine(static_cast<uint32_t>(seed));
                        });
     // Reloaded settings lay the window out again once the command that reloaded them is
     // done: inside it the busy guard would turn the layout away.
@@ -401,7 +400,6 @@ void TChessForm::FormDestroy() {
     model.SetListener(nullptr);
     WatchCommentMemo(false);
     speech->Shutdown();
-    CloseEngine();
     CloseLanguageFile();
 }
 

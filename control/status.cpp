@@ -4,7 +4,6 @@
 #include "control/chessform.h"
 
 #include "control/statedump.h"
-#include "engine/interface.h"
 #include "notation/movetext.h"
 #include "settings/language.h"
 #include "settings/messages.h"
@@ -57,14 +56,14 @@ void TChessForm::UpdateTimeStatus() {
     if (SettingsRecord.ShowAnalogue || SettingsRecord.ShowDigital) Clocks().Refresh();
     if (!SettingsRecord.ShowWorking || ShowPlayerWorking()) return;
     // 2. What the engine is doing.
-    const TEngineStatus state = GetEngineState();
+    const TEngineStatus state = model.EngineStatus();
     static constexpr int SearchMessages[4] = {2073, 2071, 2072, 2067};
     status->SearchLabel->setText(Text(MessageText(SearchMessages[state & 3])));
     // 3. Its value and the nodes searched.
     int value = 0;
     TMoveInfo line[MainLineMoves + 1];
-    GetMainLine(value, line, MainLineMoves);
-    const int nodes = GetNodeCount();
+    model.EngineLine(value, line, MainLineMoves);
+    const int nodes = model.EngineNodes();
     std::string valueText;
     if (value != 0 || nodes > 0) valueText = MessageTextFormatted(2091, value);
     if (nodes > 0) valueText += "   " + MessageTextFormatted(2092, nodes / 1000);
@@ -73,8 +72,7 @@ void TChessForm::UpdateTimeStatus() {
     std::string moves;
     uint8_t side = SideToMove();
     if (state == esThinkingAhead) {
-        TMoveInfo expected;
-        GetHintMove(expected);
+        const TMoveInfo expected = model.ExpectedReply();
         if (expected.Piece != Empty) {
             moves += BestLineMoveText(expected, side) + " ";
             side ^= 1;

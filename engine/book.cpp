@@ -77,8 +77,8 @@ bool Walk(EngineState& e, int top, int& played, MoveList& list) {
 }
 
 // Picks the reply byte starting at `first`; -1 when the book is broken there.
-int ChooseReply(int first) {
-    int r = EngineRandom(17);
+int ChooseReply(int first, RandomSource& random) {
+    int r = random.Next(17);
     int k = 0;
     for (int threshold : ChoiceThresholds)
         if (threshold <= r) ++k;
@@ -108,15 +108,20 @@ bool LoadBuiltInBook() {
 }
 
 void SetOpeningBook(const uint8_t* data, std::size_t size) {
-    BookData = size > 0 ? data : nullptr;
-    BookSize = data ? size : 0;
+    const uint8_t* bytes = size > 0 ? data : nullptr;
+    const std::size_t length = data ? size : 0;
+    // Loading the same book again writes nothing, so sessions started in threads of their
+    // own while others search only read it.
+    if (bytes == BookData && length == BookSize) return;
+    BookData = bytes;
+    BookSize = length;
 }
 
 bool HaveOpeningBook() {
     return BookData != nullptr;
 }
 
-bool BookLookup(EngineState& e) {
+bool BookLookup(EngineState& e, RandomSource& random) {
     Position& pos = e.Pos;
     MoveList list;
     // 1. No book, or the game has outgrown the book's limit.
@@ -134,7 +139,7 @@ bool BookLookup(EngineState& e) {
     for (; played > 0; --played) TakeBackGameMove(pos, pos.History(pos.Ply));
     while (pos.Ply < top) PlayGameMove(pos, pos.History(pos.Ply + 1));
     // 5. Choose among the replies; an index the position does not have is no reply.
-    int chosen = found ? ChooseReply(e.BookPos) : -1;
+    int chosen = found ? ChooseReply(e.BookPos, random) : -1;
     if (chosen < 0) {
         e.BookPos = 0;
         return false;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/enginestate.h"
+#include "engine/random.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,10 @@ constexpr uint8_t BookHasChildren = 64;
 constexpr uint8_t BookLastChild = 128;
 constexpr uint8_t BookChoiceMarker = 63;
 
+// The book is one for the whole program and only read while engines run: it is chosen at
+// start-up (or by a test) before any engine searches.
+// The book is one for the whole program: it is chosen at start-up (or by a test) before any
+// engine searches, and only read from then on.
 // Takes the book built into the program; false when there is none.
 bool LoadBuiltInBook();
 // Uses these bytes as the book from now on (nullptr or size 0: no book). The bytes must
@@ -36,6 +41,7 @@ bool HaveOpeningBook();
 // The lookup at the start of Think, with the history renumbered (Ply at -1). On a reply it
 // returns true with the move in MainLine[0] (MainLine[1] null, MainValue, the iteration
 // depth and the root move count 0) and BookPos at the chosen node; otherwise BookPos is 0.
-bool BookLookup(EngineState& e);
+// The reply is drawn from the engine's own random source.
+bool BookLookup(EngineState& e, RandomSource& random);
 
 } // namespace velmor

@@ -20,9 +20,7 @@
 
 namespace velmor {
 
-namespace {
-
-struct CoroutineControl {
+struct Coroutine::Control {
     ucontext_t CallerContext;
     ucontext_t EngineContext;
     void* Stack = nullptr;
@@ -30,6 +28,7 @@ struct CoroutineControl {
     bool OnEngineSide = false;
     uint16_t Delivered = 0;
     CoroutineBody Body = nullptr;
+    void* Context = nullptr;
 #ifdef VELMOR_ASAN_FIBERS
     const void* CallerStackBottom = nullptr;
     std::size_t CallerStackSize = 0;
@@ -40,23 +39,25 @@ struct CoroutineControl {
 #endif
 };
 
-CoroutineControl Control;
+namespace {
 
 // Switches from one side to the other; returns when this side is resumed.
-void SwitchTo(bool toEngine) {
-    ucontext_t* from = toEngine ? &Control.CallerContext : &Control.EngineContext;
-    ucontext_t* to = toEngine ? &Control.EngineContext : &Control.CallerContext;
-    Control.OnEngineSide = toEngine;
+void SwitchTo(Coroutine::Control& c, bool toEngine) {
+    ucontext_t* from = toEngine ? &c.CallerContext : &c.EngineContext;
+    ucontext_t* to = toEngine ? &c.EngineContext : &c.CallerContext;
+    c.OnEngineSide = toEngine;
 #ifdef VELMOR_ASAN_FIBERS
     void* fakeStack = nullptr;
     if (toEngine)
-        __sanitizer_start_switch_fiber(&fakeStack, Control.Stack, EngineStackBytes);
+        __sanitizer_start_switch_fiber(&fakeStack, c.Stack, EngineStackBytes);
     else
-        __sanitizer_start_switch_fiber(&fakeStack, Control.CallerStackBottom,
-                                       Control.CallerStackSize);
+        __sanitizer_start_switch_fiber(&fakeStack, c.CallerStackBottom, c.CallerStackSize);
 #endif
 #ifdef VELMOR_TSAN_FIBERS
-    __tsan_switch_to_fiber(toEngine ? Control.EngineFiber : Control.CallerFiber, 0);
+    // The caller is whichever thread drives the engine now: an engine made in one thread may
+    // be handed to another (one at a time).
+    if (toEngine) c.CallerFiber = __tsan_get_current_fiber();
+    __tsan_switch_to_fiber(toEngine ? c.EngineFiber : c.CallerFiber, 0);
 #endif
     swapcontext(from, to);
 #ifdef VELMOR_ASAN_FIBERS
@@ -64,76 +65,84 @@ void SwitchTo(bool toEngine) {
     std::size_t cameFromSize = 0;
     __sanitizer_finish_switch_fiber(fakeStack, &cameFrom, &cameFromSize);
     if (toEngine) return;
-    Control.CallerStackBottom = cameFrom;
-    Control.CallerStackSize = cameFromSize;
+    c.CallerStackBottom = cameFrom;
+    c.CallerStackSize = cameFromSize;
 #endif
 }
 
-void Entry() {
+// makecontext hands over ints only, so the control record travels in two halves.
+void Entry(unsigned high, unsigned low) {
+    const uintptr_t address = (static_cast<uintptr_t>(high) << 16 << 16) | low;
+    Coroutine::Control& c = *reinterpret_cast<Coroutine::Control*>(address);
 #ifdef VELMOR_ASAN_FIBERS
-    __sanitizer_finish_switch_fiber(nullptr, &Control.CallerStackBottom, &Control.CallerStackSize);
+    __sanitizer_finish_switch_fiber(nullptr, &c.CallerStackBottom, &c.CallerStackSize);
 #endif
     // The body never returns; it is abandoned instead.
-    Control.Body();
+    c.Body(c.Context);
 }
-
-// Releases the engine stack when the program exits.
-struct ExitGuard {
-    ~ExitGuard() { EndCoroutine(); }
-};
-ExitGuard Guard;
 
 } // namespace
 
-bool StartCoroutine(CoroutineBody body) {
-    EndCoroutine();
+Coroutine::Coroutine() : control(std::make_unique<Control>()) {}
+
+Coroutine::~Coroutine() {
+    End();
+}
+
+bool Coroutine::Start(CoroutineBody body, void* context) {
+    End();
     // Not zeroed: a stack needs no clearing, and clearing 4 MiB at every reset costs more
     // than reading a whole game.
-    Control.Stack = std::malloc(EngineStackBytes);
-    if (!Control.Stack) return false;
-    if (getcontext(&Control.EngineContext) != 0) {
-        std::free(Control.Stack);
-        Control.Stack = nullptr;
+    control->Stack = std::malloc(EngineStackBytes);
+    if (!control->Stack) return false;
+    if (getcontext(&control->EngineContext) != 0) {
+        std::free(control->Stack);
+        control->Stack = nullptr;
         return false;
     }
-    Control.EngineContext.uc_stack.ss_sp = Control.Stack;
-    Control.EngineContext.uc_stack.ss_size = EngineStackBytes;
-    Control.EngineContext.uc_link = &Control.CallerContext;
-    makecontext(&Control.EngineContext, Entry, 0);
-    Control.Body = body;
+    control->EngineContext.uc_stack.ss_sp = control->Stack;
+    control->EngineContext.uc_stack.ss_size = EngineStackBytes;
+    control->EngineContext.uc_link = &control->CallerContext;
+    const auto address = reinterpret_cast<uintptr_t>(control.get());
+    makecontext(&control->EngineContext, reinterpret_cast<void (*)()>(&Entry), 2,
+                static_cast<unsigned>(address >> 16 >> 16), static_cast<unsigned>(address));
+    control->Body = body;
+    control->Context = context;
 #ifdef VELMOR_TSAN_FIBERS
-    Control.CallerFiber = __tsan_get_current_fiber();
-    Control.EngineFiber = __tsan_create_fiber(0);
+    control->CallerFiber = __tsan_get_current_fiber();
+    control->EngineFiber = __tsan_create_fiber(0);
 #endif
-    Control.Running = true;
-    SwitchTo(true);
+    control->Running = true;
+    SwitchTo(*control, true);
     return true;
 }
 
-void EndCoroutine() {
-    if (!Control.Running || Control.OnEngineSide) return;
-    Control.Running = false;
+void Coroutine::End() {
+    Control& c = *control;
+    if (!c.Running || c.OnEngineSide) return;
+    c.Running = false;
 #ifdef VELMOR_TSAN_FIBERS
-    __tsan_destroy_fiber(Control.EngineFiber);
-    Control.EngineFiber = nullptr;
+    __tsan_destroy_fiber(c.EngineFiber);
+    c.EngineFiber = nullptr;
 #endif
 #ifdef VELMOR_ASAN_FIBERS
     // The abandoned frames leave their red zones behind.
-    ASAN_UNPOISON_MEMORY_REGION(Control.Stack, EngineStackBytes);
+    ASAN_UNPOISON_MEMORY_REGION(c.Stack, EngineStackBytes);
 #endif
-    std::free(Control.Stack);
-    Control.Stack = nullptr;
+    std::free(c.Stack);
+    c.Stack = nullptr;
 }
 
-bool CoroutineRunning() {
-    return Control.Running;
+bool Coroutine::Running() const {
+    return control->Running;
 }
 
-uint16_t Transfer(uint16_t code) {
-    if (!Control.Running) return 0;
-    Control.Delivered = code;
-    SwitchTo(!Control.OnEngineSide);
-    return Control.Delivered;
+uint16_t Coroutine::Transfer(uint16_t code) {
+    Control& c = *control;
+    if (!c.Running) return 0;
+    c.Delivered = code;
+    SwitchTo(c, !c.OnEngineSide);
+    return c.Delivered;
 }
 
 } // namespace velmor

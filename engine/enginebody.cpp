@@ -3,7 +3,7 @@
 #include "engine/enginebody.h"
 
 #include "engine/book.h"
-#include "engine/coroutine.h"
+#include "engine/enginecore.h"
 #include "engine/interface.h"
 #include "engine/rules.h"
 #include "engine/search.h"
@@ -13,30 +13,52 @@ namespace velmor {
 
 namespace {
 
-EngineState& E = Working;
-Position& P = Working.Pos;
-SearchState& S = Working.Search;
-
 constexpr uint16_t FirstUnusedCode = 256;
 
-bool Has(uint8_t flag) {
+// The body of one engine, over that engine's core.
+struct Body {
+    EngineCore& Core;
+    EngineState& E;
+    Position& P;
+    SearchState& S;
+
+    explicit Body(EngineCore& core)
+        : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
+
+    uint16_t Transfer(uint16_t code) { return Core.Body.Transfer(code); }
+
+    bool Has(uint8_t flag);
+    void Set(uint8_t flag);
+    void Clear(uint8_t flag);
+    void SwapSides();
+    bool WaitFor(uint16_t yieldCode, uint16_t wanted);
+    void PlayEntered();
+    void Finish();
+    void Think();
+    bool HintFits();
+    void ThinkAhead();
+    void Run();
+    void SliceCheck(int ply);
+};
+
+bool Body::Has(uint8_t flag) {
     return (E.Flags & flag) != 0;
 }
-void Set(uint8_t flag) {
+void Body::Set(uint8_t flag) {
     E.Flags |= flag;
 }
-void Clear(uint8_t flag) {
+void Body::Clear(uint8_t flag) {
     E.Flags &= static_cast<uint8_t>(~flag);
 }
 
-void SwapSides() {
+void Body::SwapSides() {
     uint8_t player = P.Player;
     P.Player = P.Opponent;
     P.Opponent = player;
 }
 
 // Yields with yieldCode until the caller hands over `wanted` (true) or stop (false).
-bool WaitFor(uint16_t yieldCode, uint16_t wanted) {
+bool Body::WaitFor(uint16_t yieldCode, uint16_t wanted) {
     for (;;) {
         uint16_t code = Transfer(yieldCode);
         if (code >= FirstUnusedCode) continue;
@@ -45,7 +67,7 @@ bool WaitFor(uint16_t yieldCode, uint16_t wanted) {
     }
 }
 
-void PlayEntered() {
+void Body::PlayEntered() {
     RenumberHistory(P);
     P.History(P.Ply + 1) = E.UserMove;
     E.HintLine[0] = NullMove;
@@ -55,7 +77,7 @@ void PlayEntered() {
     Clear(UserMovedFlag);
 }
 
-void Finish() {
+void Body::Finish() {
     P.History(0) = E.MainLine[0];
     for (int i = 0; i + 1 < LineLength; ++i) E.HintLine[i] = E.MainLine[i + 1];
     E.HintLine[LineLength - 1] = NullMove;
@@ -70,7 +92,7 @@ void Finish() {
     }
 }
 
-void Think() {
+void Body::Think() {
     // 1. Armed for the engine's own move.
     Set(ThinkingFlag);
     Clear(ThinkingAheadFlag);
@@ -81,14 +103,14 @@ void Think() {
     }
     // 3. The book first.
     RenumberHistory(P);
-    bool fromBook = BookLookup(E);
+    bool fromBook = BookLookup(E, Core.Random);
     P.Ply = 0;
     // 4. A book reply, or a search.
     if (fromBook) {
         Set(BookMoveFlag);
     } else {
         Clear(BookMoveFlag);
-        IterativeDeepening();
+        IterativeDeepening(Core);
     }
     // 5. Play it unless stopped.
     P.Ply = -1;
@@ -97,14 +119,14 @@ void Think() {
 
 // The expected reply still fits the game position (moves may have been taken back since
 // it was found).
-bool HintFits() {
+bool Body::HintFits() {
     if (!IsMove(E.HintLine[0])) return false;
     RenumberHistory(P);
     RaisedPly raised(P);
     return MoveFitsPosition(P, E.HintLine[0]) && !LeavesKingInCheck(P, E.HintLine[0]);
 }
 
-void ThinkAhead() {
+void Body::ThinkAhead() {
     // 1. Only with an expected reply that can be played.
     if (!HintFits()) return;
     // 2. Armed; a user's move before the first slice is played at once, as after a miss.
@@ -129,7 +151,7 @@ void ThinkAhead() {
     PlayRecordedGameMove(P, E.HintLine[0]);
     S.AheadHit = false;
     P.Ply = 0;
-    IterativeDeepening();
+    IterativeDeepening(Core);
     P.Ply = -1;
     if (Has(UserMovedFlag)) {
         // 4. A miss: the user's move replaces the expected reply.
@@ -148,9 +170,7 @@ void ThinkAhead() {
     Clear(ThinkingAheadFlag);
 }
 
-} // namespace
-
-void EngineBody() {
+void Body::Run() {
     for (;;) {
         uint16_t code = Transfer(CodeIdle);
         if (code == CodeThink)
@@ -162,7 +182,7 @@ void EngineBody() {
     }
 }
 
-void SliceCheck(int ply) {
+void Body::SliceCheck(int ply) {
     // 1. The slice goes on.
     const bool used = E.SliceEndMs >= 0 ? MonotonicMs() >= E.SliceEndMs : E.SliceTimer.Expired();
     if (!used) return;
@@ -214,6 +234,16 @@ void SliceCheck(int ply) {
         SwapSides();
     }
     P.Ply = ply;
+}
+
+} // namespace
+
+void EngineBody(void* core) {
+    Body(*static_cast<EngineCore*>(core)).Run();
+}
+
+void SliceCheck(EngineCore& core, int ply) {
+    Body(core).SliceCheck(ply);
 }
 
 } // namespace velmor

@@ -6,6 +6,8 @@
 
 namespace velmor {
 
+struct EngineCore;
+
 // Hand-over codes.
 constexpr uint16_t CodeThink = 1;
 constexpr uint16_t CodeThinkAhead = 2;
@@ -16,11 +18,12 @@ constexpr uint16_t CodeSliceUsed = 6;
 constexpr uint16_t CodeStop = 7;
 constexpr uint16_t CodeWaitThink = 1;
 
-void EngineBody();
+// The coroutine's body; core is the EngineCore it serves.
+void EngineBody(void* core);
 
 // Called by the search after each move it has taken back, at search ply `ply` (the moves
 // of entries 0..ply-1 are on the board). When the slice is used up it takes the search
 // line back, yields, and on return puts the line back (or aborts the search).
-void SliceCheck(int ply);
+void SliceCheck(EngineCore& core, int ply);
 
 } // namespace velmor

@@ -1,5 +1,5 @@
 // The engine state record: the position with its history plus everything the evaluation, the
-// search, the opening book and the interface keep between operations. The engine holds a
+// search, the opening book and the interface keep between operations. Each engine holds a
 // stored copy and a working copy; operations restore the working copy from the stored one,
 // the engine body runs on the working copy, and operations that change something store it.
 #pragma once
@@ -122,9 +122,6 @@ struct EngineState {
     // its Depth is used.
     PvLineState Lines[MaxPvLines];
 };
-
-// The working copy; the engine body and the search work on it.
-extern EngineState Working;
 
 inline bool IsMove(const TEngineMove& m) {
     return m.Piece != 0;

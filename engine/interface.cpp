@@ -3,41 +3,43 @@
 #include "engine/interface.h"
 
 #include "engine/book.h"
-#include "engine/coroutine.h"
 #include "engine/enginebody.h"
+#include "engine/enginecore.h"
 #include "engine/eval.h"
-#include "engine/random.h"
 #include "engine/rules.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace velmor {
 
-EngineState Working;
-
 namespace {
 
-EngineState Stored;
 // A cleared state to copy from (assigning a temporary of this size trips some compilers).
 const EngineState Fresh{};
 
 constexpr int InitialBudget = 180;
 
+} // namespace
+
 // Every operation but the start-up ones begins here: false when the engine has not been
 // started; otherwise the working copy is the stored one again.
-bool Begin() {
-    if (Stored.Signature != EngineSignature) return false;
-    Working = Stored;
+bool TEngine::Begin() {
+    if (core->Stored.Signature != EngineSignature) return false;
+    core->Working = core->Stored;
     return true;
 }
 
-void Store() {
-    Stored = Working;
+void TEngine::Store() {
+    core->Stored = core->Working;
 }
+
+namespace {
 
 TEngineStatus StatusOf(uint8_t flags) {
     if (flags & NoMoveFlag) return esNoMove;
@@ -46,117 +48,155 @@ TEngineStatus StatusOf(uint8_t flags) {
     return esIdle;
 }
 
+} // namespace
+
 // A move handed out with the state of the current position; the notation's own byte stays.
-void FillMove(TMoveInfo& out, const TEngineMove& m, bool withValue) {
+void TEngine::FillMove(TMoveInfo& out, const TEngineMove& m, bool withValue) {
     // The entry below the oldest move carries the book marker; it is no capture.
     TMoveInfo info = EngineToMoveInfo(IsMove(m) ? m : NullMove);
-    GameStateResult state = EvaluateGameState(Working.Pos, Working.HintValue);
+    GameStateResult state = EvaluateGameState(core->Working.Pos, core->Working.HintValue);
     info.State = state.State;
     info.HalfMoves = state.HalfMoves;
     info.MateIn = state.MateIn;
     info.Ambiguity = out.Ambiguity;
-    info.Value = withValue ? Working.MainValue : out.Value;
+    info.Value = withValue ? core->Working.MainValue : out.Value;
     out = info;
 }
 
 // Hands a code to the engine body and stores what it did.
-void Hand(uint16_t code) {
-    Transfer(code);
+void TEngine::Hand(uint16_t code) {
+    core->Body.Transfer(code);
     Store();
 }
 
-} // namespace
-
-void SetEngineSeed(uint64_t seed) {
-    SeedEngineRandom(seed);
+void InitEngineTables() {
+    static std::once_flag built;
+    std::call_once(built, [] {
+        BuildAttackTable();
+        BuildPawnTables();
+    });
 }
 
-void InitEngineTables() {
-    EndCoroutine();
-    Stored = Fresh;
-    Working = Fresh;
-    BuildAttackTable();
-    BuildPawnTables();
-    SeedEngineRandom(static_cast<uint64_t>(MonotonicMs()) * 0x2545F4914F6CDD1Dull + 1);
+TEngine::TEngine() : core(std::make_unique<EngineCore>()) {
+    InitEngineTables();
+    // Engines made in the same millisecond still draw different numbers.
+    static std::atomic<uint64_t> made{0};
+    const uint64_t number = made.fetch_add(1, std::memory_order_relaxed);
+    core->Random.Seed(static_cast<uint64_t>(MonotonicMs()) * 0x2545F4914F6CDD1Dull + 1 +
+                      number * 0x9E3779B97F4A7C15ull);
+}
+
+// The coroutine goes before the state it works on.
+TEngine::~TEngine() {
+    core->Body.End();
+}
+
+void TEngine::SetEngineSeed(uint64_t seed) {
+    core->Random.Seed(seed);
+}
+
+uint64_t TEngine::RandomState() const {
+    return core->Random.State();
+}
+
+void TEngine::SetStrongSearch(bool on) {
+    core->StrongSearch = on;
+}
+
+bool TEngine::StrongSearchEnabled() const {
+    return core->StrongSearch;
+}
+
+void TEngine::SetHashMegabytes(int megabytes) {
+    core->HashMegabytes = std::clamp(megabytes, 1, TranspositionTable::MaxMegabytes);
+    if (core->Table) core->Table->Resize(megabytes);
+}
+
+int TEngine::HashMegabytes() const {
+    return core->Table ? core->Table->Megabytes() : core->HashMegabytes;
+}
+
+void TEngine::ClearHash() {
+    if (core->Table) core->Table->Clear();
 }
 
 bool LoadOpeningBook() {
     return LoadBuiltInBook();
 }
 
-bool ResetEngine(const TBoardArray* board, const TPositionInfo* info) {
+bool TEngine::ResetEngine(const TBoardArray* board, const TPositionInfo* info) {
     // 1. An earlier coroutine is abandoned: it never runs again.
-    EndCoroutine();
-    Stored.Signature = 0;
+    core->Body.End();
+    core->Stored.Signature = 0;
     // 2. A clear state with the signature.
-    Working = Fresh;
-    Working.Signature = EngineSignature;
-    Working.MaxDepth = MaxSearchPly;
+    core->Working = Fresh;
+    core->Working.Signature = EngineSignature;
+    core->Working.MaxDepth = MaxSearchPly;
     // 3. The position: the board, the facts given with it (full castling rights and nothing
     //    else without them), White to move and an empty history carrying the book marker;
     //    the board is kept as the start board, with no hint and no nodes counted yet.
-    SetupPosition(Working.Pos, board, info, White);
-    EngineToBoardArray(Working.Pos, Working.StartBoard);
-    Working.BookLimit = 200;
-    Working.HintLine[0] = NullMove;
-    Working.HintValue = 0;
-    Working.Nodes = 0;
+    SetupPosition(core->Working.Pos, board, info, White);
+    EngineToBoardArray(core->Working.Pos, core->Working.StartBoard);
+    core->Working.BookLimit = 200;
+    core->Working.HintLine[0] = NullMove;
+    core->Working.HintValue = 0;
+    core->Working.Nodes = 0;
     // 4. The budget timer and the flags.
-    Working.BudgetTimer.Reset();
-    Working.BudgetTimer.Limit = InitialBudget;
-    Working.Flags = 0;
+    core->Working.BudgetTimer.Reset();
+    core->Working.BudgetTimer.Limit = InitialBudget;
+    core->Working.Flags = 0;
     // 5. The engine body, run until it first waits.
-    if (!StartCoroutine(EngineBody)) return true;
+    if (!core->Body.Start(EngineBody, core.get())) return true;
     Store();
     return false;
 }
 
-bool CloseEngine() {
-    if (Stored.Signature != EngineSignature) return true;
-    Stored.Signature = 0;
-    Working.Signature = 0;
-    EndCoroutine();
+bool TEngine::CloseEngine() {
+    if (core->Stored.Signature != EngineSignature) return true;
+    core->Stored.Signature = 0;
+    core->Working.Signature = 0;
+    core->Body.End();
     return false;
 }
 
-bool PlaceBoard(const TBoardArray* board) {
+bool TEngine::PlaceBoard(const TBoardArray* board) {
     if (!Begin()) return true;
-    PlaceBoard(Working.Pos, board);
+    velmor::PlaceBoard(core->Working.Pos, board);
     return false;
 }
 
-bool SetSideToMove(uint8_t colour) {
+bool TEngine::SetSideToMove(uint8_t colour) {
     if (!Begin()) return true;
-    Working.Pos.Player = colour & 1;
-    Working.Pos.Opponent = Working.Pos.Player ^ 1;
+    core->Working.Pos.Player = colour & 1;
+    core->Working.Pos.Opponent = core->Working.Pos.Player ^ 1;
     Store();
     return false;
 }
 
-bool SetSearchDepth(int depth) {
+bool TEngine::SetSearchDepth(int depth) {
     if (!Begin()) return true;
-    Working.MaxDepth = depth <= 1 ? 1 : depth >= MaxSearchPly ? MaxSearchPly : depth;
+    core->Working.MaxDepth = depth <= 1 ? 1 : depth >= MaxSearchPly ? MaxSearchPly : depth;
     Store();
     return false;
 }
 
-bool SetBookMoves(int plies) {
+bool TEngine::SetBookMoves(int plies) {
     if (!Begin()) return true;
-    if (plies >= 0) Working.BookLimit = plies;
+    if (plies >= 0) core->Working.BookLimit = plies;
     Store();
     return false;
 }
 
-bool SetNodeLimit(int64_t nodes) {
+bool TEngine::SetNodeLimit(int64_t nodes) {
     if (!Begin()) return true;
-    Working.Limits.Nodes = nodes < 0 ? -1 : nodes;
+    core->Working.Limits.Nodes = nodes < 0 ? -1 : nodes;
     Store();
     return false;
 }
 
-bool SetRootMoves(const TMoveInfo* moves, int count) {
+bool TEngine::SetRootMoves(const TMoveInfo* moves, int count) {
     if (!Begin()) return true;
-    SearchLimits& limits = Working.Limits;
+    SearchLimits& limits = core->Working.Limits;
     limits.RootOnlyCount = 0;
     for (int i = 0; moves && i < count && limits.RootOnlyCount < MaxRootMoves; ++i)
         limits.RootOnly[limits.RootOnlyCount++] = MoveInfoToEngine(moves[i], false);
@@ -164,23 +204,23 @@ bool SetRootMoves(const TMoveInfo* moves, int count) {
     return false;
 }
 
-bool SetPvLines(int lines) {
+bool TEngine::SetPvLines(int lines) {
     if (!Begin()) return true;
-    Working.Limits.PvLines = std::clamp(lines, 1, MaxPvLines);
+    core->Working.Limits.PvLines = std::clamp(lines, 1, MaxPvLines);
     Store();
     return false;
 }
 
-bool SetRootVariety(int variety) {
+bool TEngine::SetRootVariety(int variety) {
     if (!Begin()) return true;
-    Working.Limits.Variety = std::clamp(variety, 1, 100000);
+    core->Working.Limits.Variety = std::clamp(variety, 1, 100000);
     Store();
     return false;
 }
 
-bool IsPositionValid() {
+bool TEngine::IsPositionValid() {
     if (!Begin()) return false;
-    return IsPositionValid(Working.Pos);
+    return velmor::IsPositionValid(core->Working.Pos);
 }
 
 int BoardPlayability(const TBoardArray& board, const TPositionInfo* info, uint8_t sideToMove) {
@@ -190,156 +230,156 @@ int BoardPlayability(const TBoardArray& board, const TPositionInfo* info, uint8_
     return IsPositionValid(*pos) ? 0 : 1;
 }
 
-int TestUserMove(const TMoveInfo& pattern) {
+int TEngine::TestUserMove(const TMoveInfo& pattern) {
     if (!Begin()) return 1;
     TEngineMove found;
-    return FindMove(Working.Pos, MoveInfoToEngine(pattern, true), found);
+    return FindMove(core->Working.Pos, MoveInfoToEngine(pattern, true), found);
 }
 
-int PlayUserMove(const TMoveInfo& pattern) {
+int TEngine::PlayUserMove(const TMoveInfo& pattern) {
     if (!Begin()) return 1;
     TEngineMove found;
-    int result = FindMove(Working.Pos, MoveInfoToEngine(pattern, true), found);
+    int result = FindMove(core->Working.Pos, MoveInfoToEngine(pattern, true), found);
     if (result != FindOk) return result;
-    Working.UserMove = found;
+    core->Working.UserMove = found;
     Hand(CodeUserMove);
     return FindOk;
 }
 
-bool EnterGameMove(const TMoveInfo& pattern) {
+bool TEngine::EnterGameMove(const TMoveInfo& pattern) {
     if (!Begin()) return false;
     TEngineMove found;
-    if (!MatchEnteredMove(Working.Pos, pattern, found)) return false;
-    Working.UserMove = found;
+    if (!MatchEnteredMove(core->Working.Pos, pattern, found)) return false;
+    core->Working.UserMove = found;
     Hand(CodeUserMove);
     return true;
 }
 
-bool TakeBackMove(const TMoveInfo& move) {
+bool TEngine::TakeBackMove(const TMoveInfo& move) {
     if (!Begin()) return true;
     if (move.Piece == 0) return false;
     // The history is renumbered first, so take-backs never run off its bottom.
-    RenumberHistory(Working.Pos);
-    TakeBackGameMove(Working.Pos, MoveInfoToEngine(move, false));
+    RenumberHistory(core->Working.Pos);
+    TakeBackGameMove(core->Working.Pos, MoveInfoToEngine(move, false));
     Store();
     return false;
 }
 
-bool StartThinking(int budgetTicks) {
+bool TEngine::StartThinking(int budgetTicks) {
     if (!Begin()) return true;
-    Working.BudgetTimer.Limit = budgetTicks;
-    Working.BudgetTimer.Reset();
+    core->Working.BudgetTimer.Limit = budgetTicks;
+    core->Working.BudgetTimer.Reset();
     Hand(CodeThink);
     return false;
 }
 
-bool StartThinkAhead() {
+bool TEngine::StartThinkAhead() {
     if (!Begin()) return true;
     Hand(CodeThinkAhead);
     return false;
 }
 
-bool ForceMove() {
+bool TEngine::ForceMove() {
     if (!Begin()) return true;
-    Working.BudgetTimer.Limit = 0;
+    core->Working.BudgetTimer.Limit = 0;
     Store();
     return false;
 }
 
-bool StopThinking() {
+bool TEngine::StopThinking() {
     if (!Begin()) return true;
     Hand(CodeStop);
     return false;
 }
 
-bool ThinkSlice(int sliceTicks, TEngineStatus& status) {
+bool TEngine::ThinkSlice(int sliceTicks, TEngineStatus& status) {
     if (!Begin()) return true;
-    Working.SliceEndMs = -1;
-    Working.SliceTimer.Limit = sliceTicks;
-    Working.SliceTimer.Reset();
-    Working.SliceTimer.StartTimer();
+    core->Working.SliceEndMs = -1;
+    core->Working.SliceTimer.Limit = sliceTicks;
+    core->Working.SliceTimer.Reset();
+    core->Working.SliceTimer.StartTimer();
     Hand(CodeSlice);
-    status = StatusOf(Working.Flags);
+    status = StatusOf(core->Working.Flags);
     return false;
 }
 
-bool ThinkSliceMs(int sliceMs, TEngineStatus& status) {
+bool TEngine::ThinkSliceMs(int sliceMs, TEngineStatus& status) {
     if (!Begin()) return true;
-    Working.SliceEndMs = MonotonicMs() + sliceMs;
+    core->Working.SliceEndMs = MonotonicMs() + sliceMs;
     Hand(CodeSlice);
-    status = StatusOf(Working.Flags);
+    status = StatusOf(core->Working.Flags);
     return false;
 }
 
-TEngineStatus GetEngineState() {
-    if (Stored.Signature != EngineSignature) return esIdle;
-    return StatusOf(Stored.Flags);
+TEngineStatus TEngine::GetEngineState() {
+    if (core->Stored.Signature != EngineSignature) return esIdle;
+    return StatusOf(core->Stored.Flags);
 }
 
-uint8_t GetEngineFlags() {
-    if (Stored.Signature != EngineSignature) return 0;
-    return Stored.Flags;
+uint8_t TEngine::GetEngineFlags() {
+    if (core->Stored.Signature != EngineSignature) return 0;
+    return core->Stored.Flags;
 }
 
-bool GetLastMove(TMoveInfo& move) {
+bool TEngine::GetLastMove(TMoveInfo& move) {
     if (!Begin()) return true;
-    FillMove(move, Working.Pos.History(Working.Pos.Ply), true);
+    FillMove(move, core->Working.Pos.History(core->Working.Pos.Ply), true);
     return false;
 }
 
-bool GetHintMove(TMoveInfo& move) {
+bool TEngine::GetHintMove(TMoveInfo& move) {
     if (!Begin()) return true;
-    FillMove(move, Working.HintLine[0], false);
+    FillMove(move, core->Working.HintLine[0], false);
     return false;
 }
 
-bool GetMainLine(int& value, TMoveInfo* moves, int count) {
+bool TEngine::GetMainLine(int& value, TMoveInfo* moves, int count) {
     if (!Begin()) return true;
     int i = 0;
-    while (i < count && i < LineLength && IsMove(Working.MainLine[i])) {
-        moves[i] = EngineToMoveInfo(Working.MainLine[i]);
+    while (i < count && i < LineLength && IsMove(core->Working.MainLine[i])) {
+        moves[i] = EngineToMoveInfo(core->Working.MainLine[i]);
         ++i;
     }
     moves[i] = TMoveInfo{};
-    value = Working.MainValue;
+    value = core->Working.MainValue;
     return false;
 }
 
-int GetNodeCount() {
-    if (Stored.Signature != EngineSignature) return 0;
+int TEngine::GetNodeCount() {
+    if (core->Stored.Signature != EngineSignature) return 0;
     // Long analyses pass the int range; the count then stays at its largest value.
-    return static_cast<int>(std::min<int64_t>(Stored.Nodes, INT_MAX));
+    return static_cast<int>(std::min<int64_t>(core->Stored.Nodes, INT_MAX));
 }
 
-int GetIterationDepth() {
-    if (Stored.Signature != EngineSignature) return 0;
-    return Stored.Search.IterDepth;
+int TEngine::GetIterationDepth() {
+    if (core->Stored.Signature != EngineSignature) return 0;
+    return core->Stored.Search.IterDepth;
 }
 
-int64_t GetNodeCount64() {
-    if (Stored.Signature != EngineSignature) return 0;
-    return Stored.Nodes;
+int64_t TEngine::GetNodeCount64() {
+    if (core->Stored.Signature != EngineSignature) return 0;
+    return core->Stored.Nodes;
 }
 
-int GetSelectiveDepth() {
-    if (Stored.Signature != EngineSignature) return 0;
-    return Stored.Search.SelDepth;
+int TEngine::GetSelectiveDepth() {
+    if (core->Stored.Signature != EngineSignature) return 0;
+    return core->Stored.Search.SelDepth;
 }
 
-bool GetCurrentRootMove(TMoveInfo& move, int& number) {
+bool TEngine::GetCurrentRootMove(TMoveInfo& move, int& number) {
     if (!Begin()) return true;
-    move = EngineToMoveInfo(Working.Search.RootMove);
-    number = Working.Search.RootMoveNumber;
+    move = EngineToMoveInfo(core->Working.Search.RootMove);
+    number = core->Working.Search.RootMoveNumber;
     return false;
 }
 
-bool GetPvLine(int index, int& depth, int& value, TMoveInfo* moves, int count) {
-    if (!Begin() || index < 0 || index >= Working.Limits.PvLines) return false;
-    const TEngineMove* line = Working.MainLine;
-    value = Working.MainValue;
-    depth = Working.Lines[0].Depth;
+bool TEngine::GetPvLine(int index, int& depth, int& value, TMoveInfo* moves, int count) {
+    if (!Begin() || index < 0 || index >= core->Working.Limits.PvLines) return false;
+    const TEngineMove* line = core->Working.MainLine;
+    value = core->Working.MainValue;
+    depth = core->Working.Lines[0].Depth;
     if (index > 0) {
-        const PvLineState& further = Working.Lines[index];
+        const PvLineState& further = core->Working.Lines[index];
         if (!further.Exists) return false;
         line = further.Line;
         value = further.Value;
@@ -354,17 +394,17 @@ bool GetPvLine(int index, int& depth, int& value, TMoveInfo* moves, int count) {
     return true;
 }
 
-bool GetBoard(TBoardArray& board) {
+bool TEngine::GetBoard(TBoardArray& board) {
     if (!Begin()) return true;
-    EngineToBoardArray(Working.Pos, board);
+    EngineToBoardArray(core->Working.Pos, board);
     return false;
 }
 
-bool GetStartBoard(TBoardArray& board) {
+bool TEngine::GetStartBoard(TBoardArray& board) {
     if (!Begin()) return true;
     for (int file = 1; file <= 8; ++file)
         for (int rank = 1; rank <= 8; ++rank) {
-            const TBoardCell& from = Working.StartBoard.At(file, rank);
+            const TBoardCell& from = core->Working.StartBoard.At(file, rank);
             TBoardCell& out = board.At(file, rank);
             out.Piece = from.Piece;
             out.Colour = from.Colour;
@@ -373,9 +413,9 @@ bool GetStartBoard(TBoardArray& board) {
     return false;
 }
 
-bool GetPositionInfo(TPositionInfo& info) {
+bool TEngine::GetPositionInfo(TPositionInfo& info) {
     if (!Begin()) return true;
-    Position& pos = Working.Pos;
+    Position& pos = core->Working.Pos;
     // Castling and en passant are judged as for the next move to be made.
     {
         RaisedPly raised(pos);
@@ -390,16 +430,16 @@ bool GetPositionInfo(TPositionInfo& info) {
         ep = SquareToPair(static_cast<uint8_t>((last.To + last.From) / 2));
     info.EpFile = ep.File;
     info.EpRank = ep.Rank;
-    GameStateResult state = EvaluateGameState(pos, Working.HintValue);
+    GameStateResult state = EvaluateGameState(pos, core->Working.HintValue);
     info.State = state.State;
     info.HalfMoves = state.HalfMoves;
     info.MateIn = state.MateIn;
     return false;
 }
 
-bool GetStartInfo(TPositionInfo& info) {
+bool TEngine::GetStartInfo(TPositionInfo& info) {
     if (!Begin()) return true;
-    const Position& pos = Working.Pos;
+    const Position& pos = core->Working.Pos;
     info.Castling[White] = pos.SetupCastling[White];
     info.Castling[Black] = pos.SetupCastling[Black];
     SquarePair ep = SquareToPair(pos.SetupEpSquare);
@@ -409,19 +449,19 @@ bool GetStartInfo(TPositionInfo& info) {
     return false;
 }
 
-uint8_t GetSideToMove() {
+uint8_t TEngine::GetSideToMove() {
     if (!Begin()) return 0;
-    return Working.Pos.Player;
+    return core->Working.Pos.Player;
 }
 
-int ListMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count) {
+int TEngine::ListMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count) {
     if (!Begin()) return 1;
-    return ListMoves(Working.Pos, pattern, moves, count < 0 ? 0 : count);
+    return velmor::ListMoves(core->Working.Pos, pattern, moves, count < 0 ? 0 : count);
 }
 
-int ListOpponentMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count) {
+int TEngine::ListOpponentMoves(const TMoveInfo& pattern, TMoveInfo* moves, int count) {
     if (!Begin()) return 1;
-    return ListOpponentMoves(Working.Pos, pattern, moves, count < 0 ? 0 : count);
+    return velmor::ListOpponentMoves(core->Working.Pos, pattern, moves, count < 0 ? 0 : count);
 }
 
 } // namespace velmor

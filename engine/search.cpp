@@ -3,9 +3,9 @@
 #include "engine/search.h"
 
 #include "engine/enginebody.h"
+#include "engine/enginecore.h"
 #include "engine/eval.h"
 #include "engine/interface.h"
-#include "engine/random.h"
 #include "engine/rules.h"
 #include "engine/strongsearch.h"
 
@@ -16,10 +16,6 @@
 namespace velmor {
 
 namespace {
-
-EngineState& E = Working;
-Position& P = Working.Pos;
-SearchState& S = Working.Search;
 
 constexpr int MateThreshold = 28800;
 constexpr int FailLowMargin = 128;
@@ -54,31 +50,71 @@ struct Node {
     TEngineMove Local[LineLength];
 };
 
-int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool follow,
-           int parentStatic);
+// One search over one engine's core.
+struct StandardSearch {
+    EngineCore& Core;
+    EngineState& E;
+    Position& P;
+    SearchState& S;
 
-void SwapSides() {
+    explicit StandardSearch(EngineCore& core)
+        : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
+
+    int EngineRandom(int range) { return Core.Random.Next(range); }
+    uint64_t EngineRandomState() const { return Core.Random.State(); }
+    void SeedEngineRandom(uint64_t seed) { Core.Random.Seed(seed); }
+    void SliceCheck(int ply) { velmor::SliceCheck(Core, ply); }
+    bool StrongSearchEnabled() const { return Core.StrongSearch; }
+    void StrongIterativeDeepening() { velmor::StrongIterativeDeepening(Core); }
+
+    void SwapSides();
+    bool Thinking();
+    TEngineMove* RootLine();
+    int& RootValue();
+    bool RootAllowed(const TEngineMove& m);
+    bool NodesUsedUp();
+    void StoreLine(Node& n);
+    bool EnPassantFits(const TEngineMove& m, int ply);
+    bool FitsAtPly(const TEngineMove& m, int ply);
+    bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value);
+    bool DrawCheck(int ply, int& value);
+    bool SearchMove(Node& n, const TEngineMove& m);
+    void SearchEnPassant(Node& n);
+    void MoveLoop(Node& n);
+    void UpdateKillers(int ply, const TEngineMove& m);
+    int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool follow,
+               int parentStatic);
+    int RootSearch(int alpha, int beta);
+    void Iterate(int& alpha);
+    void ExchangeLine(int i);
+    bool SearchEnds();
+    void MultiLineDeepening(int alpha);
+    int8_t SeventhRankPawn(uint8_t colour);
+    void Run();
+};
+
+void StandardSearch::SwapSides() {
     uint8_t player = P.Player;
     P.Player = P.Opponent;
     P.Opponent = player;
 }
 
-bool Thinking() {
+bool StandardSearch::Thinking() {
     return (E.Flags & ThinkingFlag) != 0;
 }
 
 // The root line under search and its value: the main line, or one of the further lines of
 // a search that keeps several.
-TEngineMove* RootLine() {
+TEngineMove* StandardSearch::RootLine() {
     return S.PvIndex == 0 ? E.MainLine : E.Lines[S.PvIndex].Line;
 }
-int& RootValue() {
+int& StandardSearch::RootValue() {
     return S.PvIndex == 0 ? E.MainValue : E.Lines[S.PvIndex].Value;
 }
 
 // Whether a root move may be searched: one the client named, and none that an earlier line
 // already has.
-bool RootAllowed(const TEngineMove& m) {
+bool StandardSearch::RootAllowed(const TEngineMove& m) {
     const SearchLimits& limits = E.Limits;
     if (limits.RootOnlyCount > 0 &&
         std::find(limits.RootOnly, limits.RootOnly + limits.RootOnlyCount, m) ==
@@ -89,12 +125,12 @@ bool RootAllowed(const TEngineMove& m) {
 
 // The node limit ends the search at the first look past it, but never before the search
 // has a move to play.
-bool NodesUsedUp() {
+bool StandardSearch::NodesUsedUp() {
     return E.Limits.Nodes >= 0 && E.Nodes >= E.Limits.Nodes &&
            (S.IterDepth > 1 || S.PvIndex > 0 || IsMove(E.MainLine[0]));
 }
 
-void StoreLine(Node& n) {
+void StandardSearch::StoreLine(Node& n) {
     const int p = n.Ply;
     for (int i = p + 1; i < LineLength; ++i) n.Line[i] = n.Local[i];
     n.Line[p] = P.History(p);
@@ -103,7 +139,7 @@ void StoreLine(Node& n) {
 
 // En passant from the move in the history only: the search never takes the square given at
 // setup below the root.
-bool EnPassantFits(const TEngineMove& m, int ply) {
+bool StandardSearch::EnPassantFits(const TEngineMove& m, int ply) {
     const TEngineMove& last = P.History(ply - 1);
     if (last.Piece != Pawn || last.Special != 0 || std::abs(last.To - last.From) < 32) return false;
     if (m.To != (last.To + last.From) / 2 || !OnBoard(m.From)) return false;
@@ -112,7 +148,7 @@ bool EnPassantFits(const TEngineMove& m, int ply) {
            std::abs(m.To - m.From - PawnDir[P.Player]) == 1;
 }
 
-bool FitsAtPly(const TEngineMove& m, int ply) {
+bool StandardSearch::FitsAtPly(const TEngineMove& m, int ply) {
     if (m.Special != 0 && m.Piece == Pawn && (ply > 0 || P.GameLength > 0))
         return EnPassantFits(m, ply);
     return MoveFitsPosition(P, m);
@@ -121,7 +157,7 @@ bool FitsAtPly(const TEngineMove& m, int ply) {
 // The work before the child search. Returns false when the move is skipped; on true the
 // move is made and value holds its provisional value, which is also the static value handed
 // to the child.
-bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value) {
+bool StandardSearch::MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value) {
     const int p = n.Ply;
     // 1. Count the node.
     ++E.Nodes;
@@ -174,7 +210,7 @@ bool MakeAndEvaluate(Node& n, const TEngineMove& m, int& childDepth, int& value)
 
 // True when the value of the move just made is decided (a draw); at ply 1 it may shade the
 // value by the draw reference instead.
-bool DrawCheck(int ply, int& value) {
+bool StandardSearch::DrawCheck(int ply, int& value) {
     if (ply == 1) {
         int h = ReversibleCount(P);
         int r = RepetitionCount(P, false);
@@ -194,7 +230,7 @@ bool DrawCheck(int ply, int& value) {
 }
 
 // Tries one move at the node; true reports a cut, which ends the node's move loop.
-bool SearchMove(Node& n, const TEngineMove& m) {
+bool StandardSearch::SearchMove(Node& n, const TEngineMove& m) {
     const int p = n.Ply;
     TEngineMove* killers = S.Killers[p];
     // 1. A move tried earlier in this node is not tried again. The line move itself is
@@ -265,15 +301,16 @@ bool SearchMove(Node& n, const TEngineMove& m) {
 
 // The sink through which the generators hand their moves to the node.
 struct Try {
+    StandardSearch& Run;
     Node& N;
     void operator()(const TEngineMove& m) const {
-        if (!N.Cut) N.Cut = SearchMove(N, m);
+        if (!N.Cut) N.Cut = Run.SearchMove(N, m);
     }
 };
 
-void SearchEnPassant(Node& n) {
+void StandardSearch::SearchEnPassant(Node& n) {
     const int p = n.Ply;
-    Try sink{n};
+    Try sink{*this, n};
     if (p == 0 && P.GameLength == 0) {
         GenEnPassant(P, sink);
         return;
@@ -291,9 +328,9 @@ void SearchEnPassant(Node& n) {
 }
 
 // The move phases in their fixed order; a cut ends them.
-void MoveLoop(Node& n) {
+void StandardSearch::MoveLoop(Node& n) {
     const int p = n.Ply;
-    Try sink{n};
+    Try sink{*this, n};
     const uint8_t player = P.Player;
     const uint8_t opponent = P.Opponent;
     // Phase 0: the principal line's move.
@@ -349,7 +386,7 @@ void MoveLoop(Node& n) {
     SearchEnPassant(n);
 }
 
-void UpdateKillers(int ply, const TEngineMove& m) {
+void StandardSearch::UpdateKillers(int ply, const TEngineMove& m) {
     if (!IsMove(m)) return;
     const TEngineMove& previous = P.History(ply - 1);
     if (IsMove(previous) && m.To == previous.To) return;
@@ -362,8 +399,8 @@ void UpdateKillers(int ply, const TEngineMove& m) {
     }
 }
 
-int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool follow,
-           int parentStatic) {
+int StandardSearch::Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool follow,
+                           int parentStatic) {
     Node n;
     n.Alpha = alpha;
     n.Beta = beta;
@@ -400,7 +437,7 @@ int Search(int alpha, int beta, int depth, int ply, TEngineMove* line, bool foll
     return n.Best;
 }
 
-int RootSearch(int alpha, int beta) {
+int StandardSearch::RootSearch(int alpha, int beta) {
     S.RootLegal = 0;
     S.RootMoveNumber = 0;
     TEngineMove* line = RootLine();
@@ -411,7 +448,7 @@ int RootSearch(int alpha, int beta) {
 
 // One iteration at the root as the single-line search runs it: the window, the search and,
 // when it fails low, the search below it. The caller has raised IterDepth already.
-void Iterate(int& alpha) {
+void StandardSearch::Iterate(int& alpha) {
     int v = RootSearch(alpha, RootWindow);
     if (v <= alpha && !S.Abort && S.RootLegal > 0) {
         RootValue() = alpha;
@@ -423,7 +460,7 @@ void Iterate(int& alpha) {
 // Puts line i's own search state in place of the main line's, or takes it out again (the
 // exchange is its own inverse). The random stream is exchanged too, so that the main line
 // draws exactly the numbers it would draw alone.
-void ExchangeLine(int i) {
+void StandardSearch::ExchangeLine(int i) {
     PvLineState& line = E.Lines[i];
     std::swap(S.DrawRef, line.DrawRef);
     std::swap(S.Killers, line.Killers);
@@ -432,7 +469,7 @@ void ExchangeLine(int i) {
     line.Random = random;
 }
 
-bool SearchEnds() {
+bool StandardSearch::SearchEnds() {
     return S.Abort || (Thinking() && E.BudgetTimer.Expired()) || S.IterDepth >= E.MaxDepth ||
            S.RootLegal <= 1 || std::abs(E.MainValue) >= MateThreshold;
 }
@@ -440,7 +477,7 @@ bool SearchEnds() {
 // Several best root moves: each iteration searches the main line exactly as a single-line
 // search would, then each further line with the first moves of the lines before it left out.
 // The search ends by the main line's rules.
-void MultiLineDeepening(int alpha) {
+void StandardSearch::MultiLineDeepening(int alpha) {
     const int count = std::min(E.Limits.PvLines, MaxPvLines);
     // 1. Every further line starts as the main line did, with a random stream of its own.
     const uint64_t random = EngineRandomState();
@@ -492,7 +529,7 @@ void MultiLineDeepening(int alpha) {
 }
 
 // The last pawn of colour on its seventh rank, scanning from file a to h, or -1.
-int8_t SeventhRankPawn(uint8_t colour) {
+int8_t StandardSearch::SeventhRankPawn(uint8_t colour) {
     int rank = colour == White ? 6 : 1;
     int8_t found = -1;
     for (int file = 0; file < 8; ++file) {
@@ -503,9 +540,7 @@ int8_t SeventhRankPawn(uint8_t colour) {
     return found;
 }
 
-} // namespace
-
-void IterativeDeepening() {
+void StandardSearch::Run() {
     if (StrongSearchEnabled()) {
         StrongIterativeDeepening();
         return;
@@ -545,6 +580,12 @@ void IterativeDeepening() {
     }
     // 5. The budget timer stops with the search.
     E.BudgetTimer.Stop();
+}
+
+} // namespace
+
+void IterativeDeepening(EngineCore& core) {
+    StandardSearch(core).Run();
 }
 
 } // namespace velmor

@@ -6,6 +6,7 @@
 #include "engine/strongsearch.h"
 
 #include "engine/enginebody.h"
+#include "engine/enginecore.h"
 #include "engine/enginestate.h"
 #include "engine/interface.h"
 #include "engine/rules.h"
@@ -16,16 +17,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace velmor {
 
 namespace {
-
-EngineState& E = Working;
-Position& P = Working.Pos;
-SearchState& S = Working.Search;
-
-bool Enabled = false;
 
 // Moves are only made below this ply: the history has no slot beyond it.
 constexpr int MaxPly = MaxSearchPly;
@@ -33,25 +29,66 @@ constexpr int Infinite = RootWindow;
 constexpr int MateThreshold = 28800;
 constexpr int GameKeysKept = 128;
 
-// Per ply of the current line: the key, castling rights, the file of a double step (-1 for
-// none), the half-move count and how many plies back a repetition may lie.
-uint64_t Keys[MaxPly + 2];
-int Rights[MaxPly + 2];
-int EpFile[MaxPly + 2];
-int Rule50[MaxPly + 2];
-int RepWindow[MaxPly + 2];
-int StaticEval[MaxPly + 2];
-// GameKeys[j]: the position j plies before the root, along the reversible end of the game.
-uint64_t GameKeys[GameKeysKept + 1];
-
-TEngineMove Killers[MaxPly + 2][2];
-TEngineMove Counter[7][128];
-int History[2][128][128];
-TEngineMove Pv[MaxPly + 2][MaxPly + 2];
-int PvLength[MaxPly + 2];
 int Reduction[64][64];
 
 int CastlingMask[128];
+
+struct ScoredMoves;
+
+// One search over one engine's core, with the stacks and tables it keeps for itself.
+struct StrongRun {
+    EngineCore& Core;
+    EngineState& E;
+    Position& P;
+    SearchState& S;
+
+    // Per ply of the current line: the key, castling rights, the file of a double step (-1
+    // for none), the half-move count and how many plies back a repetition may lie.
+    uint64_t Keys[MaxPly + 2]{};
+    int Rights[MaxPly + 2]{};
+    int EpFile[MaxPly + 2]{};
+    int Rule50[MaxPly + 2]{};
+    int RepWindow[MaxPly + 2]{};
+    int StaticEval[MaxPly + 2]{};
+    // GameKeys[j]: the position j plies before the root, along the reversible end of the game.
+    uint64_t GameKeys[GameKeysKept + 1]{};
+
+    TEngineMove Killers[MaxPly + 2][2]{};
+    TEngineMove Counter[7][128]{};
+    int History[2][128][128]{};
+    TEngineMove Pv[MaxPly + 2][MaxPly + 2]{};
+    int PvLength[MaxPly + 2]{};
+
+    explicit StrongRun(EngineCore& core)
+        : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
+
+    TranspositionTable& StrongTable() { return Core.StrongTable(); }
+    void SliceCheck(int ply) { velmor::SliceCheck(Core, ply); }
+
+    bool Thinking();
+    void SwapSides();
+    uint64_t FullKey(int rights, int epFile);
+    int CurrentRights();
+    int CurrentEpFile(int movesPlayedBefore);
+    void PrepareRoot();
+    bool Repeated(int ply);
+    bool Make(int ply, const TEngineMove& m);
+    void Unmake(int ply, const TEngineMove& m);
+    void MakeNull(int ply);
+    void UnmakeNull(int ply);
+    bool Aborted(int ply);
+    bool EnPassantAllowed(const TEngineMove& m, int ply);
+    void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
+    void GenerateCaptures(ScoredMoves& list);
+    void UpdateHistory(int side, const TEngineMove& m, int bonus);
+    void UpdatePv(int ply, const TEngineMove& m);
+    void PublishRootLine(int value);
+    bool RootAllowed(const TEngineMove& m);
+    int Quiesce(int alpha, int beta, int ply);
+    int Search(int alpha, int beta, int depth, int ply, bool allowNull);
+    bool IterationsOver(int depth);
+    void Run();
+};
 
 int Mated(int ply) {
     return MatePly * ply - MateValue;
@@ -69,11 +106,11 @@ int FromTable(int value, int ply) {
     return value;
 }
 
-bool Thinking() {
+bool StrongRun::Thinking() {
     return (E.Flags & ThinkingFlag) != 0;
 }
 
-void SwapSides() {
+void StrongRun::SwapSides() {
     std::swap(P.Player, P.Opponent);
 }
 
@@ -89,10 +126,7 @@ bool IsQuiet(const TEngineMove& m) {
     return !IsCapture(m) && !IsPromotion(m);
 }
 
-void BuildTables() {
-    static bool built = false;
-    if (built) return;
-    built = true;
+void FillTables() {
     for (int d = 0; d < 64; ++d)
         for (int m = 0; m < 64; ++m)
             Reduction[d][m] =
@@ -106,7 +140,13 @@ void BuildTables() {
     CastlingMask[116] &= ~12;
 }
 
-uint64_t FullKey(int rights, int epFile) {
+// Shared by every engine and never changed once built.
+void BuildTables() {
+    static std::once_flag built;
+    std::call_once(built, FillTables);
+}
+
+uint64_t StrongRun::FullKey(int rights, int epFile) {
     const ZobristKeys& z = Zobrist();
     uint64_t key = 0;
     for (int c = 0; c < 2; ++c)
@@ -122,11 +162,11 @@ uint64_t FullKey(int rights, int epFile) {
 
 // Rights and the double-step file for the position at rest at the current Ply, judged as
 // the generators do (the last move made is History(Ply - 1)).
-int CurrentRights() {
+int StrongRun::CurrentRights() {
     return CastlingAvailable(P, White) | (CastlingAvailable(P, Black) << 2);
 }
 
-int CurrentEpFile(int movesPlayedBefore) {
+int StrongRun::CurrentEpFile(int movesPlayedBefore) {
     if (movesPlayedBefore == 0) return OnBoard(P.SetupEpSquare) ? FileOf(P.SetupEpSquare) : -1;
     const TEngineMove& last = P.History(P.Ply - 1);
     if (last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) == 32)
@@ -136,7 +176,7 @@ int CurrentEpFile(int movesPlayedBefore) {
 
 // 1. The root: keys, rights, the half-move count, and the keys of the positions that the
 //    end of the game's reversible moves passed through, for repetitions across the root.
-void PrepareRoot() {
+void StrongRun::PrepareRoot() {
     Rights[0] = CurrentRights();
     EpFile[0] = CurrentEpFile(P.GameLength);
     Keys[0] = FullKey(Rights[0], EpFile[0]);
@@ -168,7 +208,7 @@ void PrepareRoot() {
 
 // A position met again inside the search is a draw, since the line can be repeated; one
 // from before the root has to have been there twice, as the rule counts three times.
-bool Repeated(int ply) {
+bool StrongRun::Repeated(int ply) {
     int before = 0;
     for (int d = 2; d <= RepWindow[ply]; d += 2) {
         const int at = ply - d;
@@ -179,7 +219,7 @@ bool Repeated(int ply) {
 }
 
 // Makes the move at ply; false (and nothing changed) when it leaves the own king attacked.
-bool Make(int ply, const TEngineMove& m) {
+bool StrongRun::Make(int ply, const TEngineMove& m) {
     const ZobristKeys& z = Zobrist();
     const uint8_t us = P.Player;
     const uint8_t them = P.Opponent;
@@ -216,7 +256,7 @@ bool Make(int ply, const TEngineMove& m) {
     return true;
 }
 
-void Unmake(int ply, const TEngineMove& m) {
+void StrongRun::Unmake(int ply, const TEngineMove& m) {
     P.Ply = ply;
     SwapSides();
     UnmakeMove(P, m);
@@ -224,7 +264,7 @@ void Unmake(int ply, const TEngineMove& m) {
 
 // The pass is written into the history as the king moving onto its own square, which making
 // and taking back leave as it is, so the slice check can replay the line through it.
-void MakeNull(int ply) {
+void StrongRun::MakeNull(int ply) {
     const ZobristKeys& z = Zobrist();
     const uint8_t king = P.KingSquare(P.Player);
     P.History(ply) = TEngineMove{king, king, 0, King, 0};
@@ -238,14 +278,14 @@ void MakeNull(int ply) {
     ++E.Nodes;
 }
 
-void UnmakeNull(int ply) {
+void StrongRun::UnmakeNull(int ply) {
     P.Ply = ply;
     SwapSides();
 }
 
 // After each move taken back: the slice, Stop, and the budget (the first iteration of the
 // engine's own move always completes).
-bool Aborted(int ply) {
+bool StrongRun::Aborted(int ply) {
     // An aborted search unwinds without yielding again.
     if (S.Abort) return true;
     SliceCheck(ply);
@@ -292,16 +332,16 @@ int CaptureOrder(const TEngineMove& m) {
 }
 
 // The en-passant square given at setup belongs to the root only.
-bool EnPassantAllowed(const TEngineMove& m, int ply) {
+bool StrongRun::EnPassantAllowed(const TEngineMove& m, int ply) {
     if (!(m.Special != 0 && m.Piece == Pawn) || ply == 0 || P.GameLength > 0) return true;
     const TEngineMove& last = P.History(ply - 1);
     return last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) == 32 &&
            m.To == (last.To + last.From) / 2;
 }
 
-void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove) {
+void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove) {
     list.Count = 0;
-    GenerateAllInto(P, [&list, ply](const TEngineMove& m) {
+    GenerateAllInto(P, [this, &list, ply](const TEngineMove& m) {
         if (EnPassantAllowed(m, ply)) list.Add(m);
     });
     const TEngineMove& previous = ply > 0 ? P.History(ply - 1) : P.History(-1);
@@ -328,7 +368,7 @@ void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove) {
     }
 }
 
-void GenerateCaptures(ScoredMoves& list) {
+void StrongRun::GenerateCaptures(ScoredMoves& list) {
     list.Count = 0;
     auto add = [&list](const TEngineMove& m) {
         if (!IsPromotion(m) || m.Piece == Queen) list.Add(m);
@@ -344,12 +384,12 @@ void GenerateCaptures(ScoredMoves& list) {
     for (int i = 0; i < list.Count; ++i) list.Scores[i] = CaptureOrder(list.Moves[i]);
 }
 
-void UpdateHistory(int side, const TEngineMove& m, int bonus) {
+void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
     int& h = History[side][m.From][m.To];
     h += bonus - h * std::abs(bonus) / 16384;
 }
 
-void UpdatePv(int ply, const TEngineMove& m) {
+void StrongRun::UpdatePv(int ply, const TEngineMove& m) {
     Pv[ply][ply] = m;
     const int length = std::min(PvLength[ply + 1], MaxPly);
     for (int i = ply + 1; i < length; ++i) Pv[ply][i] = Pv[ply + 1][i];
@@ -358,14 +398,14 @@ void UpdatePv(int ply, const TEngineMove& m) {
 
 // The root line under search: the main line, or one of the further lines of a search that
 // keeps several.
-void PublishRootLine(int value) {
+void StrongRun::PublishRootLine(int value) {
     TEngineMove* line = S.PvIndex == 0 ? E.MainLine : E.Lines[S.PvIndex].Line;
     for (int i = 0; i < LineLength; ++i) line[i] = i < PvLength[0] ? Pv[0][i] : NullMove;
     (S.PvIndex == 0 ? E.MainValue : E.Lines[S.PvIndex].Value) = value;
 }
 
 // A root move the client named, and none that an earlier line already has.
-bool RootAllowed(const TEngineMove& m) {
+bool StrongRun::RootAllowed(const TEngineMove& m) {
     const SearchLimits& limits = E.Limits;
     const TEngineMove* only = limits.RootOnly;
     if (limits.RootOnlyCount > 0 &&
@@ -374,7 +414,7 @@ bool RootAllowed(const TEngineMove& m) {
     return std::find(S.Excluded, S.Excluded + S.ExcludedCount, m) == S.Excluded + S.ExcludedCount;
 }
 
-int Quiesce(int alpha, int beta, int ply) {
+int StrongRun::Quiesce(int alpha, int beta, int ply) {
     PvLength[ply] = ply;
     if (ply >= MaxPly) return StrongEvaluate(P);
     const bool inCheck = InCheck(P);
@@ -429,7 +469,7 @@ int Quiesce(int alpha, int beta, int ply) {
     return best;
 }
 
-int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
+int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     const bool pvNode = beta - alpha > 1;
     PvLength[ply] = ply;
     if (depth <= 0) return Quiesce(alpha, beta, ply);
@@ -563,7 +603,7 @@ int Search(int alpha, int beta, int depth, int ply, bool allowNull) {
 }
 
 // True when the search should not start another iteration.
-bool IterationsOver(int depth) {
+bool StrongRun::IterationsOver(int depth) {
     if (S.Abort || depth >= E.MaxDepth || S.RootLegal <= 1) return true;
     if (std::abs(E.MainValue) >= MateThreshold &&
         depth >= (MateValue - std::abs(E.MainValue)) / MatePly + 2)
@@ -575,25 +615,7 @@ bool IterationsOver(int depth) {
     return E.BudgetTimer.Elapsed * 2 >= E.BudgetTimer.Limit;
 }
 
-} // namespace
-
-void SetStrongSearch(bool on) {
-    Enabled = on;
-}
-
-bool StrongSearchEnabled() {
-    return Enabled;
-}
-
-void SetHashMegabytes(int megabytes) {
-    StrongTable().Resize(megabytes);
-}
-
-void ClearHash() {
-    StrongTable().Clear();
-}
-
-void StrongIterativeDeepening() {
+void StrongRun::Run() {
     // 1. Clocks and per-search state; only the table carries over from earlier searches,
     //    so a search depends on nothing else.
     E.BudgetTimer.StartTimer();
@@ -672,6 +694,14 @@ void StrongIterativeDeepening() {
     }
     // 4. The budget timer stops with the search.
     E.BudgetTimer.Stop();
+}
+
+} // namespace
+
+void StrongIterativeDeepening(EngineCore& core) {
+    // On the engine's stack, which lives as long as the search.
+    StrongRun run(core);
+    run.Run();
 }
 
 } // namespace velmor

@@ -1,19 +1,15 @@
-// The strong search, chosen instead of the standard one by a switch that lives outside the
-// engine state: a principal variation search over a transposition table with aspiration
+// The strong search, chosen instead of the standard one by a switch of the engine that lives
+// outside its state: a principal variation search over a transposition table with aspiration
 // windows, null-move pruning, late move reductions and history-based move ordering. It works
 // on the engine's working copy and yields through the same slice check as the standard one.
 #pragma once
 
 namespace velmor {
 
-void SetStrongSearch(bool on);
-bool StrongSearchEnabled();
-// The table's size in megabytes (1..1024); its contents are lost.
-void SetHashMegabytes(int megabytes);
-void ClearHash();
+struct EngineCore;
 
 // Runs a whole search from the position at search ply 0; leaves MainLine, MainValue, Nodes
 // and the iteration depth, as the standard search does.
-void StrongIterativeDeepening();
+void StrongIterativeDeepening(EngineCore& core);
 
 } // namespace velmor

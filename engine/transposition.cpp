@@ -35,11 +35,6 @@ const ZobristKeys& Zobrist() {
     return keys;
 }
 
-TranspositionTable& StrongTable() {
-    static TranspositionTable table;
-    return table;
-}
-
 void TranspositionTable::Resize(int megabytes) {
     if (megabytes < 1) megabytes = 1;
     if (megabytes > MaxMegabytes) megabytes = MaxMegabytes;

@@ -1,6 +1,6 @@
-// The transposition table of the strong search and the position keys it is indexed by. The
-// table lives outside the engine state, which is copied on every slice; it keeps its contents
-// across searches and games until it is cleared or resized.
+// The transposition table of the strong search and the position keys it is indexed by. Each
+// engine owns a table outside its state, which is copied on every slice; it keeps its
+// contents across searches and games until it is cleared or resized. The keys are shared.
 #pragma once
 
 #include "engine/types.h"
@@ -51,8 +51,6 @@ private:
     uint8_t generation_ = 0;
     int megabytes_ = 0;
 };
-
-TranspositionTable& StrongTable();
 
 // Keys: a random number for each piece on each square, the side to move, the castling rights
 // (bits 1 and 2 White's long and short, 4 and 8 Black's) and the file of a double step.

@@ -59,10 +59,10 @@ void TGameModel::UseClocks(TPlayerClocks& value) {
 }
 
 void TGameModel::Start() {
-    ResetEngine(nullptr, nullptr);
+    engine.ResetEngine(nullptr, nullptr);
     InitPlayer(0);
-    GetBoard(standardBoard);
-    GetPositionInfo(standardInfo);
+    engine.GetBoard(standardBoard);
+    engine.GetPositionInfo(standardInfo);
     SetStrength();
 }
 
@@ -81,10 +81,10 @@ std::string TGameModel::PositionFEN() const {
 
 void TGameModel::RefreshBoardCache() {
     const TMoveInfo anyMove{};
-    ListOpponentMoves(anyMove, opponentMoves, MaxLegalMoves);
-    ListMoves(anyMove, record.LegalMoves, MaxLegalMoves);
-    GetBoard(currentBoard);
-    GetPositionInfo(record.CurrentInfo);
+    engine.ListOpponentMoves(anyMove, opponentMoves, MaxLegalMoves);
+    engine.ListMoves(anyMove, record.LegalMoves, MaxLegalMoves);
+    engine.GetBoard(currentBoard);
+    engine.GetPositionInfo(record.CurrentInfo);
     // The view marks: 1 where the side to move can capture, 2 where the other side can.
     for (auto& file : currentBoard.Cells)
         for (TBoardCell& cell : file) cell.ViewMark = 0;
@@ -109,7 +109,7 @@ void TGameModel::SetGameMode(TGameMode mode) {
 
 void TGameModel::InitPlayer(int firstPly) {
     if (gameMode != gmSetup && gameMode != gmStopped && gameMode != gmAnalyse) return;
-    SetSideToMove(static_cast<uint8_t>(firstPly & 1));
+    engine.SetSideToMove(static_cast<uint8_t>(firstPly & 1));
     record.Clear(firstPly);
     clockState = csMoved;
     RefreshBoardCache();
@@ -119,7 +119,7 @@ void TGameModel::InitPlayer(int firstPly) {
 bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
                           bool halfMovesAsGiven) {
     // 1. The engine takes the position.
-    ResetEngine(board, info);
+    engine.ResetEngine(board, info);
     // 2. Whether the game starts from the standard position.
     startIsStandard = record.FirstPly == 0 && (!board || BoardsEqual(*board, standardBoard)) &&
                       (!info || PositionInfosEqual(*info, standardInfo));
@@ -141,7 +141,8 @@ void TGameModel::Restart(int firstPly) {
     gameModified = false;
     lastMoveLine.clear();
     stateMessage.clear();
-    CloseEngine();
+    engine.CloseEngine();
+    builtIn.NewGame();
     for (int side = 0; side < 2; ++side) PlayerOf(static_cast<uint8_t>(side)).NewGame();
     thinker = &builtIn;
     StopActiveTimer();
@@ -172,16 +173,7 @@ void TGameModel::SetGameOver(bool value) {
 }
 
 void TGameModel::SetStrength() {
-    const TSettingsRecord& s = SettingsRecord;
-    const bool book = s.UseOpeningLib && startIsStandard && gameMode != gmAnalyse;
-    // A rating takes the place of the depth, and adds a random term of its own to the root
-    // moves; the analysis is always at full strength.
-    const bool rated = s.PlayAtRating && gameMode != gmAnalyse;
-    const int depth = rated ? StrengthForRating(s.Rating).Depth : s.SearchDepth;
-    SetBookMoves(book ? depth * 2 : 0);
-    SetSearchDepth(gameMode == gmAnalyse ? 23 : depth);
-    if (rated) SetRootVariety(StrengthForRating(s.Rating).Variety);
-    SetStrongSearch(s.StrongSearch);
+    builtIn.SetStrength(StrengthFor(SettingsRecord, startIsStandard, gameMode == gmAnalyse));
 }
 
 void TGameModel::SetFreeze() {

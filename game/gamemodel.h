@@ -7,14 +7,18 @@
 // headless. A TGameListener hears what changed; what the host has to give (the comment being
 // edited) it hands over before it is needed, never when asked in the middle of a move.
 //
-// The engine is the process's one engine (engine/interface.h): the model is its only driver
-// while it lives, and it keeps the record of every game. The computer's moves in play come
-// from a player per side (game/player.h): the built-in engine unless the host gives another,
-// whose moves the model then plays through the same recording path. Hints and analysis are
-// always the built-in engine's. The settings are read from SettingsRecord as they stand at
+// The model is the referee: it owns an engine of its own (engine/interface.h) as the rules
+// position, which judges and plays every move of the game and never searches. The
+// computer's moves in play come from a player per side (game/player.h): the model's own
+// built-in player, which searches on an engine of its own, unless the host gives another (a
+// UCI engine, or a built-in player with settings of its own); every player only proposes
+// its move, which the model plays through the same recording path. Hints and analysis are
+// always the model's own built-in player's. Models share nothing, so several may play side
+// by side in threads of their own. The settings are read from SettingsRecord as they stand at
 // each call.
 #pragma once
 
+#include "engine/interface.h"
 #include "engine/types.h"
 #include "game/builtinplayer.h"
 #include "game/gamelistener.h"
@@ -65,8 +69,38 @@ public:
     void UseClocks(TPlayerClocks& clocks);
 
     // The engine on the standard position with an empty game; the standard position is
-    // remembered for StartIsStandard. Called once, after InitEngineTables.
+    // remembered for StartIsStandard. Called once.
     void Start();
+    // Fixes the random source of the built-in engine, for games that repeat.
+    void SeedEngine(uint64_t seed) { builtIn.SeedEngine(seed); }
+    uint64_t EngineRandomState() const { return builtIn.RandomState(); }
+    // What the built-in engine's search shows: its status, its main line (room for count + 1
+    // records, an all-zero one after the last) with its value, the nodes searched and the
+    // reply it expects.
+    TEngineStatus EngineStatus() const { return builtIn.State(); }
+    void EngineLine(int& value, TMoveInfo* moves, int count) const {
+        builtIn.MainLine(value, moves, count);
+    }
+    int EngineNodes() const { return builtIn.Nodes(); }
+    TSearchWorking EngineWorking() const { return builtIn.Working(); }
+    TMoveInfo ExpectedReply() const { return builtIn.ExpectedReply(); }
+    // The side to move on the board; after a resignation or an agreed draw the record's
+    // SideToMove has moved on, the board has not.
+    uint8_t BoardSideToMove() const { return engine.GetSideToMove(); }
+    // The game's position is one the rules allow.
+    bool PositionValid() { return engine.IsPositionValid(); }
+    // The board and the facts the game started from.
+    void GetStartPosition(TBoardArray& board, TPositionInfo& info) const {
+        engine.GetStartBoard(board);
+        engine.GetStartInfo(info);
+    }
+    // The rules position takes the move back, ahead of RetractMove; true when it has no such
+    // move behind it.
+    bool TakeBackEngineMove(const TMoveInfo& move) { return TakeBackMove(move); }
+    // The board being set up becomes the game's position as it stands.
+    void TakeSetupPosition(const TBoardArray& board, const TPositionInfo& info) {
+        engine.ResetEngine(&board, &info);
+    }
 
     // --- State ---------------------------------------------------------------------------
     const GameRecord& Record() const { return record; }
@@ -150,8 +184,9 @@ public:
     void StartNextMove();
     void StartComputerMove();
     void DoComputerMove();
-    // Takes the move that the engine has just made into the game.
-    void AcceptLastMove();
+    // Takes the move that the rules position has just played into the game; searched is the
+    // built-in player's move with the verdicts of its search, when it is that move.
+    void AcceptLastMove(const TMoveInfo* searched = nullptr);
     // One idle slice: runs the engine for at most sliceMs, takes its move when the search
     // ended, refreshes the report. True when nothing needs the engine (the host may wait).
     bool Idle(int sliceMs);
@@ -283,6 +318,8 @@ private:
     TGameListener& Tell() { return *listener; }
     // Stops the built-in engine and the player that searches.
     void StopPlayers();
+    // Stops a search of the built-in engine only.
+    void StopBuiltInSearch();
     // The move of a player that keeps no record, played through the recording path.
     void TakePlayerMove();
     // The player that searched gave up (a failure, or a move that is not legal): the user is
@@ -293,6 +330,19 @@ private:
     // Where typed and board moves meet: the engine plays the move, the game takes it, and a
     // refusal is message 1013 naming the text.
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);
+    // The move the built-in player's search ended with, played on the rules position and
+    // taken into the game.
+    void AcceptEngineMove();
+    // A move of the game taken back on the rules position, and by a built-in player that
+    // follows; true when the rules position has no such move behind it.
+    bool TakeBackMove(const TMoveInfo& move);
+    // The move the rules position has just made, which the built-in players that follow the
+    // game `before` make too.
+    void FollowMove(const TSearchPosition& before);
+    // The model's own built-in player and every side's that is one.
+    std::vector<TBuiltInPlayer*> BuiltInPlayers();
+    // The side's player when it is a built-in one, else the model's own.
+    TBuiltInPlayer& BuiltInPlayerOf(uint8_t colour);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
     GameRecord record;
@@ -321,6 +371,11 @@ private:
     std::function<std::vector<std::string>()> loadOpenings;
     std::unique_ptr<OpeningNamer> openings;
     bool openingStale = false;
+    // The rules position: every move of the game, whoever proposed it, is judged and played
+    // here, and the record is read from it. It never searches; the built-in player searches
+    // on an engine of its own. Every model has both, so models may play side by side. Its
+    // queries restore the working copy, which no caller sees.
+    mutable TEngine engine;
     TBuiltInPlayer builtIn;
     std::shared_ptr<TPlayer> sidePlayers[2];
     // The names NamePlayers wrote into the White and Black tags.

@@ -64,7 +64,7 @@ bool IsPseudoMove(const TMoveInfo& move) {
 
 bool TGameModel::UndoMove() {
     if (record.CurrentPly < record.FirstPly) return false;
-    StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (entry) {
         const TMoveInfo move = entry->Move;
@@ -82,13 +82,19 @@ bool TGameModel::UndoMove() {
 
 bool TGameModel::RedoMove() {
     if (record.CurrentPly + 1 >= record.EndPly) return false;
-    StopThinking();
+    StopBuiltInSearch();
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly + 1);
     if (entry) {
         const TMoveInfo move = entry->Move;
         // The recorded move itself is made again: the record stays as it is, and no turn
         // starts in the middle of a jump.
-        if (IsPseudoMove(move) || EnterGameMove(move)) {
+        if (IsPseudoMove(move)) {
+            ExecuteMove(move);
+            return true;
+        }
+        const TSearchPosition before = SearchPosition();
+        if (engine.EnterGameMove(move)) {
+            FollowMove(before);
             ExecuteMove(move);
             return true;
         }

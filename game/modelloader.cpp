@@ -32,7 +32,7 @@ void RewindGame(TGameModel& model, const TLoadHost& host) {
         if (entry == nullptr) break;
         const TMoveInfo move = entry->Move;
         // The engine refuses only when it has no such move behind it: stop rather than part.
-        if (TakeBackMove(move)) break;
+        if (model.TakeBackEngineMove(move)) break;
         model.RetractMove(move);
     }
 }

@@ -20,8 +20,7 @@ constexpr double TicksPerDay = 86400.0 * 91.0 / 5.0;
 // The position the game started from, as the engine keeps it.
 PositionText StartPosition(const TGameModel& model) {
     PositionText start = StandardPosition();
-    GetStartBoard(start.Board);
-    GetStartInfo(start.Info);
+    model.GetStartPosition(start.Board, start.Info);
     start.FirstPly = model.Record().FirstPly;
     return start;
 }

@@ -1,7 +1,7 @@
-// The players the game model asks for the computer's moves: the built-in engine, which also
-// keeps the record of the game, and engines of other programs. A player is started on the
-// position of the game, polled from the model's idle slices until its move is ready, and
-// stopped or hurried by the model; it never plays a move itself, the model does.
+// The players the game model asks for the computer's moves: the built-in engine and engines
+// of other programs. A player is started on the position of the game, polled from the
+// model's idle slices until its move is ready, and stopped or hurried by the model; it only
+// proposes its move, which the model's own rules position judges and records.
 #pragma once
 
 #include "engine/interface.h"
@@ -30,11 +30,18 @@ struct TSearchLimits {
 };
 
 // The game a search starts from: the start position as FEN (empty for the standard start)
-// and the moves made since, in coordinate form, with the side they leave to move.
+// and the moves made since, in coordinate form, with the side they leave to move. The
+// built-in engine takes the same game as the records the rules position holds: the start
+// board and its facts with the first ply, and the moves as recorded.
 struct TSearchPosition {
     std::string StartFEN;
     std::vector<std::string> Moves;
     uint8_t SideToMove = White;
+    bool StandardStart = true;
+    TBoardArray StartBoard{};
+    TPositionInfo StartInfo{};
+    int FirstPly = 0;
+    std::vector<TMoveInfo> Played;
 };
 
 // What a search shows while it runs: the value in 1/256 pawn from the mover's view, the
@@ -59,8 +66,8 @@ class TPlayer {
 public:
     virtual ~TPlayer() = default;
 
-    // The built-in engine: the model drives it through the engine's own operations (think
-    // ahead, hints and analysis included); any other player only plays moves in a game.
+    // The built-in engine, which also thinks ahead, gives hints and analyses; any other
+    // player only plays moves in a game.
     virtual bool BuiltIn() const = 0;
     virtual std::string Name() const = 0;
     // The name the game's record gives the player's side: a program's own, once it told it.
@@ -77,8 +84,8 @@ public:
     virtual void ForceMove() = 0;
     // The search is abandoned without a move.
     virtual void StopThinking() = 0;
-    // The move of the search that ended, in coordinate form (the built-in engine has played
-    // its move already and gives nothing here), and its value.
+    // The move of the search that ended, in coordinate form (the built-in engine hands its
+    // move over with its verdicts instead and gives nothing here), and its value.
     virtual std::string Move() const = 0;
     virtual TSearchWorking Working() const = 0;
     virtual TPlayerFailure Failure() const = 0;

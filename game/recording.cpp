@@ -223,7 +223,11 @@ TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::st
 }
 
 bool TGameModel::PlayMove(const TMoveInfo& move) {
-    if (!EnterGameMove(move)) return false;
+    // The rules position judges the move; a built-in player that follows the game takes it
+    // too, so that a search on the reply it expected goes on.
+    const TSearchPosition before = SearchPosition();
+    if (!engine.EnterGameMove(move)) return false;
+    FollowMove(before);
     AcceptLastMove();
     return true;
 }

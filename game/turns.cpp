@@ -76,8 +76,9 @@ void TGameModel::StartNextMove() {
             StartComputerMove();
         } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
             // Only the built-in engine thinks on the user's time.
-            thinker = &builtIn;
-            StartThinkAhead();
+            TBuiltInPlayer& ahead = BuiltInPlayerOf(SideThatMoved());
+            thinker = &ahead;
+            ahead.StartThinkAhead(SearchPosition());
         }
     } else {
         // 4. The mover's clock runs on until it is pressed.
@@ -88,8 +89,7 @@ void TGameModel::StartNextMove() {
 void TGameModel::StartComputerMove() {
     // Hints and analysis are the built-in engine's; in play the side's player searches.
     thinker = gameMode == gmPlay ? &PlayerOf(SideToMove()) : &builtIn;
-    thinker->StartThinking(thinker->BuiltIn() ? TSearchPosition{} : SearchPosition(),
-                           SearchLimits());
+    thinker->StartThinking(SearchPosition(), SearchLimits());
     clockState = csPressed;
     Tell().ThinkingStarted();
 }
@@ -100,22 +100,69 @@ void TGameModel::DoComputerMove() {
     // Another program's move always comes from its own search.
     if (gameMode == gmPlay && !PlayerOf(SideToMove()).BuiltIn()) return StartComputerMove();
     // The reply expected from the last search is played at once when it is legal.
-    TMoveInfo expected;
-    GetHintMove(expected);
+    TBuiltInPlayer& expecting = gameMode == gmPlay ? BuiltInPlayerOf(SideToMove()) : builtIn;
+    const TMoveInfo expected = expecting.ExpectedReply(SearchPosition());
     if (expected.Piece == Empty || !PlayMove(expected)) StartComputerMove();
 }
 
-void TGameModel::AcceptLastMove() {
+void TGameModel::AcceptEngineMove() {
+    TBuiltInPlayer& player = static_cast<TBuiltInPlayer&>(*thinker);
+    const TMoveInfo searched = player.TakeMove();
+    // The rules position plays what the player proposes; a move it refuses stops the game
+    // rather than being recorded. Another built-in player follows the move.
+    const TSearchPosition before = SearchPosition();
+    if (!engine.EnterGameMove(searched)) {
+        Tell().Error(pfIllegalMove, player.Name());
+        SetGameMode(gmStopped);
+        return;
+    }
+    for (TBuiltInPlayer* other : BuiltInPlayers())
+        if (other != &player) other->MoveMade(before, searched);
+    AcceptLastMove(&searched);
+}
+
+bool TGameModel::TakeBackMove(const TMoveInfo& move) {
+    if (engine.TakeBackMove(move)) return true;
+    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveRetracted(move);
+    return false;
+}
+
+void TGameModel::FollowMove(const TSearchPosition& before) {
+    TMoveInfo made;
+    engine.GetLastMove(made);
+    for (TBuiltInPlayer* player : BuiltInPlayers()) player->MoveMade(before, made);
+}
+
+std::vector<TBuiltInPlayer*> TGameModel::BuiltInPlayers() {
+    std::vector<TBuiltInPlayer*> players{&builtIn};
+    for (const auto& side : sidePlayers)
+        if (side && side->BuiltIn() && side.get() != players.back())
+            players.push_back(static_cast<TBuiltInPlayer*>(side.get()));
+    return players;
+}
+
+TBuiltInPlayer& TGameModel::BuiltInPlayerOf(uint8_t colour) {
+    TPlayer& player = PlayerOf(colour);
+    return player.BuiltIn() ? static_cast<TBuiltInPlayer&>(player) : builtIn;
+}
+
+void TGameModel::AcceptLastMove(const TMoveInfo* searched) {
     // Whether the engine made this move for its own side (a search's result) or took a
     // move of the user's: only its own move can turn into a resignation.
     const bool computersMove = ComputersTurn();
     // 1. Nothing left to stop.
     if (gameMode != gmReplay && gameMode != gmStopped) Tell().StopEnabled(false);
-    // 2. The move the engine has just made. Another program's move carries its own value;
-    //    the verdicts drawn from the built-in engine's last search do not belong to it.
+    // 2. The move the rules position has just made, with the verdicts of the search when it
+    //    is the built-in player's. Another program's move carries its own value; the
+    //    verdicts drawn from the built-in engine's last search do not belong to it.
     StopPlayers();
     TMoveInfo m;
-    GetLastMove(m);
+    engine.GetLastMove(m);
+    if (searched) {
+        m.State = searched->State;
+        m.MateIn = searched->MateIn;
+        m.Value = searched->Value;
+    }
     if (playerMoveValue) {
         if (m.State == gsLost || m.State == gsMateAnnounced) m.State = gsNormal;
         m.MateIn = 0;
@@ -195,7 +242,7 @@ bool TGameModel::Idle(int sliceMs) {
     //    the engine, another program's move is played now.
     if (s == esThinking && r == esIdle) {
         if (thinker->BuiltIn())
-            AcceptLastMove();
+            AcceptEngineMove();
         else
             TakePlayerMove();
         ClockChange();
@@ -310,23 +357,31 @@ TSearchLimits TGameModel::SearchLimits() const {
 
 TSearchPosition TGameModel::SearchPosition() const {
     TSearchPosition position;
-    if (!startIsStandard) {
-        TBoardArray board;
-        TPositionInfo info;
-        GetStartBoard(board);
-        GetStartInfo(info);
-        position.StartFEN = BoardFEN(board, info, record.FirstPly & 1, record.FirstPly / 2 + 1);
-    }
+    position.StandardStart = startIsStandard;
+    position.FirstPly = record.FirstPly;
+    engine.GetStartBoard(position.StartBoard);
+    engine.GetStartInfo(position.StartInfo);
+    if (!startIsStandard)
+        position.StartFEN = BoardFEN(position.StartBoard, position.StartInfo, record.FirstPly & 1,
+                                     record.FirstPly / 2 + 1);
     for (int ply = record.FirstPly; ply <= record.CurrentPly; ++ply)
-        if (const TGameEntry* entry = record.EntryOfPly(ply))
+        if (const TGameEntry* entry = record.EntryOfPly(ply)) {
+            if (IsResignationEntry(entry->Move) || IsDrawEntry(entry->Move)) continue;
             position.Moves.push_back(CoordinateText(entry->Move));
+            position.Played.push_back(entry->Move);
+        }
     position.SideToMove = SideToMove();
     return position;
 }
 
+void TGameModel::StopBuiltInSearch() {
+    builtIn.StopThinking();
+    if (thinker != &builtIn && thinker->BuiltIn()) thinker->StopThinking();
+}
+
 void TGameModel::StopPlayers() {
-    StopThinking();
-    if (!thinker->BuiltIn()) thinker->StopThinking();
+    builtIn.StopThinking();
+    if (thinker != &builtIn) thinker->StopThinking();
 }
 
 void TGameModel::TakePlayerMove() {

@@ -13,14 +13,6 @@ namespace velmor {
 
 namespace {
 
-void StartEngineOnce() {
-    static const bool started = [] {
-        InitEngineTables();
-        return true;
-    }();
-    (void)started;
-}
-
 // An en-passant square needs the pawn that has just passed it, on the side not to move.
 bool EnPassantFits(const PositionText& position) {
     const TPositionInfo& info = position.Info;
@@ -51,7 +43,6 @@ RecordLoader::RecordLoader() {
 }
 
 bool RecordLoader::StartGame(const PositionText* setup) {
-    StartEngineOnce();
     Start = setup ? *setup : StandardPosition();
     Start.Info.State = gsNormal;
     Started = false;
@@ -71,8 +62,8 @@ bool RecordLoader::StartGame(const PositionText* setup) {
         Start.Info.HalfMoves = Start.FirstPly;
     }
     // 2. The engine takes the position; the record starts empty at its first ply.
-    ResetEngine(&Start.Board, &Start.Info);
-    SetSideToMove(side);
+    engine.ResetEngine(&Start.Board, &Start.Info);
+    engine.SetSideToMove(side);
     Record.Clear(Start.FirstPly);
     StartIsStandard = IsStandardStart(Start);
     Refresh();
@@ -111,7 +102,7 @@ bool RecordLoader::EnterMove(std::string_view typed) {
         Error(1014, std::string(text));
         return false;
     }
-    if (!EnterGameMove(PatternMove(pattern))) {
+    if (!engine.EnterGameMove(PatternMove(pattern))) {
         Error(1013, std::string(text));
         return false;
     }
@@ -123,7 +114,7 @@ bool RecordLoader::EnterPattern(const MovePattern& pattern) {
     if (!Started || !InRange(pattern.Piece, Pawn) || !InRange(pattern.FromFile, 8) ||
         !InRange(pattern.FromRank, 8) || !InRange(pattern.ToFile, 8) || !InRange(pattern.ToRank, 8))
         return false;
-    if (!EnterGameMove(PatternMove(pattern))) return false;
+    if (!engine.EnterGameMove(PatternMove(pattern))) return false;
     StoreComment();
     AcceptLastMove();
     return true;
@@ -132,16 +123,22 @@ bool RecordLoader::EnterPattern(const MovePattern& pattern) {
 void RecordLoader::AcceptLastMove() {
     const uint8_t side = Record.SideToMove();
     TMoveInfo played;
-    GetLastMove(played);
+    engine.GetLastMove(played);
     SetAmbiguity(played, Record.LegalMoves);
     Record.AddEntry(played);
     if (played.State == gsCheckmate) Record.Winner = side;
     Refresh();
 }
 
+TBoardArray RecordLoader::CurrentBoard() {
+    TBoardArray board{};
+    engine.GetBoard(board);
+    return board;
+}
+
 void RecordLoader::Refresh() {
-    ListMoves(TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
-    GetPositionInfo(Record.CurrentInfo);
+    engine.ListMoves(TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
+    engine.GetPositionInfo(Record.CurrentInfo);
 }
 
 void RecordLoader::AddComment(std::string_view text) {

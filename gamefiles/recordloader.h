@@ -3,6 +3,7 @@
 // window's game model can stand in its place.
 #pragma once
 
+#include "engine/interface.h"
 #include "gamefiles/gameloader.h"
 #include "settings/settingsrecord.h"
 
@@ -35,6 +36,9 @@ public:
     // The game as the writers take it.
     GameToSave Saved() const;
 
+    // The board of the game as far as it was read.
+    TBoardArray CurrentBoard();
+
     GameRecord Record;
     TGameInfo Info;
     PositionText Start;
@@ -50,6 +54,8 @@ public:
     std::vector<std::pair<int, std::string>> Errors;
 
 private:
+    // The loader's own rules position: reading a file disturbs no game in progress.
+    TEngine engine;
     bool Started = false;
     void StoreComment();
     void Refresh();

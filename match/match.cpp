@@ -4,6 +4,7 @@
 #include "match/match.h"
 
 #include "engine/interface.h"
+#include "game/builtinplayer.h"
 #include "game/gamemodel.h"
 #include "game/uciplayer.h"
 #include "gamefiles/fen.h"
@@ -13,13 +14,18 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsrecord.h"
 #include "uci/timebudget.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace velmor {
 
@@ -233,7 +239,6 @@ MatchOpening OpeningOfLine(const std::string& line) {
 }
 
 bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, std::string& error) {
-    InitEngineTables();
     GameText lines;
     lines.SetText(text, "openings.pgn");
     const size_t games = PgnSelectList(lines).size();
@@ -250,78 +255,181 @@ bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, s
                 opening.Moves.push_back(CoordinateText(entry.Move));
         openings.push_back(std::move(opening));
     }
-    CloseEngine();
     if (openings.empty()) error = "no game in the openings";
     return !openings.empty();
 }
 
-bool PlayMatch(const MatchSettings& settings, const std::function<void(const std::string&)>& report,
-               MatchScore& score, std::string& error) {
-    score = MatchScore{};
-    // 1. The engine that keeps the record, and the two players.
-    InitEngineTables();
-    LoadOpeningBook();
-    std::shared_ptr<TUciPlayer> players[2];
-    for (int i = 0; i < 2; ++i) {
-        const MatchEngine& engine = settings.Engines[i];
-        if (engine.BuiltIn) continue;
-        if (engine.Command.empty()) {
-            error = "no command for engine " + std::to_string(i + 1);
-            return false;
+namespace {
+
+// A built-in side's settings: those of a match game, with the side's options set by their
+// keys in the settings file. Empty, with error set, for an option the settings do not have.
+// A RandSeed among them seeds the side's engine anew for every game, from the seed and the
+// game's number, so that a game is the same whichever slot plays it.
+std::optional<TSettingsRecord> BuiltInSettings(const MatchEngine& engine, int number,
+                                               std::optional<uint64_t>& seed, std::string& error) {
+    TSettingsRecord own;
+    ResetSettings(own);
+    own.SearchDepth = 23;
+    own.UseOpeningLib = true;
+    for (const auto& [name, value] : engine.Options) {
+        const TSettingKey* key = FindSettingKey(name);
+        if (!key || !SetSettingFromText(own, *key, value)) {
+            error = "engine " + std::to_string(number) + " has no option " + name + "=" + value;
+            return std::nullopt;
         }
-        players[i] = StartPlayer(engine, error);
-        if (!players[i]) return false;
+        if (key->Int == &TSettingsRecord::RandSeed)
+            seed = static_cast<uint64_t>(static_cast<uint32_t>(own.RandSeed));
     }
-    auto nameOf = [&](int i) { return players[i] ? players[i]->Name() : std::string("Velmor"); };
-    const TSettingsRecord kept = SettingsRecord;
-    MatchGameSettings();
-    TGameModel model;
-    TMatchReferee referee(model);
-    model.SetListener(&referee);
-    model.SetLimitsAdjuster(
-        [&referee](uint8_t side, TSearchLimits& limits) { referee.Limits(side, limits); });
-    model.Start();
-    std::vector<MatchOpening> openings = settings.Openings;
-    if (openings.empty()) openings.emplace_back();
-    std::string pgn;
-    bool written = true;
-    // 2. The games, in pairs on each opening with colours exchanged.
-    for (int g = 0; g < settings.Games && written; ++g) {
+    return own;
+}
+
+// What one game of the match left for the report.
+struct TPlayedGame {
+    std::string Line;
+    std::string Pgn;
+    int Score = 0; // 1 won, 0 drawn, -1 lost, from the first engine's view
+    bool Played = false;
+};
+
+// One game at a time: a model with its referee and the players of both engines. A match
+// with games at once has one slot for each, and nothing in one slot is shared with another.
+struct TMatchSlot {
+    TGameModel Model;
+    TMatchReferee Referee{Model};
+    std::shared_ptr<TPlayer> Players[2];
+    std::optional<uint64_t> Seeds[2];
+
+    bool Prepare(const MatchSettings& settings, std::string& error) {
+        for (int i = 0; i < 2; ++i) {
+            const MatchEngine& engine = settings.Engines[i];
+            if (engine.BuiltIn) {
+                const std::optional<TSettingsRecord> own =
+                    BuiltInSettings(engine, i + 1, Seeds[i], error);
+                if (!own) return false;
+                Players[i] = std::make_shared<TBuiltInPlayer>(*own);
+                continue;
+            }
+            if (engine.Command.empty()) {
+                error = "no command for engine " + std::to_string(i + 1);
+                return false;
+            }
+            Players[i] = StartPlayer(engine, error);
+            if (!Players[i]) return false;
+        }
+        Model.SetListener(&Referee);
+        Model.SetLimitsAdjuster(
+            [this](uint8_t side, TSearchLimits& limits) { Referee.Limits(side, limits); });
+        Model.Start();
+        return true;
+    }
+
+    TPlayedGame Play(const MatchSettings& settings, const std::vector<MatchOpening>& openings,
+                     int g) {
         const MatchOpening& opening = openings[static_cast<size_t>(g / 2) % openings.size()];
         const bool firstIsWhite = g % 2 == 0;
         const int white = firstIsWhite ? 0 : 1;
-        model.SetPlayer(White, players[white]);
-        model.SetPlayer(Black, players[1 - white]);
+        Model.SetPlayer(White, Players[white]);
+        Model.SetPlayer(Black, Players[1 - white]);
+        for (int i = 0; i < 2; ++i)
+            if (Seeds[i])
+                static_cast<TBuiltInPlayer&>(*Players[i])
+                    .SeedEngine(*Seeds[i] + static_cast<uint64_t>(g) * 0x9E3779B97F4A7C15ull);
         PositionText start;
-        const TGameEnd end = PlayGame(model, referee, settings, opening, start);
+        const TGameEnd end = PlayGame(Model, Referee, settings, opening, start);
         const bool whiteWon = end.Result == "1-0";
         const bool blackWon = end.Result == "0-1";
+        TPlayedGame played;
         // A game that never started (its opening could not be played) counts for no side.
-        const bool played = end.Result != "*";
-        if (played && !whiteWon && !blackWon)
-            ++score.Draws;
-        else if (played && whiteWon == firstIsWhite)
-            ++score.Wins;
-        else if (played)
-            ++score.Losses;
-        const GameRecord& record = model.Record();
-        report("game " + std::to_string(g + 1) + " " + nameOf(white) + " - " + nameOf(1 - white) +
-               " " + end.Result + " " + end.Termination + " plies " +
-               std::to_string(record.EntryCount()));
-        // 3. The score sheets so far, saved after every game.
-        if (!settings.PgnPath.empty()) {
-            pgn += PgnText(model, start, end, nameOf(white), nameOf(1 - white), g + 1, settings);
-            if (!WriteFileAtomically(settings.PgnPath, pgn)) {
-                error = "cannot write " + settings.PgnPath;
-                written = false;
-            }
+        played.Played = end.Result != "*";
+        played.Score = !whiteWon && !blackWon ? 0 : whiteWon == firstIsWhite ? 1 : -1;
+        const std::string whiteName = Players[white]->Name();
+        const std::string blackName = Players[1 - white]->Name();
+        played.Line = "game " + std::to_string(g + 1) + " " + whiteName + " - " + blackName + " " +
+                      end.Result + " " + end.Termination + " plies " +
+                      std::to_string(Model.Record().EntryCount());
+        if (!settings.PgnPath.empty())
+            played.Pgn = PgnText(Model, start, end, whiteName, blackName, g + 1, settings);
+        return played;
+    }
+
+    // The players' programs end with the model's hold on them.
+    void Finish() {
+        Model.SetPlayer(White, nullptr);
+        Model.SetPlayer(Black, nullptr);
+        Model.Restart(0);
+        Players[0].reset();
+        Players[1].reset();
+    }
+};
+
+} // namespace
+
+bool PlayMatch(const MatchSettings& settings, const std::function<void(const std::string&)>& report,
+               MatchScore& score, std::string& error) {
+    score = MatchScore{};
+    // 1. The game rules of a match game for every model; the built-in sides' strength comes
+    //    from settings of their own.
+    LoadOpeningBook();
+    const TSettingsRecord kept = SettingsRecord;
+    MatchGameSettings();
+    std::vector<MatchOpening> openings = settings.Openings;
+    if (openings.empty()) openings.emplace_back();
+    // 2. One slot for each game played at once, each with its own model and players.
+    const int count = std::clamp(settings.Concurrency, 1, std::max(settings.Games, 1));
+    std::vector<std::unique_ptr<TMatchSlot>> slots;
+    for (int i = 0; i < count; ++i) {
+        slots.push_back(std::make_unique<TMatchSlot>());
+        if (!slots.back()->Prepare(settings, error)) {
+            for (auto& slot : slots) slot->Finish();
+            SettingsRecord = kept;
+            return false;
         }
     }
-    // 4. The players' programs end with the model's hold on them.
-    model.SetPlayer(White, nullptr);
-    model.SetPlayer(Black, nullptr);
-    model.Restart(0);
-    CloseEngine();
+    // 3. The games, in pairs on each opening with colours exchanged, taken in turn by the
+    //    slots; each is reported, counted and written once every game before it has been,
+    //    so that the report and the score sheets keep the order of the games.
+    std::vector<std::optional<TPlayedGame>> results(static_cast<size_t>(settings.Games));
+    std::atomic<int> next{0};
+    std::mutex lock;
+    int reported = 0;
+    std::string pgn;
+    bool written = true;
+    auto work = [&](TMatchSlot& slot) {
+        for (int g = next++; g < settings.Games; g = next++) {
+            TPlayedGame played = slot.Play(settings, openings, g);
+            const std::lock_guard<std::mutex> hold(lock);
+            results[static_cast<size_t>(g)] = std::move(played);
+            while (reported < settings.Games && results[static_cast<size_t>(reported)] && written) {
+                const TPlayedGame& first = *results[static_cast<size_t>(reported)];
+                if (first.Played) {
+                    if (first.Score > 0)
+                        ++score.Wins;
+                    else if (first.Score < 0)
+                        ++score.Losses;
+                    else
+                        ++score.Draws;
+                }
+                report(first.Line);
+                if (!settings.PgnPath.empty()) {
+                    pgn += first.Pgn;
+                    if (!WriteFileAtomically(settings.PgnPath, pgn)) {
+                        error = "cannot write " + settings.PgnPath;
+                        written = false;
+                        next = settings.Games;
+                    }
+                }
+                results[static_cast<size_t>(reported)].reset();
+                ++reported;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < count; ++i)
+        workers.emplace_back(work, std::ref(*slots[static_cast<size_t>(i)]));
+    work(*slots[0]);
+    for (std::thread& worker : workers) worker.join();
+    // 4. The players' programs end with the models' hold on them.
+    for (auto& slot : slots) slot->Finish();
     SettingsRecord = kept;
     return written;
 }

@@ -1,5 +1,5 @@
-// A match between two engines played through the game model: the built-in engine as the
-// model's own player, any other program as a UCI player run as a child process. Games go in
+// A match between two engines played through the game model: the built-in engine as a player
+// with settings of its own, any other program as a UCI player run as a child process. Games go in
 // pairs with colours exchanged, both sides on one clock of base time plus increment per
 // move; the model records and judges every move, and a side that runs out of time, plays an
 // illegal move or whose program fails loses the game.
@@ -14,10 +14,11 @@
 namespace velmor {
 
 struct MatchEngine {
-    // The model's own built-in engine; otherwise the program and its arguments.
+    // The built-in engine; otherwise the program and its arguments.
     bool BuiltIn = false;
     std::vector<std::string> Command;
-    // setoption name/value pairs sent after the handshake.
+    // setoption name/value pairs sent after the handshake; for the built-in engine, keys of
+    // the settings file (SearchDepth=3) set on that side's own settings.
     std::vector<std::pair<std::string, std::string>> Options;
 };
 
@@ -43,6 +44,9 @@ struct MatchSettings {
     std::vector<MatchOpening> Openings;
     // Where the games are written as PGN; empty for nowhere.
     std::string PgnPath;
+    // How many games are played at once, each in a thread of its own with its own model and
+    // its own players (programs started once for each).
+    int Concurrency = 1;
 };
 
 struct MatchScore {

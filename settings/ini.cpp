@@ -4,6 +4,9 @@
 #include "platform/text.h"
 #include "platform/textcodec.h"
 
+#include <map>
+#include <mutex>
+
 namespace velmor {
 
 namespace {
@@ -177,6 +180,14 @@ std::map<std::string, CachedFile>& Cache() {
     return cache;
 }
 
+// Games played side by side look their messages up from threads of their own: the cache is
+// entered by one at a time. A document handed out stays where it is until its file changes
+// on disk, which only the settings do, never while games run.
+std::recursive_mutex& CacheLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 CachedFile& Fresh(const std::string& path) {
     auto& cache = Cache();
     auto it = cache.find(path);
@@ -213,15 +224,18 @@ bool Flush(const std::string& path, CachedFile& file) {
 } // namespace
 
 const IniDocument& CachedIniFile(const std::string& path) {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     return Fresh(path).Document;
 }
 
 bool IniFileUnreadable(const std::string& path) {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     return Fresh(path).Unreadable;
 }
 
 bool WriteIniFileKey(const std::string& path, std::string_view section, std::string_view key,
                      std::string_view value) {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     CachedFile& file = Fresh(path);
     if (!file.Document.Set(section, key, value)) return false;
     if (file.BatchDepth > 0) {
@@ -232,12 +246,14 @@ bool WriteIniFileKey(const std::string& path, std::string_view section, std::str
 }
 
 void ClearIniCache() {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     auto& cache = Cache();
     for (auto it = cache.begin(); it != cache.end();)
         it = it->second.BatchDepth > 0 ? std::next(it) : cache.erase(it);
 }
 
 IniWriteBatch::IniWriteBatch(std::string path) : Path(std::move(path)) {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     ++Fresh(Path).BatchDepth;
 }
 
@@ -246,6 +262,7 @@ IniWriteBatch::~IniWriteBatch() {
 }
 
 bool IniWriteBatch::Commit() {
+    const std::lock_guard<std::recursive_mutex> hold(CacheLock());
     if (Done) return true;
     Done = true;
     CachedFile& file = Cache()[Path];

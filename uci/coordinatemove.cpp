@@ -6,7 +6,7 @@
 
 namespace velmor {
 
-bool FindCoordinateMove(std::string_view text, TMoveInfo& move) {
+bool FindCoordinateMove(TEngine& engine, std::string_view text, TMoveInfo& move) {
     if (text.size() != 4 && text.size() != 5) return false;
     auto file = [](char c) { return c >= 'a' && c <= 'h' ? c - 'a' + 1 : 0; };
     auto rank = [](char c) { return c >= '1' && c <= '8' ? c - '0' : 0; };
@@ -26,7 +26,7 @@ bool FindCoordinateMove(std::string_view text, TMoveInfo& move) {
         promotion = static_cast<uint8_t>(Queen + at);
     }
     TMoveInfo moves[8];
-    ListMoves(pattern, moves, 7);
+    engine.ListMoves(pattern, moves, 7);
     for (int i = 0; moves[i].Piece != 0; ++i) {
         bool promotes = moves[i].Special == SpecialPromotion;
         if (promotes != (promotion != 0) || (promotes && moves[i].Piece != promotion)) continue;
@@ -36,9 +36,9 @@ bool FindCoordinateMove(std::string_view text, TMoveInfo& move) {
     return false;
 }
 
-bool PlayCoordinateMove(std::string_view text) {
+bool PlayCoordinateMove(TEngine& engine, std::string_view text) {
     TMoveInfo move;
-    return FindCoordinateMove(text, move) && EnterGameMove(move);
+    return FindCoordinateMove(engine, text, move) && engine.EnterGameMove(move);
 }
 
 } // namespace velmor

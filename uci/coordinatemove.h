@@ -2,6 +2,7 @@
 // on the engine as game moves.
 #pragma once
 
+#include "engine/interface.h"
 #include "engine/types.h"
 
 #include <string_view>
@@ -10,9 +11,9 @@ namespace velmor {
 
 // Plays the move on the engine's game position; false (nothing played) when the text is not
 // a coordinate move or the move is not legal there.
-bool PlayCoordinateMove(std::string_view text);
+bool PlayCoordinateMove(TEngine& engine, std::string_view text);
 // The legal move of that text in the engine's game position, without playing it; false when
 // there is none.
-bool FindCoordinateMove(std::string_view text, TMoveInfo& move);
+bool FindCoordinateMove(TEngine& engine, std::string_view text, TMoveInfo& move);
 
 } // namespace velmor

@@ -87,10 +87,10 @@ bool IsStandardStart(const PositionText& text) {
            PositionInfosEqual(text.Info, standard.Info) && text.FirstPly % 2 == 0;
 }
 
-std::string MainLineText() {
+std::string MainLineText(TEngine& engine) {
     int value = 0;
     TMoveInfo line[MaxDepthOption + 1];
-    GetMainLine(value, line, MaxDepthOption);
+    engine.GetMainLine(value, line, MaxDepthOption);
     std::string text;
     for (int i = 0; line[i].Piece != 0; ++i) {
         if (i > 0) text += ' ';
@@ -118,7 +118,7 @@ UciSession::UciSession(std::function<void(std::string_view)> write) : Output(std
 }
 
 UciSession::~UciSession() {
-    CloseEngine();
+    Engine.CloseEngine();
 }
 
 void UciSession::Write(const std::string& line) {
@@ -133,8 +133,8 @@ bool UciSession::Handle(const UciCommand& command) {
     case UciVerb::UciNewGame:
         // A client that starts anew while the engine thinks still gets its bestmove.
         if (Phase != spIdle) EndSearch();
-        if (Seed != 0) SetEngineSeed(Seed);
-        ClearHash();
+        if (Seed != 0) Engine.SetEngineSeed(Seed);
+        Engine.ClearHash();
         StartPos = true;
         Fen.clear();
         Moves.clear();
@@ -176,7 +176,7 @@ bool UciSession::Handle(const UciCommand& command) {
             DeadlineMs = MonotonicMs() + BudgetMs;
         break;
     case UciVerb::Quit:
-        if (Phase == spThinking) StopThinking();
+        if (Phase == spThinking) Engine.StopThinking();
         Phase = spIdle;
         return false;
     case UciVerb::SetOption: SetOption(command.OptionName, command.OptionValue); break;
@@ -229,7 +229,7 @@ void UciSession::SetOption(const std::string& name, const std::string& value) {
     } else if (EqualsNoCase(name, "Seed")) {
         // 0 leaves the seed from the clock.
         spin([&] { Seed = static_cast<uint64_t>(std::max(number, 0)); });
-        if (Seed != 0) SetEngineSeed(Seed);
+        if (Seed != 0) Engine.SetEngineSeed(Seed);
     } else if (EqualsNoCase(name, "Ponder")) {
         // It only tells the engine that the client may send go ponder.
         bool ponder = false;
@@ -249,13 +249,15 @@ void UciSession::SetOption(const std::string& name, const std::string& value) {
         else if (!ParseCheck(value, chess960))
             refuse("takes true or false, not \"" + value + "\"");
     } else if (EqualsNoCase(name, "StrongSearch")) {
-        bool strong = StrongSearchEnabled();
+        bool strong = Engine.StrongSearchEnabled();
         check(strong);
-        SetStrongSearch(strong);
+        Engine.SetStrongSearch(strong);
     } else if (EqualsNoCase(name, "Hash")) {
-        spin([&] { SetHashMegabytes(std::clamp(number, 1, TranspositionTable::MaxMegabytes)); });
+        spin([&] {
+            Engine.SetHashMegabytes(std::clamp(number, 1, TranspositionTable::MaxMegabytes));
+        });
     } else if (EqualsNoCase(name, "Clear Hash")) {
-        ClearHash();
+        Engine.ClearHash();
     } else {
         Write("info string refused: unknown option " + name);
     }
@@ -268,24 +270,24 @@ bool UciSession::ApplyPosition() {
     // 2. The engine on it; the book knows only games from the standard start.
     bool standard = IsStandardStart(text);
     if (standard)
-        ResetEngine(nullptr, nullptr);
+        Engine.ResetEngine(nullptr, nullptr);
     else
-        ResetEngine(&text.Board, &text.Info);
-    SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
+        Engine.ResetEngine(&text.Board, &text.Info);
+    Engine.SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
     Applied = 0;
     Ply = 0;
     SideToMove = White;
-    if (!IsPositionValid()) {
-        ResetEngine(nullptr, nullptr);
+    if (!Engine.IsPositionValid()) {
+        Engine.ResetEngine(nullptr, nullptr);
         return false;
     }
-    if (!OwnBook || !standard) SetBookMoves(0);
-    SetSearchDepth(DepthCap);
+    if (!OwnBook || !standard) Engine.SetBookMoves(0);
+    Engine.SetSearchDepth(DepthCap);
     Ply = text.FirstPly;
     SideToMove = static_cast<uint8_t>(text.FirstPly & 1);
     // 3. The moves as game moves, so that the book and the drawing rules see the game.
     for (const std::string& move : Moves) {
-        if (!PlayCoordinateMove(move)) break;
+        if (!PlayCoordinateMove(Engine, move)) break;
         ++Applied;
         if (Ply < INT_MAX) ++Ply;
         SideToMove ^= 1;
@@ -298,20 +300,20 @@ bool UciSession::SetSearchLimits(const UciGoLimits& limits) {
     std::vector<TMoveInfo> rootMoves;
     for (const std::string& text : limits.SearchMoves) {
         TMoveInfo move;
-        if (FindCoordinateMove(text, move))
+        if (FindCoordinateMove(Engine, text, move))
             rootMoves.push_back(move);
         else
             Write("info string refused: searchmoves " + text + " is not a legal move here");
     }
     if (!limits.SearchMoves.empty() && rootMoves.empty()) return false;
-    SetRootMoves(rootMoves.data(), static_cast<int>(rootMoves.size()));
+    Engine.SetRootMoves(rootMoves.data(), static_cast<int>(rootMoves.size()));
     // 2. Several lines, a node count and the rating's variety.
-    SetPvLines(PvLines);
-    SetNodeLimit(limits.Nodes);
+    Engine.SetPvLines(PvLines);
+    Engine.SetNodeLimit(limits.Nodes);
     if (LimitStrength && Rating < FullStrengthRating)
-        SetRootVariety(StrengthForRating(Rating).Variety);
+        Engine.SetRootVariety(StrengthForRating(Rating).Variety);
     // 3. An analysis of chosen moves or several lines wants the search, not the book.
-    if (!rootMoves.empty() || PvLines > 1 || limits.Mate > 0) SetBookMoves(0);
+    if (!rootMoves.empty() || PvLines > 1 || limits.Mate > 0) Engine.SetBookMoves(0);
     return true;
 }
 
@@ -329,9 +331,10 @@ void UciSession::Go(const UciGoLimits& limits) {
     if (limits.Mate > 0) depth = std::min(depth, 2 * std::min(limits.Mate, MaxDepthOption) - 1);
     // The strong search reduces and prunes, so it finds a mate only deeper than its length;
     // it ends by itself once the mate is sure.
-    if (limits.Mate > 0 && StrongSearchEnabled()) depth = std::min(2 * depth, MaxDepthOption);
+    if (limits.Mate > 0 && Engine.StrongSearchEnabled())
+        depth = std::min(2 * depth, MaxDepthOption);
     if (rated) depth = std::min(depth, level.Depth);
-    SetSearchDepth(depth);
+    Engine.SetSearchDepth(depth);
     // 3. The clock: infinite has none; ponder keeps its budget for the ponderhit; a rating
     //    caps the time of each move.
     BudgetMs = limits.Infinite ? -1 : ThinkingBudgetMs(limits, SideToMove, Ply, OverheadMs);
@@ -348,7 +351,7 @@ void UciSession::Go(const UciGoLimits& limits) {
     ReportedRootMove.clear();
     RootMoveReportMs = 0;
     // 4. The engine's own budget never runs out: the deadline above ends the search.
-    StartThinking(INT_MAX);
+    Engine.StartThinking(INT_MAX);
     Phase = spThinking;
 }
 
@@ -358,7 +361,7 @@ void UciSession::Slice(int sliceMs) {
     int64_t now = MonotonicMs();
     if (DeadlineMs >= 0 && !Forced) {
         if (now >= DeadlineMs) {
-            ForceMove();
+            Engine.ForceMove();
             Forced = true;
         } else {
             sliceMs = static_cast<int>(std::min<int64_t>(sliceMs, DeadlineMs - now));
@@ -366,7 +369,7 @@ void UciSession::Slice(int sliceMs) {
     }
     // 2. One slice, and what it found.
     TEngineStatus status = esThinking;
-    ThinkSliceMs(std::max(sliceMs, 1), status);
+    Engine.ThinkSliceMs(std::max(sliceMs, 1), status);
     ReportInfo(status != esThinking);
     ReportLines();
     ReportCurrentMove();
@@ -381,7 +384,7 @@ void UciSession::Slice(int sliceMs) {
 void UciSession::EndSearch() {
     Hold = false;
     if (Phase == spThinking) {
-        ForceMove();
+        Engine.ForceMove();
         Forced = true;
         while (Phase == spThinking) Slice(EndingSliceMs);
     } else if (Phase == spHolding) {
@@ -390,8 +393,8 @@ void UciSession::EndSearch() {
 }
 
 void UciSession::ReportInfo(bool over) {
-    if (GetEngineFlags() & BookMoveFlag) return;
-    int depth = GetIterationDepth();
+    if (Engine.GetEngineFlags() & BookMoveFlag) return;
+    int depth = Engine.GetIterationDepth();
     if (depth <= 0) return;
     // With several lines the main one is told with the others once per iteration, and as it
     // stands when the search is over.
@@ -399,26 +402,28 @@ void UciSession::ReportInfo(bool over) {
         int finished = 0;
         int value = 0;
         TMoveInfo first[2];
-        if (!GetPvLine(0, finished, value, first, 1) || finished <= ReportedLineDepth[0]) return;
+        if (!Engine.GetPvLine(0, finished, value, first, 1) || finished <= ReportedLineDepth[0])
+            return;
         ReportedLineDepth[0] = finished;
         depth = finished;
     }
     int value = 0;
     TMoveInfo first[2];
-    GetMainLine(value, first, 1);
+    Engine.GetMainLine(value, first, 1);
     if (first[0].Piece == 0) return;
-    std::string line = MainLineText();
+    std::string line = MainLineText(Engine);
     if (depth == ReportedDepth && line == ReportedLine && value == ReportedValue) return;
     ReportedDepth = depth;
     ReportedLine = line;
     ReportedValue = value;
-    int64_t nodes = GetNodeCount64();
+    int64_t nodes = Engine.GetNodeCount64();
     int64_t elapsed = MonotonicMs() - StartMs;
     int64_t nps = nodes * 1000 / std::max<int64_t>(elapsed, 1);
     Write("info depth " + std::to_string(depth) + " seldepth " +
-          std::to_string(std::max(GetSelectiveDepth(), depth)) + (PvLines > 1 ? " multipv 1" : "") +
-          " score " + UciScore(value) + " nodes " + std::to_string(nodes) + " nps " +
-          std::to_string(nps) + " time " + std::to_string(elapsed) + " pv " + line);
+          std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) +
+          (PvLines > 1 ? " multipv 1" : "") + " score " + UciScore(value) + " nodes " +
+          std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
+          std::to_string(elapsed) + " pv " + line);
 }
 
 void UciSession::ReportLines() {
@@ -427,16 +432,16 @@ void UciSession::ReportLines() {
         int depth = 0;
         int value = 0;
         TMoveInfo moves[MaxDepthOption + 1];
-        if (!GetPvLine(i, depth, value, moves, MaxDepthOption) || depth <= ReportedLineDepth[i] ||
-            moves[0].Piece == 0)
+        if (!Engine.GetPvLine(i, depth, value, moves, MaxDepthOption) ||
+            depth <= ReportedLineDepth[i] || moves[0].Piece == 0)
             continue;
         ReportedLineDepth[i] = depth;
         std::string line;
         for (int m = 0; moves[m].Piece != 0; ++m) line += (m ? " " : "") + CoordinateText(moves[m]);
-        int64_t nodes = GetNodeCount64();
+        int64_t nodes = Engine.GetNodeCount64();
         int64_t elapsed = MonotonicMs() - StartMs;
         Write("info depth " + std::to_string(depth) + " seldepth " +
-              std::to_string(std::max(GetSelectiveDepth(), depth)) + " multipv " +
+              std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) + " multipv " +
               std::to_string(i + 1) + " score " + UciScore(value) + " nodes " +
               std::to_string(nodes) + " nps " +
               std::to_string(nodes * 1000 / std::max<int64_t>(elapsed, 1)) + " time " +
@@ -449,26 +454,27 @@ void UciSession::ReportCurrentMove() {
     if (now - StartMs < RootMoveFirstMs || now - RootMoveReportMs < RootMoveEveryMs) return;
     TMoveInfo move;
     int number = 0;
-    if (GetCurrentRootMove(move, number) || move.Piece == 0) return;
+    if (Engine.GetCurrentRootMove(move, number) || move.Piece == 0) return;
     std::string text = CoordinateText(move);
     if (text == ReportedRootMove) return;
     ReportedRootMove = text;
     RootMoveReportMs = now;
-    Write("info depth " + std::to_string(std::max(GetIterationDepth(), 1)) + " currmove " + text +
-          " currmovenumber " + std::to_string(number));
+    Write("info depth " + std::to_string(std::max(Engine.GetIterationDepth(), 1)) + " currmove " +
+          text + " currmovenumber " + std::to_string(number));
 }
 
 void UciSession::ReportBestMove() {
     Phase = spIdle;
     TMoveInfo move;
-    if (GetEngineState() == esNoMove || GetLastMove(move)) {
+    if (Engine.GetEngineState() == esNoMove || Engine.GetLastMove(move)) {
         Write("bestmove 0000");
         return;
     }
     std::string text = "bestmove " + CoordinateText(move);
-    if (GetEngineFlags() & BookMoveFlag) Write("info string book move " + CoordinateText(move));
+    if (Engine.GetEngineFlags() & BookMoveFlag)
+        Write("info string book move " + CoordinateText(move));
     TMoveInfo hint;
-    if (!GetHintMove(hint) && hint.Piece != 0) text += " ponder " + CoordinateText(hint);
+    if (!Engine.GetHintMove(hint) && hint.Piece != 0) text += " ponder " + CoordinateText(hint);
     Write(text);
 }
 

@@ -3,6 +3,8 @@
 // calls Slice while it is thinking, so commands are answered between slices.
 #pragma once
 
+#include "engine/interface.h"
+
 #include "uci/ucicommand.h"
 
 #include <cstddef>
@@ -35,6 +37,10 @@ public:
     // first that is not legal, and AppliedMoves tells how many were.
     bool ApplyPosition();
     std::size_t AppliedMoves() const { return Applied; }
+
+    // The session's own engine, so that sessions may run side by side; the position and the
+    // options the client set are read back from it.
+    TEngine Engine;
 
 private:
     enum SearchPhase : uint8_t {

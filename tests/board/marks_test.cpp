@@ -74,8 +74,7 @@ TEST_F(BoardMarks, ArrowShowsOnlyAfterAMoveInModesThatShowMoves) {
 
 TEST_F(BoardMarks, CheckRepairsSilentlyWithoutDebug) {
     TChessBoard& board = MakeBoard();
-    TBoardArray engineBefore;
-    GetBoard(engineBefore);
+    const TBoardArray before = Form->CurrentBoard();
     // A sprite wandered off without the game knowing.
     TTransparentImage* knight = board.PieceAt(Sq("g1"));
     knight->move(PieceLeft(SettingsRecord, 6), PieceTop(SettingsRecord, 3));
@@ -85,11 +84,10 @@ TEST_F(BoardMarks, CheckRepairsSilentlyWithoutDebug) {
     EXPECT_EQ(SpriteAt("f3"), PieceCode(White, Knight));
     EXPECT_EQ(SpriteAt("g1"), -1);
     EXPECT_EQ(Form->CurrentBoard().At(6, 3).Piece, Knight);
-    TBoardArray engineAfter;
-    GetBoard(engineAfter);
-    EXPECT_TRUE(BoardsEqual(engineBefore, engineAfter));
-    // A board in step reports nothing.
+    // The game's position, read again, is the one before.
     Form->RefreshBoardCache();
+    EXPECT_TRUE(BoardsEqual(before, Form->CurrentBoard()));
+    // A board in step reports nothing.
     board.RedrawBoard();
     board.DebugBoard();
     EXPECT_TRUE(Boxes.Shown.empty());

@@ -175,13 +175,19 @@ inline bool LegalLine(const std::vector<std::string>& moves) {
     return true;
 }
 
+// The engine the book tests play on.
+inline TEngine& Eng() {
+    static TEngine engine;
+    return engine;
+}
+
 // Plays a coordinate move in the started engine as a game move, as a move entered on the
 // board is: the legal move between the two squares, with everything the engine knows of it.
 inline bool PlayCoordinate(const std::string& coordinate) {
     TMoveInfo moves[8];
-    if (ListMoves(CoordinatePattern(coordinate), moves, 7) != 0 || moves[0].Piece == 0)
+    if (Eng().ListMoves(CoordinatePattern(coordinate), moves, 7) != 0 || moves[0].Piece == 0)
         return false;
-    return EnterGameMove(moves[0]);
+    return Eng().EnterGameMove(moves[0]);
 }
 
 inline std::string Coordinate(const TMoveInfo& m) {

@@ -20,23 +20,24 @@ protected:
         InitEngineTables();
         ASSERT_TRUE(LoadOpeningBook());
     }
-    void TearDown() override { CloseEngine(); }
+    void TearDown() override { Eng().CloseEngine(); }
 
     // A new game from the initial position, the moves played, then the engine's move.
     TMoveInfo Answer(const std::string& moves, uint64_t seed, int bookLimit = 200) {
-        ResetEngine(nullptr, nullptr);
-        SetBookMoves(bookLimit);
-        SetSearchDepth(2);
+        Eng().ResetEngine(nullptr, nullptr);
+        Eng().SetBookMoves(bookLimit);
+        Eng().SetSearchDepth(2);
         for (const std::string& move : Words(moves)) EXPECT_TRUE(PlayCoordinate(move)) << move;
-        SetEngineSeed(seed);
-        StartThinking(INT_MAX);
+        Eng().SetEngineSeed(seed);
+        Eng().StartThinking(INT_MAX);
         TEngineStatus status = esThinking;
-        for (int guard = 0; status == esThinking && guard < 10000; ++guard) ThinkSlice(100, status);
+        for (int guard = 0; status == esThinking && guard < 10000; ++guard)
+            Eng().ThinkSlice(100, status);
         TMoveInfo move;
-        GetLastMove(move);
+        Eng().GetLastMove(move);
         return move;
     }
-    bool FromBook() const { return (GetEngineFlags() & BookMoveFlag) != 0; }
+    bool FromBook() const { return (Eng().GetEngineFlags() & BookMoveFlag) != 0; }
 };
 
 TEST_F(BookPlay, FirstMovesComeFromTheBookWithTheirShares) {
@@ -48,8 +49,8 @@ TEST_F(BookPlay, FirstMovesComeFromTheBookWithTheirShares) {
     for (uint64_t seed = 0; seed < Games; ++seed) {
         const std::string move = Coordinate(Answer("", seed));
         ASSERT_TRUE(FromBook()) << "seed " << seed;
-        ASSERT_EQ(GetIterationDepth(), 0);
-        ASSERT_EQ(GetNodeCount(), 0);
+        ASSERT_EQ(Eng().GetIterationDepth(), 0);
+        ASSERT_EQ(Eng().GetNodeCount(), 0);
         ASSERT_TRUE(shares.count(move)) << move << " from seed " << seed;
         ++seen[move];
     }
@@ -91,14 +92,14 @@ TEST_F(BookPlay, OnlyTheBooksMoveOrderIsRecognised) {
     TBoardArray bookBoard, otherBoard;
     Answer(bookOrder, 9);
     EXPECT_TRUE(FromBook());
-    ResetEngine(nullptr, nullptr);
+    Eng().ResetEngine(nullptr, nullptr);
     for (const std::string& move : Words(bookOrder)) PlayCoordinate(move);
-    GetBoard(bookBoard);
+    Eng().GetBoard(bookBoard);
     Answer(otherOrder, 9);
     EXPECT_FALSE(FromBook());
-    ResetEngine(nullptr, nullptr);
+    Eng().ResetEngine(nullptr, nullptr);
     for (const std::string& move : Words(otherOrder)) PlayCoordinate(move);
-    GetBoard(otherBoard);
+    Eng().GetBoard(otherBoard);
     EXPECT_TRUE(BoardsEqual(bookBoard, otherBoard));
 }
 

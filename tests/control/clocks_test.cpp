@@ -31,7 +31,7 @@ TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
     ASSERT_TRUE(form->EnterMove("e4"));
     EXPECT_EQ(form->ClockState(), csMoved);
     EXPECT_TRUE(form->Clocks().WhiteClockFace->Running()) << "the mover's clock runs on";
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(form->Model().EngineStatus(), esIdle);
 
     form->ClockClick();
     EXPECT_EQ(form->ClockState(), csPressed);
@@ -42,7 +42,7 @@ TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
     EXPECT_EQ(form->ClockState(), csPressed);
     ASSERT_TRUE(form->EnterMove("Nf3"));
     EXPECT_TRUE(form->ComputersTurn());
-    EXPECT_EQ(GetEngineState(), esThinking);
+    EXPECT_EQ(form->Model().EngineStatus(), esThinking);
 }
 
 TEST_F(ClockTest, MovesPerHourForfeitCountsTheMovesMade) {

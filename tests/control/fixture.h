@@ -41,7 +41,6 @@ protected:
         SettingsRecord.TimeLimitType = 0;
         SettingsRecord.AllowThinkAhead = false;
         SettingsRecord.RefreshRate = 0;
-        SetEngineSeed(7);
     }
 
     void TearDown() override {

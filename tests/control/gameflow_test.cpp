@@ -175,7 +175,7 @@ TEST_F(ControlTest, AFinishedGameDisablesAndRefusesHintAndComputerMove) {
     IdleUntil([] { return false; }, 50);
     EXPECT_EQ(form->Game().EndPly, 3);
     EXPECT_EQ(form->PositionFEN(), fen);
-    EXPECT_NE(GetEngineState(), esThinking) << "no search was started";
+    EXPECT_NE(form->Model().EngineStatus(), esThinking) << "no search was started";
 }
 
 TEST_F(ControlTest, NewGameForgetsThePlayersOfTheGameBefore) {

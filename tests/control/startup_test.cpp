@@ -68,20 +68,17 @@ TEST_F(ControlTest, ClosingAGameInProgressAsksFirst) {
 TEST_F(ControlTest, TheSettingsSeedTheEngine) {
     Open();
     EXPECT_EQ(form->RandomSeed(), 7);
-    auto draws = [] {
-        std::vector<int> values;
-        for (int i = 0; i < 8; ++i) values.push_back(EngineRandom(1 << 20));
-        return values;
-    };
-    SeedEngineRandom(1234);
-    const std::vector<int> expected = draws();
+    RandomSource seededSource;
+    seededSource.Seed(1234);
+    const uint64_t expected = seededSource.State();
+    EXPECT_NE(form->Model().EngineRandomState(), expected);
     // A RandSeed in the settings file seeds the engine's random source.
     const std::string seeded = testing::TempDir() + "seeded.ini";
     std::ofstream(seeded) << "[Settings]\nRandSeed=1234\n";
     LoadSettings(seeded);
     EXPECT_EQ(SettingsRecord.RandSeed, 1234);
     EXPECT_EQ(form->RandomSeed(), 1234);
-    EXPECT_EQ(draws(), expected);
+    EXPECT_EQ(form->Model().EngineRandomState(), expected);
     // A file without one keeps the seed the program has.
     const std::string plain = testing::TempDir() + "plain.ini";
     std::ofstream(plain) << "[Settings]\nVersion=35\n";

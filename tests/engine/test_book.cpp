@@ -38,9 +38,9 @@ uint8_t IndexOf(const std::vector<std::string>& before, const std::string& move)
 
 class Book : public ::testing::Test {
 protected:
-    void SetUp() override { InitEngineTables(); }
+    void SetUp() override { FreshEngine(); }
     void TearDown() override {
-        CloseEngine();
+        Eng().CloseEngine();
         SetOpeningBook(nullptr, 0);
     }
     void Use(const std::vector<uint8_t>& bytes) {
@@ -49,17 +49,17 @@ protected:
     }
     // Resets, plays the moves and lets the engine answer; the engine's move.
     TMoveInfo Answer(const std::vector<std::string>& moves, int bookLimit = 200) {
-        ResetEngine(nullptr, nullptr);
-        SetBookMoves(bookLimit);
-        SetSearchDepth(2);
+        Eng().ResetEngine(nullptr, nullptr);
+        Eng().SetBookMoves(bookLimit);
+        Eng().SetSearchDepth(2);
         for (const std::string& m : moves) EXPECT_TRUE(PlayCoordinate(m)) << m;
-        StartThinking(INT_MAX);
+        Eng().StartThinking(INT_MAX);
         EXPECT_EQ(RunSlices(), esIdle);
         TMoveInfo move;
-        GetLastMove(move);
+        Eng().GetLastMove(move);
         return move;
     }
-    bool FromBook() const { return (GetEngineFlags() & BookMoveFlag) != 0; }
+    bool FromBook() const { return (Eng().GetEngineFlags() & BookMoveFlag) != 0; }
     std::vector<uint8_t> Bytes;
 };
 
@@ -77,10 +77,11 @@ TEST_F(Book, ChoiceFollowsTheThresholdsAndNeverPassesTheMarker) {
     const int stepsFor[17] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 7};
     int seen[17] = {};
     for (uint64_t seed = 0; seed < 200; ++seed) {
-        SeedEngineRandom(seed);
-        int r = EngineRandom(17);
+        RandomSource random;
+        random.Seed(seed);
+        int r = random.Next(17);
         ++seen[r];
-        SeedEngineRandom(seed);
+        Eng().SetEngineSeed(seed);
         TMoveInfo move = Answer({});
         ASSERT_TRUE(FromBook());
         // Cyclic over the five choosable replies: the marker sends the step back to the first.
@@ -98,12 +99,12 @@ TEST_F(Book, WalkSkipsSubtreesAndFollowsKnownMoves) {
          static_cast<uint8_t>(IndexOf({"d2d4", "d7d5"}, "c2c4") | Last), BookChoiceMarker,
          static_cast<uint8_t>(IndexOf({}, "b2b3") | Kids | Last),
          static_cast<uint8_t>(IndexOf({"b2b3"}, "d7d5") | Last)});
-    SetEngineSeed(1);
+    Eng().SetEngineSeed(1);
     // A book reply comes with the first slice.
-    ResetEngine(nullptr, nullptr);
-    StartThinking(INT_MAX);
+    Eng().ResetEngine(nullptr, nullptr);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
-    ThinkSlice(1, status);
+    Eng().ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
     EXPECT_TRUE(FromBook());
     EXPECT_EQ(Coordinate(Answer({"d2d4", "d7d5"})), "c2c4");
@@ -139,7 +140,7 @@ TEST_F(Book, SetUpPositionsAndBrokenBooksGiveNoReply) {
     };
     for (const Case& c : cases) {
         Use(c.Bytes);
-        SetEngineSeed(3);
+        Eng().SetEngineSeed(3);
         TMoveInfo move = Answer({});
         EXPECT_EQ(FromBook(), c.AtStart) << c.What;
         EXPECT_NE(move.Piece, 0) << c.What;
@@ -149,17 +150,18 @@ TEST_F(Book, SetUpPositionsAndBrokenBooksGiveNoReply) {
     // Stepping to a later reply through a subtree that runs off the end is no reply either.
     Use({0xFF, 1 | Kids, 1 | Kids, 1 | Kids});
     for (uint64_t seed = 0; seed < 40; ++seed) {
-        SeedEngineRandom(seed);
-        bool firstReply = EngineRandom(17) < 7;
-        SeedEngineRandom(seed);
+        RandomSource random;
+        random.Seed(seed);
+        bool firstReply = random.Next(17) < 7;
+        Eng().SetEngineSeed(seed);
         Answer({});
         EXPECT_EQ(FromBook(), firstReply) << seed;
     }
     // Every reset sets the marker; only the limit keeps set-up games out of the book.
     Use({0xFF, static_cast<uint8_t>(IndexOf({}, "e2e4") | Last)});
     PositionText start = StandardPosition();
-    ResetEngine(&start.Board, &start.Info);
-    StartThinking(INT_MAX);
+    Eng().ResetEngine(&start.Board, &start.Info);
+    Eng().StartThinking(INT_MAX);
     EXPECT_EQ(RunSlices(), esIdle);
     EXPECT_TRUE(FromBook());
 }
@@ -169,12 +171,12 @@ TEST_F(Book, BuiltInBookAnswersTheKnownOpenings) {
     std::set<std::string> first;
     bool b5 = false;
     for (uint64_t seed = 0; seed < 60; ++seed) {
-        SetEngineSeed(seed);
+        Eng().SetEngineSeed(seed);
         first.insert(Coordinate(Answer({})));
         EXPECT_TRUE(FromBook());
-        SetEngineSeed(seed);
+        Eng().SetEngineSeed(seed);
         EXPECT_EQ(Coordinate(Answer({"b2b3"})), "d7d5");
-        SetEngineSeed(seed);
+        Eng().SetEngineSeed(seed);
         std::string reply = Coordinate(Answer({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6",
                                                "b5a4", "g8f6", "e1g1", "f8e7", "f1e1"}));
         b5 = b5 || reply == "b7b5";

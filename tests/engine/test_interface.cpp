@@ -14,10 +14,10 @@ const char* const Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 
 class EngineInterface : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitEngineTables();
-        SetEngineSeed(7);
+        FreshEngine();
+        Eng().SetEngineSeed(7);
     }
-    void TearDown() override { CloseEngine(); }
+    void TearDown() override { Eng().CloseEngine(); }
 };
 
 TEST_F(EngineInterface, EveryOperationFailsBeforeTheFirstReset) {
@@ -28,163 +28,163 @@ TEST_F(EngineInterface, EveryOperationFailsBeforeTheFirstReset) {
     TPositionInfo info;
     int value = 0;
     TEngineStatus status = esThinkingAhead;
-    EXPECT_EQ(GetEngineState(), esIdle);
-    EXPECT_TRUE(GetLastMove(move));
-    EXPECT_TRUE(GetHintMove(move));
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
+    EXPECT_TRUE(Eng().GetLastMove(move));
+    EXPECT_TRUE(Eng().GetHintMove(move));
     EXPECT_EQ(move.Value, 55);
-    EXPECT_TRUE(GetMainLine(value, moves, 3));
-    EXPECT_TRUE(GetBoard(board));
-    EXPECT_TRUE(GetStartBoard(board));
-    EXPECT_TRUE(GetPositionInfo(info));
-    EXPECT_TRUE(GetStartInfo(info));
-    EXPECT_EQ(GetSideToMove(), 0);
-    EXPECT_EQ(GetNodeCount(), 0);
-    EXPECT_EQ(ListMoves(TMoveInfo{}, moves, 3), 1);
-    EXPECT_EQ(ListOpponentMoves(TMoveInfo{}, moves, 3), 1);
-    EXPECT_EQ(TestUserMove(Pattern("e2e4")), 1);
-    EXPECT_EQ(PlayUserMove(Pattern("e2e4")), 1);
-    EXPECT_FALSE(EnterGameMove(Pattern("e2e4")));
-    EXPECT_FALSE(IsPositionValid());
-    EXPECT_TRUE(TakeBackMove(move));
-    EXPECT_TRUE(PlaceBoard(nullptr));
-    EXPECT_TRUE(SetSideToMove(Black));
-    EXPECT_TRUE(SetSearchDepth(3));
-    EXPECT_TRUE(SetBookMoves(3));
-    EXPECT_TRUE(StartThinking(10));
-    EXPECT_TRUE(StartThinkAhead());
-    EXPECT_TRUE(ForceMove());
-    EXPECT_TRUE(StopThinking());
-    EXPECT_TRUE(ThinkSlice(1, status));
+    EXPECT_TRUE(Eng().GetMainLine(value, moves, 3));
+    EXPECT_TRUE(Eng().GetBoard(board));
+    EXPECT_TRUE(Eng().GetStartBoard(board));
+    EXPECT_TRUE(Eng().GetPositionInfo(info));
+    EXPECT_TRUE(Eng().GetStartInfo(info));
+    EXPECT_EQ(Eng().GetSideToMove(), 0);
+    EXPECT_EQ(Eng().GetNodeCount(), 0);
+    EXPECT_EQ(Eng().ListMoves(TMoveInfo{}, moves, 3), 1);
+    EXPECT_EQ(Eng().ListOpponentMoves(TMoveInfo{}, moves, 3), 1);
+    EXPECT_EQ(Eng().TestUserMove(Pattern("e2e4")), 1);
+    EXPECT_EQ(Eng().PlayUserMove(Pattern("e2e4")), 1);
+    EXPECT_FALSE(Eng().EnterGameMove(Pattern("e2e4")));
+    EXPECT_FALSE(Eng().IsPositionValid());
+    EXPECT_TRUE(Eng().TakeBackMove(move));
+    EXPECT_TRUE(Eng().PlaceBoard(nullptr));
+    EXPECT_TRUE(Eng().SetSideToMove(Black));
+    EXPECT_TRUE(Eng().SetSearchDepth(3));
+    EXPECT_TRUE(Eng().SetBookMoves(3));
+    EXPECT_TRUE(Eng().StartThinking(10));
+    EXPECT_TRUE(Eng().StartThinkAhead());
+    EXPECT_TRUE(Eng().ForceMove());
+    EXPECT_TRUE(Eng().StopThinking());
+    EXPECT_TRUE(Eng().ThinkSlice(1, status));
     EXPECT_EQ(status, esThinkingAhead);
-    EXPECT_TRUE(CloseEngine());
+    EXPECT_TRUE(Eng().CloseEngine());
     // After a close the engine is not started again.
-    ResetEngine(nullptr, nullptr);
-    EXPECT_FALSE(CloseEngine());
-    EXPECT_TRUE(GetBoard(board));
+    Eng().ResetEngine(nullptr, nullptr);
+    EXPECT_FALSE(Eng().CloseEngine());
+    EXPECT_TRUE(Eng().GetBoard(board));
 }
 
 TEST_F(EngineInterface, ResetGivesTheInitialPositionAndTheUserMovesGoThroughTheEngine) {
-    ResetEngine(nullptr, nullptr);
-    EXPECT_TRUE(IsPositionValid());
+    Eng().ResetEngine(nullptr, nullptr);
+    EXPECT_TRUE(Eng().IsPositionValid());
     TMoveInfo none;
-    GetLastMove(none);
+    Eng().GetLastMove(none);
     EXPECT_EQ(none.Piece, 0);
     EXPECT_FALSE(none.IsCapture);
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
     TMoveInfo moves[32];
-    EXPECT_EQ(ListMoves(TMoveInfo{}, moves, 31), 0);
+    EXPECT_EQ(Eng().ListMoves(TMoveInfo{}, moves, 31), 0);
     int count = 0;
     while (moves[count].Piece != 0) ++count;
     EXPECT_EQ(count, 20);
-    EXPECT_EQ(TestUserMove(Pattern("e2e5")), 5);
-    EXPECT_EQ(TestUserMove(Pattern("e2e4")), 0);
+    EXPECT_EQ(Eng().TestUserMove(Pattern("e2e5")), 5);
+    EXPECT_EQ(Eng().TestUserMove(Pattern("e2e4")), 0);
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
-    EXPECT_EQ(PlayUserMove(Pattern("e2e4")), 0);
-    EXPECT_EQ(GetSideToMove(), Black);
-    EXPECT_TRUE(EnterGameMove(Pattern("e7e5")));
+    EXPECT_EQ(Eng().PlayUserMove(Pattern("e2e4")), 0);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
+    EXPECT_TRUE(Eng().EnterGameMove(Pattern("e7e5")));
     TMoveInfo last;
     last.Ambiguity = 3;
-    GetLastMove(last);
+    Eng().GetLastMove(last);
     EXPECT_EQ(Coordinate(last), "e7e5");
     EXPECT_EQ(last.Ambiguity, 3);
     TPositionInfo info;
-    GetPositionInfo(info);
+    Eng().GetPositionInfo(info);
     EXPECT_EQ(info.EpFile, 5);
     EXPECT_EQ(info.EpRank, 6);
     EXPECT_EQ(info.Castling[White], 3);
     // Taking back both moves restores the start; a zero record changes nothing.
-    EXPECT_FALSE(TakeBackMove(TMoveInfo{}));
-    EXPECT_EQ(GetSideToMove(), White);
-    TakeBackMove(last);
+    EXPECT_FALSE(Eng().TakeBackMove(TMoveInfo{}));
+    EXPECT_EQ(Eng().GetSideToMove(), White);
+    Eng().TakeBackMove(last);
     TMoveInfo e4 = Pattern("e2e4");
     e4.Piece = Pawn;
-    TakeBackMove(e4);
+    Eng().TakeBackMove(e4);
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Eng().GetSideToMove(), White);
     // A placed board is not kept.
     PositionText empty = FromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    EXPECT_FALSE(PlaceBoard(&empty.Board));
+    EXPECT_FALSE(Eng().PlaceBoard(&empty.Board));
     EXPECT_EQ(BoardText(), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
 }
 
 TEST_F(EngineInterface, StartThinkingWithoutSlicesChangesNothing) {
-    ResetEngine(nullptr, nullptr);
-    SetBookMoves(0);
+    Eng().ResetEngine(nullptr, nullptr);
+    Eng().SetBookMoves(0);
     std::string before = BoardText();
-    StartThinking(1);
+    Eng().StartThinking(1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(GetEngineState(), esThinking);
+        EXPECT_EQ(Eng().GetEngineState(), esThinking);
         EXPECT_EQ(BoardText(), before);
-        EXPECT_EQ(GetNodeCount(), 0);
+        EXPECT_EQ(Eng().GetNodeCount(), 0);
     }
     TEngineStatus status = esIdle;
-    ThinkSlice(100, status);
+    Eng().ThinkSlice(100, status);
     EXPECT_EQ(status, esIdle);
     EXPECT_NE(BoardText(), before);
 }
 
 TEST_F(EngineInterface, IdleSlicesAndStopsAreIgnored) {
-    ResetEngine(nullptr, nullptr);
+    Eng().ResetEngine(nullptr, nullptr);
     TEngineStatus status = esThinking;
-    ThinkSlice(1, status);
+    Eng().ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
-    StopThinking();
-    StartThinkAhead(); // no expected reply yet: nothing to do
-    EXPECT_EQ(GetEngineState(), esIdle);
+    Eng().StopThinking();
+    Eng().StartThinkAhead(); // no expected reply yet: nothing to do
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
 }
 
 TEST_F(EngineInterface, StopWhileThinkingMakesNoMove) {
     ResetTo(Start);
     std::string before = BoardText();
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
-    for (int i = 0; i < 5; ++i) ThinkSlice(0, status);
+    for (int i = 0; i < 5; ++i) Eng().ThinkSlice(0, status);
     EXPECT_EQ(status, esThinking);
     EXPECT_EQ(BoardText(), before);
-    StopThinking();
-    EXPECT_EQ(GetEngineState(), esIdle);
+    Eng().StopThinking();
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
     EXPECT_EQ(BoardText(), before);
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Eng().GetSideToMove(), White);
 }
 
 TEST_F(EngineInterface, SlicesShowTheGamePositionBetweenThem) {
     ResetTo(Start);
-    SetSearchDepth(4);
+    Eng().SetSearchDepth(4);
     std::string before = BoardText();
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
     int slices = 0;
     while (status == esThinking) {
-        ThinkSlice(0, status);
+        Eng().ThinkSlice(0, status);
         if (status == esThinking) {
             ASSERT_EQ(BoardText(), before);
-            ASSERT_EQ(GetSideToMove(), White);
+            ASSERT_EQ(Eng().GetSideToMove(), White);
         }
         ++slices;
     }
     EXPECT_GT(slices, 100);
     EXPECT_EQ(status, esIdle);
-    EXPECT_EQ(GetIterationDepth(), 4);
-    EXPECT_EQ(GetSideToMove(), Black);
+    EXPECT_EQ(Eng().GetIterationDepth(), 4);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
 }
 
 TEST_F(EngineInterface, ForceMoveInTheFirstIterationCompletesIt) {
     ResetTo(Start);
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
-    ThinkSlice(0, status);
-    ThinkSlice(0, status);
+    Eng().ThinkSlice(0, status);
+    Eng().ThinkSlice(0, status);
     ASSERT_EQ(status, esThinking);
-    ForceMove();
+    Eng().ForceMove();
     status = RunSlices(esThinking, 0);
     EXPECT_EQ(status, esIdle);
-    EXPECT_EQ(GetIterationDepth(), 1);
-    EXPECT_EQ(GetNodeCount(), 20);
+    EXPECT_EQ(Eng().GetIterationDepth(), 1);
+    EXPECT_EQ(Eng().GetNodeCount(), 20);
     // A budget of nothing also completes the first iteration.
     ResetTo(Start);
-    StartThinking(0);
+    Eng().StartThinking(0);
     EXPECT_EQ(RunSlices(), esIdle);
-    EXPECT_EQ(GetIterationDepth(), 1);
+    EXPECT_EQ(Eng().GetIterationDepth(), 1);
 }
 
 TEST_F(EngineInterface, NoLegalMoveIsReportedAndKept) {
@@ -197,16 +197,16 @@ TEST_F(EngineInterface, NoLegalMoveIsReportedAndKept) {
     };
     for (const Case& c : cases) {
         ResetTo(c.Fen);
-        SetSearchDepth(3);
-        StartThinking(INT_MAX);
+        Eng().SetSearchDepth(3);
+        Eng().StartThinking(INT_MAX);
         EXPECT_EQ(RunSlices(), esNoMove) << c.Fen;
         int value = 1;
         TMoveInfo line[3];
-        GetMainLine(value, line, 2);
+        Eng().GetMainLine(value, line, 2);
         EXPECT_EQ(value, c.Value) << c.Fen;
         EXPECT_EQ(line[0].Piece, 0);
         TEngineStatus status = esIdle;
-        ThinkSlice(1, status);
+        Eng().ThinkSlice(1, status);
         EXPECT_EQ(status, esNoMove);
     }
 }
@@ -214,13 +214,13 @@ TEST_F(EngineInterface, NoLegalMoveIsReportedAndKept) {
 // Plays the engine's move, then thinks ahead on its expected reply for a few slices.
 TMoveInfo ThinkThenThinkAhead(TMoveInfo& hint) {
     TMoveInfo own = ThinkTo(3);
-    GetHintMove(hint);
+    Eng().GetHintMove(hint);
     EXPECT_NE(hint.Piece, 0);
-    SetSearchDepth(4);
-    StartThinkAhead();
-    EXPECT_EQ(GetEngineState(), esThinkingAhead);
+    Eng().SetSearchDepth(4);
+    Eng().StartThinkAhead();
+    EXPECT_EQ(Eng().GetEngineState(), esThinkingAhead);
     TEngineStatus status = esThinkingAhead;
-    for (int i = 0; i < 50; ++i) ThinkSlice(0, status);
+    for (int i = 0; i < 50; ++i) Eng().ThinkSlice(0, status);
     EXPECT_EQ(status, esThinkingAhead);
     return own;
 }
@@ -230,30 +230,30 @@ TEST_F(EngineInterface, ThinkAheadHitKeepsTheSearch) {
     TMoveInfo hint;
     ThinkThenThinkAhead(hint);
     std::string afterOwn = BoardText();
-    int aheadNodes = GetNodeCount();
-    EXPECT_EQ(PlayUserMove(Pattern(Coordinate(hint))), 0);
+    int aheadNodes = Eng().GetNodeCount();
+    EXPECT_EQ(Eng().PlayUserMove(Pattern(Coordinate(hint))), 0);
     // The reply is in the game once; the engine waits for StartThinking.
-    EXPECT_EQ(GetEngineState(), esIdle);
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
+    EXPECT_EQ(Eng().GetSideToMove(), White);
     TMoveInfo last;
-    GetLastMove(last);
+    Eng().GetLastMove(last);
     EXPECT_EQ(Coordinate(last), Coordinate(hint));
     TEngineStatus status = esIdle;
-    ThinkSlice(1, status);
+    Eng().ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     // The search goes on where it stood: one more move, no fresh start.
-    ThinkSlice(0, status);
+    Eng().ThinkSlice(0, status);
     EXPECT_EQ(status, esThinking);
-    EXPECT_GT(GetNodeCount(), aheadNodes);
+    EXPECT_GT(Eng().GetNodeCount(), aheadNodes);
     EXPECT_EQ(RunSlices(esThinking, 0), esIdle);
     TMoveInfo reply;
-    GetLastMove(reply);
-    EXPECT_EQ(GetSideToMove(), Black);
+    Eng().GetLastMove(reply);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
     // Taking back the engine's second move and the user's move gives the position after
     // the engine's first move again.
-    TakeBackMove(reply);
-    TakeBackMove(last);
+    Eng().TakeBackMove(reply);
+    Eng().TakeBackMove(last);
     EXPECT_EQ(BoardText(), afterOwn);
 }
 
@@ -264,26 +264,26 @@ TEST_F(EngineInterface, ThinkAheadMissPlaysTheUserMove) {
     std::string afterOwn = BoardText();
     TMoveInfo other;
     TMoveInfo moves[64];
-    ListMoves(TMoveInfo{}, moves, 63);
+    Eng().ListMoves(TMoveInfo{}, moves, 63);
     for (int i = 0; moves[i].Piece != 0; ++i)
         if (Coordinate(moves[i]) != Coordinate(hint)) other = moves[i];
     ASSERT_NE(other.Piece, 0);
-    EXPECT_EQ(PlayUserMove(other), 0);
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(Eng().PlayUserMove(other), 0);
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
     TMoveInfo last;
-    GetLastMove(last);
+    Eng().GetLastMove(last);
     EXPECT_EQ(Coordinate(last), Coordinate(other));
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Eng().GetSideToMove(), White);
     // Until StartThinking the engine answers everything else with a wait.
     std::string afterUser = BoardText();
-    EXPECT_EQ(PlayUserMove(Pattern("h2h3")), 0);
+    EXPECT_EQ(Eng().PlayUserMove(Pattern("h2h3")), 0);
     TEngineStatus status = esThinking;
-    ThinkSlice(1, status);
+    Eng().ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
     EXPECT_EQ(BoardText(), afterUser);
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     EXPECT_EQ(RunSlices(esThinking, 0), esIdle);
-    EXPECT_EQ(GetSideToMove(), Black);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
 }
 
 TEST_F(EngineInterface, StopWhileThinkingAheadTakesTheReplyBack) {
@@ -291,21 +291,21 @@ TEST_F(EngineInterface, StopWhileThinkingAheadTakesTheReplyBack) {
     TMoveInfo hint;
     ThinkThenThinkAhead(hint);
     std::string afterOwn = BoardText();
-    StopThinking();
-    EXPECT_EQ(GetEngineState(), esIdle);
+    Eng().StopThinking();
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
     EXPECT_EQ(BoardText(), afterOwn);
-    EXPECT_EQ(GetSideToMove(), Black);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
 }
 
 TEST_F(EngineInterface, NoThinkingAheadOnAnExpectedReplyThatNoLongerFits) {
     ResetTo("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     TMoveInfo own = ThinkTo(3);
-    TakeBackMove(own);
+    Eng().TakeBackMove(own);
     std::string before = BoardText();
-    StartThinkAhead();
-    EXPECT_EQ(GetEngineState(), esIdle);
+    Eng().StartThinkAhead();
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
     TEngineStatus status = esThinking;
-    ThinkSlice(1, status);
+    Eng().ThinkSlice(1, status);
     EXPECT_EQ(status, esIdle);
     EXPECT_EQ(BoardText(), before);
 }
@@ -313,13 +313,13 @@ TEST_F(EngineInterface, NoThinkingAheadOnAnExpectedReplyThatNoLongerFits) {
 TEST_F(EngineInterface, ResetAbandonsARunningSearch) {
     for (int i = 0; i < 3; ++i) {
         ResetTo(Start);
-        StartThinking(INT_MAX);
+        Eng().StartThinking(INT_MAX);
         TEngineStatus status = esThinking;
-        ThinkSlice(0, status);
+        Eng().ThinkSlice(0, status);
         EXPECT_EQ(status, esThinking);
     }
-    ResetEngine(nullptr, nullptr);
-    EXPECT_EQ(GetEngineState(), esIdle);
+    Eng().ResetEngine(nullptr, nullptr);
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
 }
 
 } // namespace

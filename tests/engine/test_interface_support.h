@@ -8,9 +8,22 @@
 #include "gamefiles/fen.h"
 
 #include <climits>
+#include <memory>
 #include <string>
 
 namespace velmor::testing {
+
+// The engine the tests drive; FreshEngine gives the next test a new one, not started.
+inline std::unique_ptr<TEngine>& EngineSlot() {
+    static std::unique_ptr<TEngine> engine = std::make_unique<TEngine>();
+    return engine;
+}
+inline TEngine& Eng() {
+    return *EngineSlot();
+}
+inline void FreshEngine() {
+    EngineSlot() = std::make_unique<TEngine>();
+}
 
 inline PositionText FromFen(const std::string& fen) {
     PositionText text = StandardPosition();
@@ -21,9 +34,9 @@ inline PositionText FromFen(const std::string& fen) {
 // A started engine on the position, side to move set, no book.
 inline void ResetTo(const std::string& fen) {
     PositionText text = FromFen(fen);
-    ResetEngine(&text.Board, &text.Info);
-    SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
-    SetBookMoves(0);
+    Eng().ResetEngine(&text.Board, &text.Info);
+    Eng().SetSideToMove(static_cast<uint8_t>(text.FirstPly & 1));
+    Eng().SetBookMoves(0);
 }
 
 // The same position for the rules alone.
@@ -35,17 +48,18 @@ inline void SetupFrom(Position& pos, const std::string& fen) {
 // Slices until the engine leaves the given status; the final status.
 inline TEngineStatus RunSlices(TEngineStatus while_ = esThinking, int sliceTicks = 100) {
     TEngineStatus status = while_;
-    for (int guard = 0; status == while_ && guard < 100000; ++guard) ThinkSlice(sliceTicks, status);
+    for (int guard = 0; status == while_ && guard < 100000; ++guard)
+        Eng().ThinkSlice(sliceTicks, status);
     return status;
 }
 
 // Thinks to a fixed depth without a time limit and returns the move played.
 inline TMoveInfo ThinkTo(int depth) {
-    SetSearchDepth(depth);
-    StartThinking(INT_MAX);
+    Eng().SetSearchDepth(depth);
+    Eng().StartThinking(INT_MAX);
     RunSlices();
     TMoveInfo move;
-    GetLastMove(move);
+    Eng().GetLastMove(move);
     return move;
 }
 
@@ -66,16 +80,16 @@ inline TMoveInfo Pattern(const std::string& coordinate) {
 // queen for a promotion), entered with its piece as the notation would give it.
 inline bool PlayCoordinate(const std::string& coordinate) {
     TMoveInfo moves[8];
-    ListMoves(Pattern(coordinate), moves, 7);
+    Eng().ListMoves(Pattern(coordinate), moves, 7);
     for (int i = 0; moves[i].Piece != 0; ++i)
         if (moves[i].Special != SpecialPromotion || moves[i].Piece == Queen)
-            return EnterGameMove(moves[i]);
+            return Eng().EnterGameMove(moves[i]);
     return false;
 }
 
 inline std::string BoardText() {
     TBoardArray board;
-    GetBoard(board);
+    Eng().GetBoard(board);
     std::string text;
     for (int rank = 8; rank >= 1; --rank)
         for (int file = 1; file <= 8; ++file) {

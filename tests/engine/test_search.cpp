@@ -12,10 +12,10 @@ using namespace velmor::testing;
 class Search : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitEngineTables();
-        SetEngineSeed(11);
+        FreshEngine();
+        Eng().SetEngineSeed(11);
     }
-    void TearDown() override { CloseEngine(); }
+    void TearDown() override { Eng().CloseEngine(); }
 };
 
 TEST_F(Search, MateInOneScoresAndStopsIterating) {
@@ -23,7 +23,7 @@ TEST_F(Search, MateInOneScoresAndStopsIterating) {
     TMoveInfo move = ThinkTo(6);
     EXPECT_EQ(Coordinate(move), "h5f7");
     EXPECT_EQ(move.Value, 31872);
-    EXPECT_EQ(GetIterationDepth(), 1);
+    EXPECT_EQ(Eng().GetIterationDepth(), 1);
     // The engine's value announces the mate it has just given.
     EXPECT_EQ(move.State, gsCheckmate);
 }
@@ -32,7 +32,7 @@ TEST_F(Search, OneLegalMoveTakesOneIteration) {
     ResetTo("7k/8/8/8/8/8/8/K5R1 b - - 0 1");
     TMoveInfo move = ThinkTo(8);
     EXPECT_EQ(Coordinate(move), "h8h7");
-    EXPECT_EQ(GetIterationDepth(), 1);
+    EXPECT_EQ(Eng().GetIterationDepth(), 1);
 }
 
 TEST_F(Search, MatesInTwo) {
@@ -58,11 +58,11 @@ TEST_F(Search, FixedSeedGivesTheSameSearch) {
     int nodes[2];
     std::string moves[2];
     for (int run = 0; run < 2; ++run) {
-        InitEngineTables();
-        SetEngineSeed(42);
+        FreshEngine();
+        Eng().SetEngineSeed(42);
         ResetTo(fen);
         moves[run] = Coordinate(ThinkTo(5));
-        nodes[run] = GetNodeCount();
+        nodes[run] = Eng().GetNodeCount();
     }
     EXPECT_EQ(nodes[0], nodes[1]);
     EXPECT_EQ(moves[0], moves[1]);

@@ -24,21 +24,21 @@ TEST(ImpossiblePositions, SearchAndQueriesStayWithinBounds) {
     };
     for (const char* fen : fens) {
         ResetTo(fen);
-        SetSearchDepth(3);
-        StartThinking(INT_MAX);
+        Eng().SetSearchDepth(3);
+        Eng().StartThinking(INT_MAX);
         TEngineStatus status = RunSlices();
         EXPECT_NE(status, esThinking) << fen;
         TMoveInfo move;
-        GetLastMove(move);
-        GetHintMove(move);
+        Eng().GetLastMove(move);
+        Eng().GetHintMove(move);
         TPositionInfo info;
-        GetPositionInfo(info);
+        Eng().GetPositionInfo(info);
         TMoveInfo moves[8];
-        ListMoves(TMoveInfo{}, moves, 7);
-        ListOpponentMoves(TMoveInfo{}, moves, 7);
-        StartThinkAhead();
+        Eng().ListMoves(TMoveInfo{}, moves, 7);
+        Eng().ListOpponentMoves(TMoveInfo{}, moves, 7);
+        Eng().StartThinkAhead();
         RunSlices(esThinkingAhead);
-        StopThinking();
+        Eng().StopThinking();
     }
 }
 

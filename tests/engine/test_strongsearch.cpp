@@ -19,21 +19,21 @@ constexpr int MatePly = 128;
 class StrongSearch : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitEngineTables();
-        SetEngineSeed(7);
-        SetStrongSearch(true);
-        ClearHash();
+        FreshEngine();
+        Eng().SetEngineSeed(7);
+        Eng().SetStrongSearch(true);
+        Eng().ClearHash();
     }
     void TearDown() override {
-        CloseEngine();
-        SetStrongSearch(false);
+        Eng().CloseEngine();
+        Eng().SetStrongSearch(false);
     }
 };
 
 int MainValue() {
     int value = 0;
     TMoveInfo line[24 + 1];
-    GetMainLine(value, line, 24);
+    Eng().GetMainLine(value, line, 24);
     return value;
 }
 
@@ -105,19 +105,19 @@ TEST_F(StrongSearch, SlicesShowTheGamePositionAndStopMakesNoMove) {
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
     ResetTo(Middlegame);
     const std::string before = BoardText();
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
     for (int i = 0; i < 200; ++i) {
-        ThinkSlice(0, status);
+        Eng().ThinkSlice(0, status);
         ASSERT_EQ(status, esThinking);
         ASSERT_EQ(BoardText(), before);
-        ASSERT_EQ(GetSideToMove(), White);
+        ASSERT_EQ(Eng().GetSideToMove(), White);
     }
-    EXPECT_GT(GetIterationDepth(), 1);
-    StopThinking();
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_GT(Eng().GetIterationDepth(), 1);
+    Eng().StopThinking();
+    EXPECT_EQ(Eng().GetEngineState(), esIdle);
     EXPECT_EQ(BoardText(), before);
-    EXPECT_EQ(GetSideToMove(), White);
+    EXPECT_EQ(Eng().GetSideToMove(), White);
 }
 
 TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
@@ -125,22 +125,22 @@ TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
     // ForceMove after the first iteration: the next slice plays the move found so far.
     ResetTo(Middlegame);
-    StartThinking(INT_MAX);
+    Eng().StartThinking(INT_MAX);
     TEngineStatus status = esThinking;
-    while (status == esThinking && GetIterationDepth() < 4) ThinkSlice(0, status);
+    while (status == esThinking && Eng().GetIterationDepth() < 4) Eng().ThinkSlice(0, status);
     ASSERT_EQ(status, esThinking);
-    ForceMove();
-    ThinkSlice(0, status);
+    Eng().ForceMove();
+    Eng().ThinkSlice(0, status);
     EXPECT_EQ(status, esIdle);
-    EXPECT_EQ(GetSideToMove(), Black);
+    EXPECT_EQ(Eng().GetSideToMove(), Black);
     // A used-up budget: the search ends in the first slice after it and still moves.
     ResetTo(Middlegame);
-    StartThinking(0);
-    ThinkSlice(1000, status);
+    Eng().StartThinking(0);
+    Eng().ThinkSlice(1000, status);
     EXPECT_EQ(status, esIdle);
-    EXPECT_EQ(GetIterationDepth(), 1);
+    EXPECT_EQ(Eng().GetIterationDepth(), 1);
     TMoveInfo move;
-    GetLastMove(move);
+    Eng().GetLastMove(move);
     EXPECT_NE(move.Piece, 0);
 }
 
@@ -150,33 +150,33 @@ TEST_F(StrongSearch, ThinkAheadHitKeepsTheSearchAndAMissPlaysTheUserMove) {
         ResetTo(Opening);
         ThinkTo(5);
         TMoveInfo hint;
-        GetHintMove(hint);
+        Eng().GetHintMove(hint);
         ASSERT_NE(hint.Piece, 0);
-        SetSearchDepth(8);
-        StartThinkAhead();
+        Eng().SetSearchDepth(8);
+        Eng().StartThinkAhead();
         TEngineStatus status = esThinkingAhead;
-        for (int i = 0; i < 50; ++i) ThinkSlice(0, status);
+        for (int i = 0; i < 50; ++i) Eng().ThinkSlice(0, status);
         ASSERT_EQ(status, esThinkingAhead);
         TMoveInfo reply = hint;
         if (!hit) {
             TMoveInfo moves[64];
-            ListMoves(TMoveInfo{}, moves, 63);
+            Eng().ListMoves(TMoveInfo{}, moves, 63);
             for (int i = 0; moves[i].Piece != 0; ++i)
                 if (Coordinate(moves[i]) != Coordinate(hint)) reply = moves[i];
         }
-        const int aheadNodes = GetNodeCount();
-        EXPECT_EQ(PlayUserMove(reply), 0);
+        const int aheadNodes = Eng().GetNodeCount();
+        EXPECT_EQ(Eng().PlayUserMove(reply), 0);
         TMoveInfo last;
-        GetLastMove(last);
+        Eng().GetLastMove(last);
         EXPECT_EQ(Coordinate(last), Coordinate(reply));
-        StartThinking(INT_MAX);
-        ThinkSlice(0, status);
+        Eng().StartThinking(INT_MAX);
+        Eng().ThinkSlice(0, status);
         // A hit goes on counting the search it had; a miss starts afresh.
         if (hit) {
-            EXPECT_GT(GetNodeCount(), aheadNodes);
+            EXPECT_GT(Eng().GetNodeCount(), aheadNodes);
         }
         EXPECT_EQ(RunSlices(esThinking, 0), esIdle);
-        EXPECT_EQ(GetSideToMove(), Black) << hit;
+        EXPECT_EQ(Eng().GetSideToMove(), Black) << hit;
     }
 }
 

@@ -64,11 +64,25 @@ TEST(CliSelfPlay, PlaysLegalGamesToTheirEnd) {
                             std::to_string(results["0-1"]));
 }
 
+// Games played side by side come out as they do one after the other, in the same order; a
+// budget far beyond the depth keeps the machine's speed out of the games.
+TEST(CliSelfPlay, GamesAtOnceAreTheGamesOneAtATime) {
+    const CliRun alone = RunCli({"selfplay", "--games", "6", "--seed", "3", "--ticks", "100000"});
+    ASSERT_EQ(alone.Status, 0);
+    for (const char* jobs : {"2", "6"}) {
+        const CliRun together = RunCli(
+            {"selfplay", "--games", "6", "--seed", "3", "--ticks", "100000", "--jobs", jobs});
+        ASSERT_EQ(together.Status, 0) << jobs;
+        EXPECT_EQ(together.Output, alone.Output) << jobs;
+    }
+}
+
 TEST(CliSelfPlay, RejectsBadArguments) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"selfplay", "--games", "0"},
                                                {"selfplay", "--ticks", "-1"},
                                                {"selfplay", "--seed"},
+                                               {"selfplay", "--jobs", "0"},
                                                {"selfplay", "--colour", "1"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.Status, 2) << arguments[1];

@@ -45,13 +45,13 @@ TEST_F(ModelTest, WithoutAutoPressTheMoverPressesTheClock) {
     EXPECT_EQ(model.ClockState(), csRunning);
     Enter("e4");
     EXPECT_EQ(model.ClockState(), csMoved);
-    EXPECT_EQ(GetEngineState(), esIdle) << "the turn has not passed";
+    EXPECT_EQ(model.EngineStatus(), esIdle) << "the turn has not passed";
     now += 2 * Second;
     EXPECT_EQ(model.ClockReadings().WhiteFullTicks, 36) << "the mover's clock runs on";
     EXPECT_TRUE(model.PressClock());
     EXPECT_EQ(model.ClockState(), csPressed);
     EXPECT_TRUE(model.ComputersTurn());
-    EXPECT_EQ(GetEngineState(), esThinking);
+    EXPECT_EQ(model.EngineStatus(), esThinking);
     EXPECT_FALSE(model.PressClock()) << "pressed once";
 }
 
@@ -73,7 +73,7 @@ TEST_F(ModelTest, NoTurnAllowanceLeavesTheUsersMovesToTheUser) {
     model.SetGamePlay(plPlayWhite);
     IdleUntil([] { return false; }, 50);
     EXPECT_EQ(model.Record().EndPly, 0);
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(model.EngineStatus(), esIdle);
 }
 
 TEST_F(ModelTest, MovesPerHourForfeitCountsTheMovesMade) {
@@ -115,14 +115,14 @@ TEST_F(ModelTest, AGameTimeForfeitGoesToTheSideThatUsedLessTime) {
 TEST_F(ModelTest, AFreezeStopsTheClockAndTheEngine) {
     SettingsRecord.SearchDepth = 6;
     model.SetGamePlay(plAutoPlay);
-    ASSERT_EQ(GetEngineState(), esThinking);
+    ASSERT_EQ(model.EngineStatus(), esThinking);
     model.SetFreeze();
     EXPECT_TRUE(model.Frozen());
     EXPECT_TRUE(model.FreezeEnabled()) << "a frozen game can be thawed";
-    const int nodes = GetNodeCount();
+    const int nodes = model.EngineNodes();
     now += 10 * Second;
     EXPECT_TRUE(model.Idle(5));
-    EXPECT_EQ(GetNodeCount(), nodes);
+    EXPECT_EQ(model.EngineNodes(), nodes);
     EXPECT_EQ(model.ClockReadings().WhiteFullTicks, 0);
     model.ToggleFreeze();
     EXPECT_FALSE(model.Frozen());

@@ -29,16 +29,17 @@ namespace {
 
 // The first legal move after the position command's moves.
 std::string FirstLegalMove(const std::string& command) {
-    ResetEngine(nullptr, nullptr);
+    static TEngine engine;
+    engine.ResetEngine(nullptr, nullptr);
     std::istringstream words(command);
     std::string word;
     bool moves = false;
     while (words >> word) {
-        if (moves) PlayCoordinateMove(word);
+        if (moves) PlayCoordinateMove(engine, word);
         moves = moves || word == "moves";
     }
     TMoveInfo legal[256];
-    ListMoves(TMoveInfo{}, legal, 255);
+    engine.ListMoves(TMoveInfo{}, legal, 255);
     return legal[0].Piece != Empty ? CoordinateText(legal[0]) : "0000";
 }
 

@@ -67,7 +67,7 @@ TEST(MatchTest, TheBuiltInEnginePlaysItselfAndEveryGameIsWritten) {
             moves += IsDrawEntry(entry.Move) || IsResignationEntry(entry.Move) ? 0 : 1;
         EXPECT_TRUE(reports[g].ends_with("plies " + std::to_string(moves))) << reports[g];
     }
-    CloseEngine();
+
     std::remove(settings.PgnPath.c_str());
 }
 

@@ -29,7 +29,7 @@ TEST_F(ModelTest, AutoPlayRunsAWholeGameHeadless) {
     EXPECT_TRUE(EndsTheGame(game.GameEntries.back().Move.State));
     EXPECT_EQ(model.GameMode(), gmStopped);
     EXPECT_EQ(model.Players(), plTwoPlayer) << "a finished auto play leaves two players";
-    EXPECT_NE(GetEngineState(), esThinking);
+    EXPECT_NE(model.EngineStatus(), esThinking);
     ASSERT_FALSE(heard.Reports.empty());
     EXPECT_TRUE(heard.Reports.back().GameEnded);
     EXPECT_EQ(heard.Reports.back().StateMessage, model.StateMessage());
@@ -42,7 +42,7 @@ TEST_F(ModelTest, TheUserMovesAndTheEngineReplies) {
     EXPECT_FALSE(model.ComputersTurn());
     Enter("e4");
     EXPECT_TRUE(model.ComputersTurn());
-    EXPECT_EQ(GetEngineState(), esThinking);
+    EXPECT_EQ(model.EngineStatus(), esThinking);
     ASSERT_TRUE(IdleUntil([&] { return model.Record().EndPly == 2; }));
     EXPECT_FALSE(model.ComputersTurn());
     // The reply came from the computer's search: the user's next move passes the turn at once.
@@ -62,7 +62,7 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveStartsAVariation) {
     // Back to the start, the record kept for redo.
     for (int ply = 2; ply >= 0; --ply) {
         const TMoveInfo move = game.GameEntries[static_cast<size_t>(ply)].Move;
-        ASSERT_FALSE(TakeBackMove(move));
+        ASSERT_FALSE(model.TakeBackEngineMove(move));
         model.RetractMove(move);
     }
     EXPECT_EQ(game.CurrentPly, -1);
@@ -89,7 +89,7 @@ TEST_F(ModelTest, ARedoKeepsTheRecordAndADifferentMoveStartsAVariation) {
     // leaves (with its variation) is kept beside it.
     for (int ply = 2; ply >= 1; --ply) {
         const TMoveInfo move = game.GameEntries[static_cast<size_t>(ply)].Move;
-        ASSERT_FALSE(TakeBackMove(move));
+        ASSERT_FALSE(model.TakeBackEngineMove(move));
         model.RetractMove(move);
     }
     Enter("c5");
@@ -189,7 +189,7 @@ TEST_F(ModelTest, AFinishedGameRefusesHintsAndComputerMoves) {
     IdleUntil([] { return false; }, 50);
     EXPECT_EQ(model.Record().EndPly, 3);
     EXPECT_EQ(model.PositionFEN(), fen);
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(model.EngineStatus(), esIdle);
     EXPECT_EQ(model.GameMode(), gmStopped);
 
     // Mated: a hint must not leave the engine thinking.
@@ -198,7 +198,7 @@ TEST_F(ModelTest, AFinishedGameRefusesHintsAndComputerMoves) {
     Enter("Qg7");
     ASSERT_TRUE(model.GameOver());
     EXPECT_FALSE(model.Hint());
-    EXPECT_NE(GetEngineState(), esThinking);
+    EXPECT_NE(model.EngineStatus(), esThinking);
     EXPECT_EQ(model.GameMode(), gmStopped);
     EXPECT_EQ(model.EnterMoveText("Kh7"), TEntryResult::erGameOver);
 }
@@ -286,15 +286,15 @@ TEST_F(ModelTest, StoppingAutoPlayLeavesTheUserTheOtherSide) {
     model.SetGamePlay(plAutoPlay);
     // Wait for a search of Black's that takes more than one slice.
     ASSERT_TRUE(IdleUntil([&] {
-        if (model.SideToMove() != Black || GetEngineState() != esThinking) return false;
+        if (model.SideToMove() != Black || model.EngineStatus() != esThinking) return false;
         model.Idle(1);
-        return GetEngineState() == esThinking;
+        return model.EngineStatus() == esThinking;
     }));
     model.Stop();
     EXPECT_EQ(model.Players(), plPlayWhite);
     ASSERT_TRUE(IdleUntil([&] { return model.SideToMove() == White; }, 200));
     EXPECT_FALSE(model.ComputersTurn());
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(model.EngineStatus(), esIdle);
     EXPECT_EQ(model.GameMode(), gmPlay);
 }
 
@@ -310,10 +310,10 @@ TEST_F(ModelTest, StoppingAnalysisPlaysNoMove) {
     const std::string fen = model.PositionFEN();
     model.Analyse();
     IdleUntil([] { return false; }, 20);
-    ASSERT_EQ(GetEngineState(), esThinking);
+    ASSERT_EQ(model.EngineStatus(), esThinking);
     model.Stop();
     EXPECT_EQ(model.GameMode(), gmStopped) << "nobody was playing";
-    EXPECT_EQ(GetEngineState(), esIdle);
+    EXPECT_EQ(model.EngineStatus(), esIdle);
     IdleUntil([] { return false; }, 20);
     EXPECT_EQ(model.Record().EndPly, 0);
     EXPECT_EQ(model.PositionFEN(), fen);

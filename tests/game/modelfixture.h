@@ -1,4 +1,4 @@
-// A game model on the process's engine with settings chosen by the test, plain clocks on a
+// A game model (with engines of its own) and settings chosen by the test, plain clocks on a
 // time the test moves by hand, and a listener that keeps what the model told it.
 #pragma once
 
@@ -40,7 +40,7 @@ protected:
         SettingsRecord.TimeLimitType = 0;
         SettingsRecord.AllowThinkAhead = false;
         SettingsRecord.RefreshRate = 0;
-        SetEngineSeed(7);
+        model.SeedEngine(7);
         model.SetListener(&heard);
         model.UseClocks(clocks);
         model.Start();

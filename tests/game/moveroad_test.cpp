@@ -108,8 +108,6 @@ TEST_F(MoveRoad, AMoveThePositionShownDoesNotHaveIsRefusedUntold) {
     EXPECT_TRUE(log.Events.empty());
     EXPECT_EQ(model.PositionFEN(), fen);
     EXPECT_EQ(model.Record().EndPly, 1);
-    // The answer is the list of the position shown, whatever the engine holds meanwhile.
-    ASSERT_TRUE(EnterGameMove(BoardMove("e7", "e5")));
     EXPECT_NE(model.LegalMoveOf(BoardMove("e7", "e5")), nullptr);
     EXPECT_EQ(model.LegalMoveOf(BoardMove("g1", "f3")), nullptr);
 }

@@ -45,12 +45,10 @@ public:
 
 private:
     void Look() {
-        TBoardArray board;
-        TPositionInfo info;
-        GetBoard(board);
-        GetPositionInfo(info);
+        const TBoardArray board = CurrentBoard();
         TPositionKey now;
-        if (FoundAt < 0 && PositionKeyOfFen(BoardFEN4(board, info, GetSideToMove()), now) &&
+        if (FoundAt < 0 &&
+            PositionKeyOfFen(BoardFEN4(board, Record.CurrentInfo, Record.SideToMove()), now) &&
             now == key)
             FoundAt = plies;
     }

@@ -34,7 +34,7 @@ TEST_F(ModelTest, ARatingSetsTheDepthAndTimeOfTheEnginesMoves) {
         Enter("e4");
         EXPECT_EQ(model.SearchLimits().BudgetMs, c.BudgetMs);
         ASSERT_TRUE(IdleUntil([&] { return model.Record().EndPly == 2; }, 1000000));
-        EXPECT_EQ(GetIterationDepth(), c.Depth);
+        EXPECT_EQ(model.EngineWorking().Depth, c.Depth);
         model.Stop();
     }
 }

@@ -22,8 +22,7 @@ TEST(PositionFiles, SavedLinesFollowTheKeptOnesAndLoadBack) {
     GameText text = TextOf(ReadWhole(FixturePath("positions.epd")), "positions.epd");
     RecordLoader game;
     Play(game, {"e4", "c5"});
-    TBoardArray board;
-    GetBoard(board);
+    const TBoardArray board = game.CurrentBoard();
     TGameInfo info;
     info[giEvent] = "Sicilian";
     SaveEPD(text, board, game.Record.CurrentInfo, game.Record.CurrentPly, "Open; sharp", info,
@@ -86,12 +85,11 @@ TEST(PositionFiles, EpdOperationsBecomeTagsAndTheComment) {
 TEST(PositionFiles, CurrentFenAndEpdOfAGame) {
     RecordLoader game;
     game.StartGame(nullptr);
-    TBoardArray board;
-    GetBoard(board);
+    TBoardArray board = game.CurrentBoard();
     EXPECT_EQ(BoardCurrentFEN(board, game.Record.CurrentInfo, game.Record.CurrentPly),
               "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     game.EnterMove("e4");
-    GetBoard(board);
+    board = game.CurrentBoard();
     TGameInfo info;
     info[giEvent] = "Club";
     info[giECO] = "B00";
@@ -102,7 +100,7 @@ TEST(PositionFiles, CurrentFenAndEpdOfAGame) {
               "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 c0 Open; eco B00; Club");
     game.EnterMove("e5");
     game.EnterMove("Nf3");
-    GetBoard(board);
+    board = game.CurrentBoard();
     EXPECT_EQ(BoardCurrentEPD(board, game.Record.CurrentInfo, game.Record.CurrentPly, "",
                               TGameInfo{}, true),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - fmvn 2; hmvc 1; resign;");

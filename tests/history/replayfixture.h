@@ -31,30 +31,31 @@ protected:
     }
 
     // The FEN after each ply of the moves from the start (entry 0: the start itself), as
-    // the engine reaches them with nothing but the moves: no game model, no board view. The
-    // engine is the process's one, so a window's game is set up only after this.
+    // an engine of its own reaches them with nothing but the moves: no game model, no board
+    // view.
     static std::vector<std::string> Replay(const std::string& startFen,
                                            const std::vector<std::string>& moves) {
         PositionText start = StandardPosition();
         if (!startFen.empty()) FENBoard(startFen, start);
-        ResetEngine(&start.Board, &start.Info);
-        SetSideToMove(static_cast<uint8_t>(start.FirstPly & 1));
+        TEngine engine;
+        engine.ResetEngine(&start.Board, &start.Info);
+        engine.SetSideToMove(static_cast<uint8_t>(start.FirstPly & 1));
         GameRecord record;
         record.Clear(start.FirstPly);
         std::vector<std::string> fens;
         auto position = [&] {
             TBoardArray board;
             TPositionInfo info;
-            GetBoard(board);
-            GetPositionInfo(info);
+            engine.GetBoard(board);
+            engine.GetPositionInfo(info);
             fens.push_back(BoardCurrentFEN(board, info, record.CurrentPly));
         };
         position();
         for (const std::string& text : moves) {
-            ListMoves(TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
+            engine.ListMoves(TMoveInfo{}, record.LegalMoves, MaxLegalMoves);
             MovePattern pattern;
             EXPECT_TRUE(ParseMove(record, text, pattern)) << text;
-            EXPECT_TRUE(EnterGameMove(PatternMove(pattern))) << text;
+            EXPECT_TRUE(engine.EnterGameMove(PatternMove(pattern))) << text;
             ++record.CurrentPly;
             position();
         }

@@ -69,10 +69,9 @@ TEST(ForeignClientTest, PolyglotDrivesAShortGame) {
     adapter.Stop(3000);
     std::filesystem::remove_all(home);
     // Every move is legal in the game the moves before it make.
-    InitEngineTables();
-    ResetEngine(nullptr, nullptr);
-    for (const std::string& move : moves) EXPECT_TRUE(PlayCoordinateMove(move)) << move;
-    CloseEngine();
+    TEngine referee;
+    referee.ResetEngine(nullptr, nullptr);
+    for (const std::string& move : moves) EXPECT_TRUE(PlayCoordinateMove(referee, move)) << move;
 }
 
 // Sanitizer builds run several times slower than the program users get, so the clock is

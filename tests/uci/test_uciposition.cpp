@@ -10,12 +10,12 @@
 namespace velmor {
 namespace {
 
-std::string EngineFEN4() {
+std::string EngineFEN4(TEngine& engine) {
     TBoardArray board;
     TPositionInfo info;
-    GetBoard(board);
-    GetPositionInfo(info);
-    return BoardFEN4(board, info, GetSideToMove());
+    engine.GetBoard(board);
+    engine.GetPositionInfo(info);
+    return BoardFEN4(board, info, engine.GetSideToMove());
 }
 
 TEST(UciPositionTest, MovesReachTheirPositions) {
@@ -56,7 +56,7 @@ TEST(UciPositionTest, MovesReachTheirPositions) {
         SCOPED_TRACE(c.Command);
         out.clear();
         session.Handle(ParseUciCommand(c.Command));
-        EXPECT_EQ(EngineFEN4(), c.Fen4);
+        EXPECT_EQ(EngineFEN4(session.Engine), c.Fen4);
         EXPECT_EQ(session.AppliedMoves(), c.Applied);
         // Every move cut off is named.
         bool cut = ParseUciCommand(c.Command).Moves.size() > c.Applied;

@@ -1,8 +1,7 @@
 // The strong search's options as a client sets them: the switch between the two searches and
 // the size of the table, each read back from the engine after the loop has answered.
-#include "engine/strongsearch.h"
-#include "engine/transposition.h"
 #include "tests/uci/ucipeer.h"
+#include "uci/ucisession.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@ void Sync(UciPeer& peer) {
 }
 
 TEST(UciStrongSearchTest, OptionsReachTheEngine) {
-    UciPeer peer;
+    UciSession session([](std::string_view) {});
     struct Step {
         const char* Command;
         bool Strong;
@@ -37,14 +36,11 @@ TEST(UciStrongSearchTest, OptionsReachTheEngine) {
         {"setoption name StrongSearch value maybe", false, 1},
         {"setoption name Hash value 4096", false, 1024},
     };
-    SetHashMegabytes(16);
     for (const Step& s : steps) {
-        peer.Send(s.Command);
-        Sync(peer);
-        EXPECT_EQ(StrongSearchEnabled(), s.Strong) << s.Command;
-        EXPECT_EQ(StrongTable().Megabytes(), s.Megabytes) << s.Command;
+        session.Handle(ParseUciCommand(s.Command));
+        EXPECT_EQ(session.Engine.StrongSearchEnabled(), s.Strong) << s.Command;
+        EXPECT_EQ(session.Engine.HashMegabytes(), s.Megabytes) << s.Command;
     }
-    SetHashMegabytes(16);
 }
 
 // A strong search through the protocol, with the table cleared between two of them: both
