@@ -89,11 +89,12 @@ void ShowGameErrors(const std::vector<std::pair<int, std::string>>& errors) {
     if (skipped > 0) ShowError(1075, skipped);
 }
 
-void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, TConvertedBatch& batch) {
+void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, bool validateBoard,
+                  TConvertedBatch& batch) {
     for (size_t index = first; index < last; ++index) {
         TConvertedGame& converted = batch.Games.emplace_back();
         GameText game;
-        TSilentLoader loader;
+        TSilentLoader loader(validateBoard);
         const bool read =
             library.ReadGame(index, game) && LoadPGNAt(game, 0, 0, loader) && loader.Started();
         if (loader.NeedsTree()) {
@@ -116,8 +117,8 @@ void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, TConve
 // written in order as soon as each is done, with at most a window of them held at once. A
 // game with a tree is read by the game model, on the writing thread.
 bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
-                       const std::string& outName, const TModelConvert& viaModel, size_t& games,
-                       long long& moves) {
+                       const std::string& outName, bool validateBoard,
+                       const TModelConvert& viaModel, size_t& games, long long& moves) {
     constexpr size_t BatchGames = 128;
     const size_t batches = (last - first + BatchGames - 1) / BatchGames;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -136,7 +137,7 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
             }
             TConvertedBatch done;
             const size_t from = first + batch * BatchGames;
-            ConvertBatch(library, from, std::min(last, from + BatchGames), done);
+            ConvertBatch(library, from, std::min(last, from + BatchGames), validateBoard, done);
             done.Ready = true;
             std::lock_guard lock(mutex);
             slots[batch % window] = std::move(done);
@@ -225,9 +226,10 @@ int ConvertCommand(const std::vector<std::string>& args) {
         return CliBadInput("a Velmor file holds one game; convert --all to PGN, FEN or EPD");
 
     // 3. Games that go through the model do so at their end position.
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
-    TGameModel model;
+    TSettingsRecord settings = SettingsRecord;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
+    TGameModel model(settings);
     TErrorListener listener;
     model.SetListener(&listener);
     model.Start();
@@ -247,7 +249,8 @@ int ConvertCommand(const std::vector<std::string>& args) {
     size_t games = 0;
     long long moves = 0;
     if (writer == gwPGN && library.Index()) {
-        if (!ConvertInParallel(library, first, last, files[1], viaModel, games, moves))
+        if (!ConvertInParallel(library, first, last, files[1], settings.ValidateBoard, viaModel,
+                               games, moves))
             return CliBadInput("the file " + files[1] + " could not be written");
         std::printf("games %zu moves %lld\n", games, moves);
         return games > 0 ? 0 : 2;

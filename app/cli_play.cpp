@@ -81,7 +81,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     SettingsRecord.TextType = 0;
     PositionText start = StandardPosition();
     if (options.HasFen) FENBoard(options.Fen, start);
-    TGameModel model;
+    TGameModel model(SettingsRecord);
     model.Start();
     model.Restart(start.FirstPly);
     model.InitGame(&start.Board, &start.Info);

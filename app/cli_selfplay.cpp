@@ -79,9 +79,10 @@ struct TPlayedGame {
 };
 
 // One game from the standard position until the model ends it, on a model of its own, so
-// that games may run side by side; a seed makes the game the same whichever thread plays it.
-TPlayedGame PlayOneGame(int ticks, std::optional<uint64_t> seed) {
-    TGameModel model;
+// that games may run side by side with a copy of the settings each; a seed makes the game
+// the same whichever thread plays it.
+TPlayedGame PlayOneGame(TSettingsRecord settings, int ticks, std::optional<uint64_t> seed) {
+    TGameModel model(settings);
     if (seed) model.SeedEngine(*seed);
     TEndListener ending;
     model.SetListener(&ending);
@@ -139,7 +140,7 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
     //    resignations and every drawing rule allowed. They are set before any game starts
     //    and only read while the games run.
     LoadOpeningBook();
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord s;
     ResetSettings(s);
     s.SearchDepth = SelfPlayDepth;
     s.UseOpeningLib = true;
@@ -163,7 +164,7 @@ int SelfPlayCommand(const std::vector<std::string>& args) {
         for (int64_t game = next++; game < games; game = next++) {
             std::optional<uint64_t> gameSeed;
             if (seeded) gameSeed = GameSeed(static_cast<uint64_t>(seed), game);
-            TPlayedGame played = PlayOneGame(static_cast<int>(ticks), gameSeed);
+            TPlayedGame played = PlayOneGame(s, static_cast<int>(ticks), gameSeed);
             const std::lock_guard<std::mutex> hold(lock);
             results[static_cast<size_t>(game)] = std::move(played);
             done[static_cast<size_t>(game)] = true;

@@ -181,14 +181,14 @@ void NotifyAccessibleSelection(QWidget* control) {
 }
 
 SquarePair TChessBoard::ViewSquare(int row, int column) const {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     const int size = s.SquareSize;
     return SquareAtPoint(s, BoardLeft(s) + column * size + size / 2,
                          BoardTop(s) + row * size + size / 2);
 }
 
 QPoint TChessBoard::ViewCell(SquarePair square) const {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     if (!IsBoardSquare(square) || s.SquareSize <= 0) return {-1, -1};
     return {(SquareLeft(s, square.File) - BoardLeft(s)) / s.SquareSize,
             (SquareTop(s, square.Rank) - BoardTop(s)) / s.SquareSize};
@@ -196,7 +196,7 @@ QPoint TChessBoard::ViewCell(SquarePair square) const {
 
 bool TChessBoard::FocusSquare(SquarePair square) {
     TSquareShape* shape = SquareShapeAt(square);
-    if (!shape || !SettingsRecord.MoveCursor || Frozen() || host.BoardBusy()) return false;
+    if (!shape || !settings.MoveCursor || Frozen() || host.BoardBusy()) return false;
     MoveCursor->move(shape->pos());
     ShowMoveCursor();
     return true;

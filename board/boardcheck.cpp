@@ -87,7 +87,7 @@ void TChessBoard::DebugBoard(bool readEngine) {
     // The repair: the sprites are laid out again from the position.
     if (repair) SetupCurrentBoard();
     if (reports.empty()) return;
-    if (SettingsRecord.Debug) {
+    if (settings.Debug) {
         ShowError(1004);
         for (const std::string& report : reports) ShowErrorText(report);
     }

@@ -11,7 +11,7 @@
 namespace velmor {
 
 void TChessBoard::LayoutBoard() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     // The texture is chosen before the first layout, which needs to know whether it shows.
     if (!laidOut) RedrawBackground();
     laidOut = true;
@@ -55,7 +55,7 @@ QSize TChessBoard::sizeHint() const {
 }
 
 void TChessBoard::LayoutShapes(int oldSize, int oldLeft, int oldTop) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     auto place = [&](TSquareShape* shape) {
         int c = (shape->x() - oldLeft) / oldSize, r = (shape->y() - oldTop) / oldSize;
         shape->setGeometry(s.EdgeSize + c * s.SquareSize, BoardTop(s) + r * s.SquareSize,
@@ -66,7 +66,7 @@ void TChessBoard::LayoutShapes(int oldSize, int oldLeft, int oldTop) {
 }
 
 void TChessBoard::LayoutLabels(int oldSize, int oldLeft, int oldTop) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     WhiteLabel->setVisible(s.ShowPlayers);
     BlackLabel->setVisible(s.ShowPlayers);
     TLabelStyle style = LabelStyle(s);
@@ -95,7 +95,7 @@ void TChessBoard::LayoutLabels(int oldSize, int oldLeft, int oldTop) {
 }
 
 void TChessBoard::PlacePlayerLabels() {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     int height = WhiteLabel->sizeHint().height();
     for (int colour : {White, Black}) {
         TBoardLabel* label = colour == White ? WhiteLabel : BlackLabel;
@@ -113,7 +113,7 @@ void TChessBoard::CaptionPlayerLabels() {
 }
 
 void TChessBoard::RotateBoard() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     s.BoardRotated = !s.BoardRotated;
     // The shapes stay: a half turn maps light squares onto light ones, so each simply stands
     // for another square. Labels and the cursor are mirrored within the board area.
@@ -139,7 +139,7 @@ QImage LoadTexture(int number) {
 } // namespace
 
 void TChessBoard::RedrawBackground() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     std::string name = "texture" + std::to_string(s.Texture) + ".bmp";
     QImage texture = s.Texture > 0 ? LoadTexture(s.Texture) : QImage();
     // A missing texture is told and the default one takes its place.
@@ -171,16 +171,16 @@ void TChessBoard::ResetSquare(TSquareShape* square) {
     if (!square) return;
     // Over a texture the square colour tints what lies beneath.
     square->SetPenMode(Background->isVisibleTo(this) ? TPenMode::pmMask : TPenMode::pmCopy);
-    square->SetOpaque(SettingsRecord.ReduceFlicker);
+    square->SetOpaque(settings.ReduceFlicker);
 }
 
 SquarePair TChessBoard::SquareOfControl(const QWidget* control) const {
-    return SquareOfRect(SettingsRecord, control->geometry());
+    return SquareOfRect(settings, control->geometry());
 }
 
 SquarePair TChessBoard::SquareAtControlPoint(const QWidget* control, int x, int y) const {
     QPoint p = control == this ? QPoint(x, y) : QPoint(x, y) + control->pos();
-    return SquareAtPoint(SettingsRecord, p.x(), p.y());
+    return SquareAtPoint(settings, p.x(), p.y());
 }
 
 TSquareShape* TChessBoard::SquareShapeAt(SquarePair square) const {
@@ -205,7 +205,7 @@ SquarePair TChessBoard::MoveCursorSquare() const {
 
 void TChessBoard::StepMoveCursor(int dx, int dy) {
     if (!MoveCursorVisible()) return;
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     int S = s.SquareSize;
     QPoint offset = MoveCursor->pos() - QPoint(BoardLeft(s), BoardTop(s));
     if (dx) offset.setX(WrappedCursorOffset(offset.x(), dx, S));

@@ -10,7 +10,7 @@
 namespace velmor {
 
 void TChessBoard::RedrawSquares() {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     const TBoardArray& board = host.BoardPosition();
     const TMoveInfo* legal = host.BoardLegalMoves();
     const TMoveInfo* opponent = host.BoardOpponentMoves();
@@ -96,7 +96,7 @@ void TChessBoard::SquareHints(SquarePair square) {
 }
 
 void TChessBoard::UpdateMarkerLine(SquarePair from, SquarePair to) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     markerFrom = from;
     markerTo = to;
     markerShown = true;

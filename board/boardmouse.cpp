@@ -13,7 +13,7 @@ bool TChessBoard::Frozen() const {
 }
 
 bool TChessBoard::HintsOn() const {
-    return SettingsRecord.PieceHints || SettingsRecord.SquareHints;
+    return settings.PieceHints || settings.SquareHints;
 }
 
 void TChessBoard::PieceMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
@@ -26,7 +26,7 @@ void TChessBoard::PieceMouseDown(QObject* sender, Qt::MouseButton button, int x,
                             y + sprite->y() - square->y());
         return;
     }
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     // 1. A piece that cannot be picked is a click on its square (the target of a pending
     // two-click move).
     if (PieceCursorCode(sprite) < 888) {
@@ -58,7 +58,7 @@ void TChessBoard::SquareMouseDown(QObject* sender, Qt::MouseButton button, int x
     auto shape = qobject_cast<TSquareShape*>(sender);
     if (!shape) return;
     if (button == Qt::RightButton) {
-        if (!SettingsRecord.SquareHints) return;
+        if (!settings.SquareHints) return;
         CancelClickMove();
         SquareHints(SquareOfControl(shape));
         return;
@@ -160,7 +160,7 @@ TMoveInfo TChessBoard::DraggedMove(QObject* source, SquarePair to, int promotion
 }
 
 bool TChessBoard::PieceDragOver(QObject* target, QObject* source, int x, int y) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     // 1. Only sprites are dragged; the one that follows the mouse keeps up with it.
     auto sprite = qobject_cast<TTransparentImage*>(source);
     if (!sprite || !IsAnyPiece(sprite)) return false;
@@ -231,7 +231,7 @@ void TChessBoard::PieceEndDrag(QObject* source, QObject*, int, int) {
     if (HintsOn()) ResetSquares();
     if (flashSquare && FlashTimer.isActive()) FlashClickSquare();
     if (auto sprite = qobject_cast<TTransparentImage*>(source); sprite && IsAnyPiece(sprite))
-        sprite->setVisible(!IsTakenPiece(sprite) || SettingsRecord.ShowTaken);
+        sprite->setVisible(!IsTakenPiece(sprite) || settings.ShowTaken);
 }
 
 void TChessBoard::PieceDropIfOk(QObject* target, QObject* piece, int x, int y) {
@@ -239,7 +239,7 @@ void TChessBoard::PieceDropIfOk(QObject* target, QObject* piece, int x, int y) {
 }
 
 void TChessBoard::MoveCursorPress() {
-    if (!SettingsRecord.MoveCursor || Frozen()) return;
+    if (!settings.MoveCursor || Frozen()) return;
     if (MoveCursorVisible())
         PressCursorSquare();
     else

@@ -9,7 +9,7 @@
 namespace velmor {
 
 int TChessBoard::PromotionChoice() {
-    if (SettingsRecord.AutoPromote) return Queen;
+    if (settings.AutoPromote) return Queen;
     TPromoteDlg dialog(window());
     return TPromoteDlg::PieceOfResult(host.BoardRunDialog(dialog));
 }

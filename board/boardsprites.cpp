@@ -29,7 +29,7 @@ std::string SheetName(int pieceSet) {
 } // namespace
 
 bool TChessBoard::LoadPieceSheet() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     QImage picture = LoadSheet(SheetName(s.PieceSet));
     // A missing set is told and the default set takes its place; only without that one the
     // board cannot be shown.
@@ -59,7 +59,7 @@ bool TChessBoard::LoadPieceSheet() {
 }
 
 void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     if (spriteSheet.width() > 0) {
         sprite->SetAutoSize(true);
         sprite->setCursor(Qt::ArrowCursor);
@@ -82,8 +82,7 @@ void TChessBoard::ConfigurePieceSprite(TTransparentImage* sprite) {
 
 void TChessBoard::SetPieceHint(TTransparentImage* sprite, const std::string& suffix) {
     std::string name = ColouredPieceName(sprite->Tag & 15);
-    sprite->setToolTip(SettingsRecord.ShowCaptions ? QString::fromStdString(name + suffix)
-                                                   : QString());
+    sprite->setToolTip(settings.ShowCaptions ? QString::fromStdString(name + suffix) : QString());
     // A screen reader always hears the piece, whatever the captions say.
     sprite->setAccessibleDescription(QString::fromStdString(name + suffix));
     if (IsTakenPiece(sprite) || (sprite->Tag & TagTakenFlag)) {
@@ -106,7 +105,7 @@ void TChessBoard::SetPieceCursor(TTransparentImage* sprite, int code) {
 }
 
 TTransparentImage* TChessBoard::CreatePiece(SquarePair square, int colour, int type) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     auto sprite = new TTransparentImage(nullptr);
     sprite->setAttribute(Qt::WA_AlwaysShowToolTips);
     sprite->Tag = PieceCode(colour, type);
@@ -226,7 +225,7 @@ void TChessBoard::RedrawBoard() {
 }
 
 void TChessBoard::MovePieceAt(SquarePair from, SquarePair to) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     // 1. The piece to move; without one the board is out of step.
     TTransparentImage* sprite = PieceAt(from);
     if (!sprite) {

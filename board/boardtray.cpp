@@ -10,7 +10,7 @@
 namespace velmor {
 
 void TChessBoard::TakePiece(TTransparentImage* sprite) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     const int colour = PieceColour(sprite->Tag);
     // The row's pieces stand at the spacing of their number; the new one finds its place
     // among them at that spacing, and the row is fitted to the tray afterwards.
@@ -36,7 +36,7 @@ void TChessBoard::TakePiece(TTransparentImage* sprite) {
 }
 
 void TChessBoard::ReplacePieceAt(SquarePair square, uint8_t type, uint8_t colour) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     // The rightmost tray piece of exactly that kind.
     TTransparentImage* chosen = nullptr;
     for (TTransparentImage* sprite : TakenPieces())
@@ -96,7 +96,7 @@ void TChessBoard::MatchTakenToBoard() {
 }
 
 int TChessBoard::TrayRowSpacing(int count) const {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     const int spacing = TakenSpacing(s);
     if (count < 2) return spacing;
     // The row starts 4 pixels in; its last piece ends 4 pixels short of the tray's end.
@@ -118,7 +118,7 @@ void TChessBoard::FitTrayRow(int colour) {
     // left neighbour, so every one keeps a strip of its own to be picked by.
     const std::vector<TTransparentImage*> row = TrayRow(colour);
     const int spacing = TrayRowSpacing(int(row.size()));
-    const int top = TakenRowTop(SettingsRecord, colour);
+    const int top = TakenRowTop(settings, colour);
     for (size_t i = 0; i < row.size(); ++i) {
         row[i]->move(4 + int(i) * spacing, top);
         row[i]->raise();
@@ -126,7 +126,7 @@ void TChessBoard::FitTrayRow(int colour) {
 }
 
 void TChessBoard::RedrawTaken(bool rebuild) {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     ClearTakenPanel();
     if (rebuild) {
         // Full material less what stands on the board is what is missing.

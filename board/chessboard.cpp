@@ -29,7 +29,8 @@ int PieceCursorCode(const QObject* sprite) {
     return sprite ? sprite->property("CursorCode").toInt() : 0;
 }
 
-TChessBoard::TChessBoard(TBoardHost& host, QWidget* parent) : QWidget(parent), host(host) {
+TChessBoard::TChessBoard(TBoardHost& host, TSettingsRecord& settings, QWidget* parent)
+    : QWidget(parent), host(host), settings(settings) {
     setObjectName("BoardPanel");
     SetTag(this, TagBoardPanel);
     setFocusPolicy(Qt::StrongFocus);
@@ -196,7 +197,7 @@ bool TChessBoard::event(QEvent* event) {
 void TChessBoard::mousePressEvent(QMouseEvent* event) {
     // A second click on the board edge: only set-up accepts it, as a removal.
     if (event->button() != Qt::LeftButton || Frozen() || host.BoardBusy() || !clickedPiece ||
-        !SettingsRecord.TwoClickMove)
+        !settings.TwoClickMove)
         return;
     QPoint p = event->position().toPoint();
     PieceDropIfOk(this, clickedPiece, p.x(), p.y());

@@ -28,7 +28,9 @@ class TChessBoard : public QWidget, public TBoardView {
     Q_OBJECT
 
 public:
-    TChessBoard(TBoardHost& host, QWidget* parent = nullptr);
+    // The settings are the window's; the board reads them as they stand and keeps its
+    // orientation in them.
+    TChessBoard(TBoardHost& host, TSettingsRecord& settings, QWidget* parent = nullptr);
     ~TChessBoard() override;
 
     QWidget* Widget() override { return this; }
@@ -184,6 +186,7 @@ private:
     void DiscardSprite(TTransparentImage* sprite);
 
     TBoardHost& host;
+    TSettingsRecord& settings;
     QImage sheet;
     QImage spriteSheet;
     // The pieces are shown at the scaled size (ScalePieces, or a set that misfits).

@@ -1,8 +1,6 @@
 // The timed animation pause and the replay pause.
 #include "board/delay.h"
 
-#include "settings/settingsrecord.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -21,8 +19,8 @@ void BusyDelay(int ms) {
     std::this_thread::sleep_until(deadline);
 }
 
-void MoveDelayPause() {
-    int ms = std::max(SettingsRecord.MoveDelay, 0) * 500;
+void MoveDelayPause(int moveDelay) {
+    int ms = std::max(moveDelay, 0) * 500;
     if (ms == 0) {
         QCoreApplication::processEvents();
         return;

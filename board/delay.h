@@ -7,7 +7,7 @@ namespace velmor {
 // Pauses ms milliseconds by the monotonic clock without processing messages, so input waits
 // until the animation step is over.
 void BusyDelay(int ms);
-// Waits MoveDelay × 500 milliseconds, processing window messages all the while.
-void MoveDelayPause();
+// Waits moveDelay × 500 milliseconds, processing window messages all the while.
+void MoveDelayPause(int moveDelay);
 
 } // namespace velmor

@@ -14,10 +14,10 @@ namespace velmor {
 
 void TChessForm::BoardSetup1Click() {
     Guarded([this] {
-        if (GameMode() != gmSetup) {
+        if (model.GameMode() != gmSetup) {
             boardView->BoardSetupMode(false);
         } else if (boardView->SetupBoard()) {
-            SetGameMode(gmStopped);
+            model.SetGameMode(gmStopped);
             boardView->UpdatePieces();
         }
     });
@@ -49,39 +49,40 @@ void TChessForm::EnterFENPosition(const std::string& text) {
     PositionText position = StandardPosition();
     if (!text.empty()) FENBoard(text, position);
     // A position that cannot be played leaves the game in progress as it is.
-    if (StartPositionError(position.Board, position.Info, position.FirstPly) == 1001) {
+    if (StartPositionError(position.Board, position.Info, position.FirstPly,
+                           model.Settings().ValidateBoard) == 1001) {
         ShowError(1001);
         return;
     }
     // A new game from the position read, its first ply from the move number and side.
     RestartGame(position.FirstPly);
     InitAndRedrawGame(&position.Board, &position.Info);
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     UpdateTurnStatus();
 }
 
 void TChessForm::SetBoardState1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         TBoardSetDlg dialog(this);
-        dialog.LoadFromGame(game.FirstPly, CurrentInfo());
+        dialog.LoadFromGame(game.FirstPly, model.CurrentInfo());
         if (ModalDialogRunner(dialog) != QDialog::Rejected) {
             SetFirstPly(dialog.FirstPly());
             const TBoardArray board = model.CurrentBoard();
             const TPositionInfo info = dialog.Info();
-            InitGame(&board, &info);
+            model.InitGame(&board, &info);
             // A state that ends the game is reported as a changed start, with its sound but
             // without a move to speak; any other only shows whose turn it is.
-            const uint8_t state = CurrentInfo().State;
+            const uint8_t state = model.CurrentInfo().State;
             if ((state >= gsCheckmate && state <= gsLost) ||
                 (state >= gsFiftyMoves && state <= gsTimeForfeit)) {
                 SetGameOver(false);
-                ReportGameState(2);
+                model.ReportGameState(rlPosition);
             } else {
                 UpdateTurnStatus();
             }
         }
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 

@@ -3,15 +3,17 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp, boardhost.cpp,
+// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
 // entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
-// comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp, filecommands.cpp,
+// comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp, filecommands.cpp,
 // options.cpp and printing.cpp.
 #pragma once
 
-#include "board/boardhost.h"
 #include "board/boardview.h"
 #include "board/geometry.h"
+#include "control/boardcontroller.h"
+#include "control/recentgamesmenu.h"
+#include "control/runtimelimit.h"
 #include "control/statuspanel.h"
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
@@ -20,7 +22,6 @@
 #include "game/gamemodel.h"
 #include "game/recentgames.h"
 #include "gamefiles/fen.h"
-#include "gamefiles/recordloader.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 
@@ -64,40 +65,16 @@ struct TFormStart {
     std::function<std::unique_ptr<TSoundBackend>()> SoundBackend;
 };
 
-class TChessForm : public QMainWindow, public TBoardHost, private TGameListener {
+class TChessForm : public QMainWindow, private TGameListener {
     Q_OBJECT
 
 public:
     explicit TChessForm(TFormStart start = {});
     ~TChessForm() override;
 
-    // --- State, read by the board view and the tests: the model's ------------------------
+    // --- State: the game is the model's, read from it directly --------------------------
     TGameModel& Model() { return model; }
     const TGameModel& Model() const { return model; }
-    uint8_t GameMode() const { return model.GameMode(); }
-    uint8_t Players() const { return model.Players(); }
-    bool GameOver() const { return model.GameOver(); }
-    uint8_t ClockState() const { return model.ClockState(); }
-    bool GameModified() const { return model.GameModified(); }
-    bool StartIsStandard() const { return model.StartIsStandard(); }
-    bool Frozen() const { return model.Frozen(); }
-    const GameRecord& Game() const { return model.Record(); }
-    TBoardArray& CurrentBoard() { return model.CurrentBoard(); }
-    const TBoardArray& CurrentBoard() const { return model.CurrentBoard(); }
-    TPositionInfo& CurrentInfo() { return model.CurrentInfo(); }
-    const TPositionInfo& CurrentInfo() const { return model.CurrentInfo(); }
-    const TMoveInfo* LegalMoves() const { return model.LegalMoves(); }
-    const TMoveInfo* OpponentMoves() const { return model.OpponentMoves(); }
-    const std::string& StateMessage() const { return model.StateMessage(); }
-    const std::string& LastMoveLine() const { return model.LastMoveLine(); }
-    uint8_t Winner() const { return model.Winner(); }
-    uint8_t SideToMove() const { return model.SideToMove(); }
-    uint8_t SideThatMoved() const { return model.SideThatMoved(); }
-    bool ComputersTurn() const { return model.ComputersTurn(); }
-    int FirstPly() const { return model.Record().FirstPly; }
-    int CurrentPly() const { return model.Record().CurrentPly; }
-    // The position shown as FEN.
-    std::string PositionFEN() const { return model.PositionFEN(); }
 
     TBoardView& BoardView() { return *boardView; }
     TStatusPanel& Status() { return *status; }
@@ -117,16 +94,9 @@ public:
     std::function<int(QDialog&)> ModalDialogRunner;
 
     // --- Game flow: the model's, with the window's part around it -------------------------
-    void SetGameMode(uint8_t mode) { model.SetGameMode(static_cast<TGameMode>(mode)); }
-    bool InitGame(const TBoardArray* board, const TPositionInfo* info) {
-        return model.InitGame(board, info);
-    }
     void InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info);
     void RestartGame(int firstPly);
-    void StartupGame() { model.StartupGame(); }
     void SetGamePlay(TPlayers newPlayers);
-    void AcceptLastMove() { model.AcceptLastMove(); }
-    void RefreshBoardCache() { model.RefreshBoardCache(); }
     void WaitAndRefresh(int ms);
     // Ends or reopens the game without judging it (the board settings dialog).
     void SetGameOver(bool value);
@@ -148,9 +118,7 @@ public:
     // fits a normal window to them.
     void ResizeForm();
     void ResetButtonBar();
-    int ClocksTop() const;
     int ClocksHeight() const;
-    void CaptionPlayerLabels();
     // The sizes the board geometry takes from the window: a tool button, the turn indicator.
     TFrameSizes FrameSizes() const;
     // The panel the board and the status column stand on (the client area less the tool
@@ -164,7 +132,6 @@ public:
     QLabel* FreezePanel() const { return freezePanel; }
 
     // --- Judging and reporting -----------------------------------------------------------
-    void ReportGameState(int level) { model.ReportGameState(static_cast<TReportLevel>(level)); }
     void UpdateGameOver();
 
     // --- The idle handler ----------------------------------------------------------------
@@ -175,17 +142,9 @@ public:
     // The computer waits for the sentence of its last move before it thinks on.
     bool EngineWaitsForSpeech() const;
 
-    // --- Freezing ------------------------------------------------------------------------
-    void DoAutoFreeze() { model.DoAutoFreeze(); }
-    void UndoAutoFreeze() { model.UndoAutoFreeze(); }
-
     // --- Clocks and time controls ----------------------------------------------------------
     void ClockClick();
-    void RedrawClocks();
-    // The run-time limit looks at the time this often; tests make it quicker.
-    int FinishTickMs = 60000;
-    void SetFinishTime(int minutes);
-    void FinishTimerTimer();
+    TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
 
     // --- Typed moves ---------------------------------------------------------------------
     // A move word entered into the game; a word that cannot be read or played shows its
@@ -201,7 +160,6 @@ public:
     QString BuildCaption() const;
     void UpdateTurnMenus();
     void UpdateModeMenus();
-    void ResetWorkingPanel();
     void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------
@@ -283,7 +241,7 @@ public:
     const std::string& GameExt() const { return gameExt; }
 
     // --- History, comments, variations, recent games, the screen saver (history.cpp,
-    //     comments.cpp, variation.cpp, recentgames.cpp, screensaver.cpp) -----------------
+    //     comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp) -----------------
     // One ply back or forward through the record; false when nothing moved (an engine that
     // refuses disables Undo or Redo).
     bool UndoMove();
@@ -319,13 +277,8 @@ public:
     // The memo's text, or none when it is empty.
     std::optional<std::string> GetCommentText() const;
     // The recently used games and their File menu items.
-    void AddRecentGame(const std::string& name);
-    void LoadRecentGames();
-    void SaveRecentGames();
-    void BuildRecentGamesMenu();
-    void GameHistory1Click(QAction* sender);
+    TRecentGamesMenu& RecentGames() { return *recentGames; }
     void Reopen1Click();
-    const TRecentGames& RecentGames() const { return recentGames; }
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.
@@ -366,31 +319,6 @@ public:
     void Options1Click();
     // Puts changed settings into effect: after OK, after a preview, after a cancelled one.
     void EffectOptions();
-
-    // --- What the board asks of the window (boardhost.cpp) -------------------------------
-    TBoardArray& BoardPosition() override;
-    const TPositionInfo& BoardPositionInfo() const override;
-    const TMoveInfo* BoardLegalMoves() const override;
-    const TMoveInfo* BoardOpponentMoves() const override;
-    void RefreshBoardPosition() override;
-    int BoardGameMode() const override;
-    int BoardSideToMove() const override;
-    bool BoardGameOver() const override;
-    bool BoardComputersTurn() const override;
-    bool BoardFrozen() const override;
-    bool BoardBusy() const override;
-    bool BoardMovePlayed() const override;
-    bool BoardMoveLegal(const TMoveInfo& move) const override;
-    void BoardStartMove() override;
-    bool BoardPlayMove(const TMoveInfo& move) override;
-    bool BoardEnterSetup() override;
-    bool BoardSetupPosition() override;
-    void BoardUpdateTurnStatus() override;
-    std::string BoardPlayerName(int colour) const override;
-    void BoardRotated() override;
-    void BoardPlaceSound() override;
-    int BoardRunDialog(QDialog& dialog) override;
-    void BoardSheetMissing() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -493,8 +421,6 @@ private:
     // The open or save dialog prepared for the game's file; the chosen file, empty when
     // cancelled.
     std::string RunFileDialog(bool save);
-    // Writes the game over the lines of a library game, the rest of its file unchanged.
-    bool SaveInPlace(const std::string& fileName);
     std::string gameExt = ".VMR";
     TGameLibrary library;
     // The game opened last from a library of several games: its file and its index there.
@@ -507,7 +433,7 @@ private:
     bool keepLibrary = false;
 
     // The game, and its record under the name the window's files use.
-    TGameModel model;
+    TGameModel model{SettingsRecord};
     GameRecord& game = model.Record();
     int busyCount = 0;
     TRunMode runMode = rmNormal;
@@ -521,7 +447,8 @@ private:
     // While the user sizes the window, it keeps its top left corner and fits from there.
     bool fitFromCorner = false;
 
-    // The window.
+    // The window. The board's host goes after the board.
+    std::unique_ptr<TBoardController> boardHost;
     std::unique_ptr<TBoardView> boardView;
     // The options dialog, kept between openings; a cancelled preview replaces it.
     std::unique_ptr<TOptionsDlg> optionsDialog;
@@ -548,9 +475,9 @@ private:
     std::unique_ptr<TSpeech> speech;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
-    QTimer finishTimer;
-    QDateTime finishTime;
-    bool finishWarned = false;
+    // The run time is up: the game ends and the window closes without asking.
+    void FinishRunTime();
+    std::unique_ptr<TRunTimeLimit> runTimeLimit;
     bool inIdle = false;
     bool idleBusy = false;
 
@@ -566,8 +493,7 @@ private:
     // Keys typed on behind the one that opens the Enter Move dialog.
     std::unique_ptr<TTypedKeys> typedKeys;
     TCommandLine commandLine;
-    TRecentGames recentGames;
-    QMenu* fileMenu = nullptr;
+    std::unique_ptr<TRecentGamesMenu> recentGames;
     bool shownOnce = false;
     bool activatedOnce = false;
     // A jump through the record is running: Stop then only removes its pauses.

@@ -1,5 +1,5 @@
 // The window's side of the chess clocks: the press by a click and its sound, the faces' layout, the
-// freeze controls that follow the active clock, and the run-time limit of the program.
+// freeze controls that follow the active clock, and the end of the program's run time.
 #include "control/chessform.h"
 
 #include "control/busyguard.h"
@@ -48,36 +48,16 @@ void TChessForm::ClocksChanged() {
     if (commandItems.Freeze1) commandItems.Freeze1->setEnabled(model.FreezeEnabled());
 }
 
-void TChessForm::RedrawClocks() {
-    status->RedrawClocks();
-}
-
-void TChessForm::SetFinishTime(int minutes) {
-    finishWarned = false;
-    if (minutes <= 0) return;
-    finishTime = QDateTime::currentDateTime().addSecs(int64_t{minutes} * 60);
-    finishTimer.start(FinishTickMs);
-}
-
-void TChessForm::FinishTimerTimer() {
-    if (finishWarned) {
-        // The minute of warning is over, whether or not the warning was answered: the
-        // warning and any dialog still open go, and the last box goes by itself when
-        // nobody is there to answer it.
-        finishTimer.stop();
-        model.SetFreeze();
-        DismissModalWidgets();
-        QTimer::singleShot(FinishBoxMs, this, [] { DismissModalWidgets(); });
-        ShowInfo(1022);
-        model.SetGameOver(true);
-        closing = true;
-        close();
-    } else if (QDateTime::currentDateTime() >= finishTime.addSecs(-60)) {
-        finishWarned = true;
-        // Shown once this tick is over: a timer does not tick again while its last tick is
-        // still running, and the warning must not hold the closing tick back.
-        QTimer::singleShot(0, this, [] { ShowInfo(1021); });
-    }
+void TChessForm::FinishRunTime() {
+    // The warning and any dialog still open go, and the last box goes by itself when nobody
+    // is there to answer it.
+    model.SetFreeze();
+    DismissModalWidgets();
+    QTimer::singleShot(FinishBoxMs, this, [] { DismissModalWidgets(); });
+    ShowInfo(1022);
+    model.SetGameOver(true);
+    closing = true;
+    close();
 }
 
 } // namespace velmor

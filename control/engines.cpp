@@ -44,7 +44,7 @@ void TChessForm::ApplyOpponent() {
 
 void TChessForm::Engines1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         TEnginesDlg dialog(LoadEngineChoice(), FindEnginesOnPath(EngineSearchPath()), this);
         if (ModalDialogRunner(dialog) == QDialog::Accepted) {
             SaveEngineChoice(dialog.Choice());
@@ -53,7 +53,7 @@ void TChessForm::Engines1Click() {
             if (model.ComputersTurn() && model.EngineState() != esThinking)
                 model.StartComputerMove();
         }
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 

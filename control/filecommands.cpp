@@ -5,12 +5,12 @@
 #include "control/chessform.h"
 #include "control/longworkdialog.h"
 #include "control/qtclipboard.h"
-#include "gamefiles/libraryreplace.h"
 
 #include "dialogs/infodlg.h"
 #include "dialogs/selectdlg.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
+#include "gamefiles/librarysave.h"
 #include "gamefiles/pgn.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -189,10 +189,12 @@ bool TChessForm::LoadLibraryGame(size_t index) {
     TModelLoader loader(model, &host);
     bool replayed = false;
     {
-        TBusyPointer busy(LoadingMode() != gmReplay);
+        TBusyPointer busy(LoadingMode(model.Settings()) != gmReplay);
         loadWork = TLoadWork{};
         loadWork.Reading = true;
         library.Load(index, loader);
+        // The live settings now hold the game's: the next new game asks about them.
+        if (loader.SettingsRead()) GameSettingsActive = true;
         replayed = model.GameMode() == gmReplay;
         // The window catches up on the game as read, before a silent load goes back to its
         // start, and once more on what the way back asked of it.
@@ -248,11 +250,14 @@ bool TChessForm::SaveGame(const std::string& fileName) {
                              Clocks().BlackClockFace->FullTime(), SettingsRecord.BoardRotated};
     bool saved = false;
     if (replaceInPlace) {
-        saved = SaveInPlace(fileName);
+        GameText game;
+        WriteGame(game, model, gwPGN, {});
+        game.FlushLine();
+        saved = SaveGameInLibrary(fileName, libraryGameIndex, game.JoinedText());
     } else if (appendInPlace) {
         WriteGame(text, model, writer, extras);
         text.FlushLine();
-        saved = AppendLibraryGame(fileName, text.JoinedText());
+        saved = AppendGameToLibrary(fileName, text.JoinedText());
         text.CloseText();
     } else {
         WriteGame(text, model, writer, extras);
@@ -302,15 +307,6 @@ bool TChessForm::FileAppendReplaceOrNew(GameText& text, const std::string& fileN
     SetGameName(fileName);
     text.BeginWrite(fileName);
     return true;
-}
-
-bool TChessForm::SaveInPlace(const std::string& fileName) {
-    // The game as it stands takes the place of the one opened; the rest of the file is
-    // streamed around it, so a library of any size is never held whole.
-    GameText game;
-    WriteGame(game, model, gwPGN, {});
-    game.FlushLine();
-    return ReplaceLibraryGame(fileName, libraryGameIndex, game.JoinedText());
 }
 
 std::string TChessForm::RunFileDialog(bool save) {
@@ -417,12 +413,12 @@ void TChessForm::InitGameInfo() {
 
 void TChessForm::GameInfo1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         TInfoDlg dialog(this);
         dialog.FormShow(model.Info());
         if (ModalDialogRunner(dialog) == QDialog::Accepted) dialog.FormHide(model.Info());
         SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 

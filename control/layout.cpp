@@ -116,22 +116,14 @@ void TChessForm::ResetButtonBar() {
     buttonPanel->setOrientation(where == 1 ? Qt::Vertical : Qt::Horizontal);
 }
 
-int TChessForm::ClocksTop() const {
-    return status->ClocksTop();
-}
-
 int TChessForm::ClocksHeight() const {
     return velmor::ClocksHeight(SettingsRecord, FrameSizes());
-}
-
-void TChessForm::CaptionPlayerLabels() {
-    boardView->CaptionPlayerLabels();
 }
 
 void TChessForm::SetPlayerNames(const std::string& white, const std::string& black) {
     playerNames[White] = white;
     playerNames[Black] = black;
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
 }
 
 } // namespace velmor

@@ -216,7 +216,17 @@ void TChessForm::CreateMenus() {
         menus[top.Name] = menu;
     }
     // The recent games are listed at the foot of the File menu.
-    fileMenu = menus.at("FileMenu1");
+    recentGames = std::make_unique<TRecentGamesMenu>(
+        *menus.at("FileMenu1"),
+        TRecentGamesWindow{[this] { return useSettingsFile; },
+                           // Only the runs that save their settings, and never over a file
+                           // that could not be read.
+                           [this] {
+                               return useSettingsFile &&
+                                      (runMode == rmNormal || runMode == rmSaverSetup) &&
+                                      !SettingsFileUnreadable();
+                           },
+                           [this](const std::string& name) { LoadGame(name); }});
 
     // 2. The rows in order: items, separators and submenus; buttons of a group share one.
     //    The tool bar gets a gap where a menu starts or a menu's line is drawn, never two.

@@ -22,11 +22,11 @@ TOpeningsDlg& TChessForm::OpeningsDialog() {
 
 void TChessForm::Opening1Click() {
     // 1. The clocks pause for the whole command.
-    DoAutoFreeze();
+    model.DoAutoFreeze();
     // 2. The dialog; nothing when it is cancelled.
     TOpeningsDlg& dialog = OpeningsDialog();
     if (ModalDialogRunner(dialog) != QDialog::Accepted) {
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
         return;
     }
     // 3. Two players while the moves go in, so the engine does not answer them.
@@ -41,7 +41,7 @@ void TChessForm::Opening1Click() {
     // 5. The players as they were; the engine takes its turn if it now has one.
     model.SetPlayers(players);
     UpdateModeStatus();
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
     if (model.ComputersTurn()) model.StartNextMove();
 }
 

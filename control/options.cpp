@@ -20,13 +20,13 @@ void TChessForm::Options1Click() {
     // no time to open it, though.
     if (busyCount > 0) return;
     // The clocks pause while the dialog is open, and its tool button stays down.
-    DoAutoFreeze();
+    model.DoAutoFreeze();
     commandItems.Options1->setChecked(true);
     TOptionsWindow window;
     window.Dialog.ShowSettings = [this] {
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
         EffectOptions();
-        DoAutoFreeze();
+        model.DoAutoFreeze();
     };
     window.Dialog.PrintSetup = [this] { PrintSetup(this); };
     window.Dialog.ShowHelp = [this](int context) { ShowHelpTopic(context, this); };
@@ -34,14 +34,14 @@ void TChessForm::Options1Click() {
     window.TimeRunOut = [this] { return model.TimeExpired(); };
     window.LiftTimeForfeit = [this] {
         model.SetGameOver(false);
-        ReportGameState(rlRetract);
+        model.ReportGameState(rlRetract);
     };
     window.SaveOnOk = useSettingsFile && runMode == rmNormal;
     window.Parent = this;
     window.Execute = [this](TOptionsDlg& dialog) { return ModalDialogRunner(dialog); };
-    OpenOptionsDialog(optionsDialog, window);
+    OpenOptionsDialog(optionsDialog, SettingsRecord, window);
     commandItems.Options1->setChecked(false);
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
 }
 
 void TChessForm::EffectOptions() {
@@ -54,14 +54,14 @@ void TChessForm::EffectOptions() {
     ApplyLanguageObjects();
     // 3. The board's labels and texture, the menus, the fonts, the whole layout and the
     //    playing strength.
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     boardView->RedrawBackground();
     ShowMenus();
     RedrawText();
     ResizeForm();
     model.SetStrength();
     // 4. The game state reported again and the moves list repainted.
-    ReportGameState(rlRetract);
+    model.ReportGameState(rlRetract);
     status->DrawGrid->Refresh();
 }
 

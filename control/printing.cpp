@@ -13,7 +13,7 @@ namespace velmor {
 
 void TChessForm::PrintMoves1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         // The fields in the score sheet's order, then the tags the game brought along.
         TPrintGame printed;
         printed.Name = gameFileName;
@@ -25,17 +25,17 @@ void TChessForm::PrintMoves1Click() {
         for (const auto& tag : info.OtherTags) printed.Fields.push_back(tag);
         printed.Record = &game;
         model.GetStartPosition(printed.StartBoard, printed.StartInfo);
-        PrintMoves(this, printed, ModalDialogRunner);
-        UndoAutoFreeze();
+        PrintMoves(this, printed, SettingsRecord, ModalDialogRunner);
+        model.UndoAutoFreeze();
     });
 }
 
 void TChessForm::PrintBoard1Click() {
     Guarded([this] {
-        DoAutoFreeze();
+        model.DoAutoFreeze();
         PrintBoard(
             this, [this] { return BoardPicture(); }, ModalDialogRunner);
-        UndoAutoFreeze();
+        model.UndoAutoFreeze();
     });
 }
 
@@ -50,16 +50,16 @@ QPixmap TChessForm::BoardPicture() {
 }
 
 void TChessForm::PrintSetup1Click() {
-    DoAutoFreeze();
+    model.DoAutoFreeze();
     PrintSetup(this);
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
 }
 
 void TChessForm::TipoftheDay1Click() {
-    DoAutoFreeze();
-    TTipsDlg dialog(this);
+    model.DoAutoFreeze();
+    TTipsDlg dialog(SettingsRecord, this);
     ModalDialogRunner(dialog);
-    UndoAutoFreeze();
+    model.UndoAutoFreeze();
 }
 
 } // namespace velmor

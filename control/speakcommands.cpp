@@ -18,17 +18,17 @@ void TChessForm::SpeakMove1Click() {
 }
 
 void TChessForm::SpeakRankClick(int tag) {
-    Guarded([this, tag] { speech->SpeakRank(tag, model.CurrentBoard(), SideThatMoved()); });
+    Guarded([this, tag] { speech->SpeakRank(tag, model.CurrentBoard(), model.SideThatMoved()); });
 }
 
 void TChessForm::SpeakFileClick(int tag) {
-    Guarded([this, tag] { speech->SpeakFile(tag, model.CurrentBoard(), SideThatMoved()); });
+    Guarded([this, tag] { speech->SpeakFile(tag, model.CurrentBoard(), model.SideThatMoved()); });
 }
 
 void TChessForm::SpeakStatus1Click() {
     Guarded([this] {
-        speech->SpeakTurn(std::span<const TMoveInfo>(LegalMoves(), MaxLegalMoves + 1),
-                          SideThatMoved());
+        speech->SpeakTurn(std::span<const TMoveInfo>(model.LegalMoves(), MaxLegalMoves + 1),
+                          model.SideThatMoved());
     });
 }
 

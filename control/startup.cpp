@@ -100,7 +100,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     setObjectName(QStringLiteral("ChessForm"));
     useSettingsFile = start.UseSettingsFile;
     ModalDialogRunner = [](QDialog& dialog) { return dialog.exec(); };
-    ReplayPause = [] { MoveDelayPause(); };
+    ReplayPause = [] { MoveDelayPause(SettingsRecord.MoveDelay); };
     StartProgram = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
@@ -113,8 +113,8 @@ void TChessForm::FormCreate(const TFormStart& start) {
         AppIdle(done);
         ScheduleIdle();
     });
-    finishTimer.setInterval(FinishTickMs);
-    connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
+    runTimeLimit = std::make_unique<TRunTimeLimit>(
+        TRunTimeWindow{[] { ShowInfo(1021); }, [this] { FinishRunTime(); }});
 
     // 2. The engine's random source seeded from the clock unless a seed was given.
     randomSeed = start.RandomSeed.value_or(
@@ -158,7 +158,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     auto spoken = std::make_unique<TSpokenLog>(
         start.SoundBackend ? start.SoundBackend() : std::make_unique<TQtSoundBackend>());
     spokenLog = spoken.get();
-    speech = std::make_unique<TSpeech>(std::move(spoken));
+    speech = std::make_unique<TSpeech>(SettingsRecord, std::move(spoken));
     CreateLayout();
     CreateMenus();
     ConnectEvents();
@@ -181,17 +181,17 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (!folder.isEmpty()) QDir::setCurrent(folder);
         gameExt = ReadIniString("Window", "GameExt", gameExt);
         const int runTime = ReadIniInt("Window", "RunTime", 0);
-        if (runTime > 0) SetFinishTime(runTime);
+        if (runTime > 0) runTimeLimit->SetFinishTime(runTime);
     }
 
     // 6. The first layout and drawing.
     ResizeForm();
-    RedrawClocks();
+    status->RedrawClocks();
     UpdateTurnStatus();
     UpdateModeMenus();
     SetFormCaption();
     ApplyLanguageObjects({this});
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
     qApp->installEventFilter(this);
     typedKeys = std::make_unique<TTypedKeys>(this);
     // Installed last, the saver's filter sees every event first.
@@ -209,7 +209,7 @@ void TChessForm::InstallHooks() {
     // Reloaded settings lay the window out again once the command that reloaded them is
     // done: inside it the busy guard would turn the layout away.
     SetSettingsRelayoutHook([this] { QTimer::singleShot(0, this, [this] { ResizeForm(); }); });
-    SetLanguageObjectsAppliedHook([this] { CaptionPlayerLabels(); });
+    SetLanguageObjectsAppliedHook([this] { boardView->CaptionPlayerLabels(); });
 }
 
 void TChessForm::RemoveHooks() {
@@ -225,7 +225,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     for (std::string& file : commandLine.Files)
         file = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     runMode = commandLine.RunMode;
-    if (commandLine.FinishMinutes) SetFinishTime(*commandLine.FinishMinutes);
+    if (commandLine.FinishMinutes) runTimeLimit->SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
     if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
         if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
@@ -267,7 +267,7 @@ void TChessForm::FormShow() {
         });
     }
     ApplyLanguageObjects({this});
-    CaptionPlayerLabels();
+    boardView->CaptionPlayerLabels();
 }
 
 void TChessForm::FormActivate() {
@@ -278,8 +278,8 @@ void TChessForm::FormActivate() {
     }
     if (runMode != rmNormal || activatedOnce) return;
     activatedOnce = true;
-    LoadRecentGames();
-    RemoveKilledSaves(recentGames);
+    recentGames->Load();
+    RemoveKilledSaves(recentGames->Games());
     ReadParamFiles();
     if (SettingsRecord.ShowTips) ShowStartupTip();
 }
@@ -324,7 +324,23 @@ void TChessForm::CreateLayout() {
 
     boardArea = new QWidget(central);
     boardArea->setObjectName(QStringLiteral("BoardArea"));
-    boardView = std::make_unique<TChessBoard>(*this, boardArea);
+    TBoardWindow boardWindow{
+        [this] {
+            if (!OkToCloseForm()) return false;
+            SetGameName("");
+            return true;
+        },
+        [this](int firstPly) { RestartGame(firstPly); }, [this] { UpdateTurnStatus(); },
+        [this](int colour) { return PlayerName(static_cast<uint8_t>(colour)); },
+        [this] { UpdateRotateMenu(); }, [this] { speech->PlacePiece(); },
+        [this](QDialog& dialog) {
+            return ModalDialogRunner ? ModalDialogRunner(dialog) : dialog.exec();
+        },
+        // Closed once the event loop runs: a window closed while it is being made would be
+        // shown afterwards and never end the program.
+        [this] { QTimer::singleShot(0, this, [this] { close(); }); }};
+    boardHost = std::make_unique<TBoardController>(model, busyCount, std::move(boardWindow));
+    boardView = std::make_unique<TChessBoard>(*boardHost, SettingsRecord, boardArea);
 
     freezePanel = new QLabel(boardArea);
     freezePanel->setObjectName(QStringLiteral("FreezePanel"));
@@ -366,7 +382,7 @@ bool TChessForm::OkToCloseForm() {
 void TChessForm::SetGameName(const std::string& name) {
     gameFileName = name;
     if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
-    AddRecentGame(name);
+    recentGames->Add(name);
     commandItems.FileReopen1->setEnabled(!gameFileName.empty());
     SetFormCaption();
 }
@@ -375,7 +391,7 @@ void TChessForm::FormDestroy() {
     RemoveHooks();
     resizeAttached = false;
     idleTimer.stop();
-    finishTimer.stop();
+    runTimeLimit->Stop();
     qApp->removeEventFilter(this);
     saverFilter.reset();
     setAcceptDrops(false);

@@ -42,13 +42,13 @@ namespace velmor {
 namespace {
 
 std::string StateText(const TChessForm& form) {
-    const GameRecord& game = form.Game();
+    const GameRecord& game = form.Model().Record();
     const TSettingsRecord& s = SettingsRecord;
     std::ostringstream out;
-    out << "fen " << form.PositionFEN() << "\nmoves";
+    out << "fen " << form.Model().PositionFEN() << "\nmoves";
     for (const TGameEntry& entry : game.GameEntries) out << ' ' << CoordinateText(entry.Move);
-    out << "\nply " << game.CurrentPly << "\nmode " << int(form.GameMode()) << " players "
-        << int(form.Players()) << '\n';
+    out << "\nply " << game.CurrentPly << "\nmode " << int(form.Model().GameMode()) << " players "
+        << int(form.Model().Players()) << '\n';
     const QWidget* board = form.BoardPanel();
     out << "window " << form.width() << ' ' << form.height() << "\nboard " << board->width() << ' '
         << board->height() << "\nsquare " << s.SquareSize << '\n';

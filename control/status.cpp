@@ -26,7 +26,7 @@ constexpr int MainLineMoves = 23;
 } // namespace
 
 void TChessForm::UpdateTurnStatus() {
-    const uint8_t side = SideToMove();
+    const uint8_t side = model.SideToMove();
     status->SetTurnColours(side);
     std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
     if (!model.GameOver()) caption += " - " + MessageTextFormatted(2077, ColourName(side));
@@ -44,7 +44,8 @@ void TChessForm::UpdateModeStatus() {
     } else if (gameMode <= gmAnalyse) {
         text = MessageText(2061 + gameMode);
     } else if (players >= plAutoPlay && players <= plTwoPlayer) {
-        text = MessageText(2080 + players) + " - " + MessageText(ComputersTurn() ? 2074 : 2075);
+        text =
+            MessageText(2080 + players) + " - " + MessageText(model.ComputersTurn() ? 2074 : 2075);
     }
     status->ModeLabel->setText(Text(text));
     DumpState(*this);
@@ -70,7 +71,7 @@ void TChessForm::UpdateTimeStatus() {
     status->ValueLabel->setText(Text(valueText));
     // 4. The line it expects, from the side to move on.
     std::string moves;
-    uint8_t side = SideToMove();
+    uint8_t side = model.SideToMove();
     if (state == esThinkingAhead) {
         const TMoveInfo expected = model.ExpectedReply();
         if (expected.Piece != Empty) {
@@ -100,10 +101,6 @@ QString TChessForm::BuildCaption() const {
 
 void TChessForm::SetFormCaption() {
     setWindowTitle(BuildCaption());
-}
-
-void TChessForm::ResetWorkingPanel() {
-    status->ResetWorkingPanel();
 }
 
 void TChessForm::RedrawText() {

@@ -42,19 +42,20 @@ QString CaptionOf(QObject* object) {
 // Puts the live settings back however the preview ends.
 class LiveSettingsKeeper {
 public:
-    LiveSettingsKeeper() { CopySettings(SettingsRecord, Kept); }
-    ~LiveSettingsKeeper() { CopySettings(Kept, SettingsRecord); }
+    explicit LiveSettingsKeeper(TSettingsRecord& live) : Live(live) { CopySettings(Live, Kept); }
+    ~LiveSettingsKeeper() { CopySettings(Kept, Live); }
     LiveSettingsKeeper(const LiveSettingsKeeper&) = delete;
     LiveSettingsKeeper& operator=(const LiveSettingsKeeper&) = delete;
 
 private:
+    TSettingsRecord& Live;
     TSettingsRecord Kept;
 };
 
 } // namespace
 
-TOptionsDlg::TOptionsDlg(TOptionsHost host, QWidget* parent)
-    : QDialog(parent), Host(std::move(host)) {
+TOptionsDlg::TOptionsDlg(TSettingsRecord& liveSettings, TOptionsHost host, QWidget* parent)
+    : QDialog(parent), Host(std::move(host)), live(liveSettings) {
     FormCreate();
 }
 
@@ -246,8 +247,8 @@ void TOptionsDlg::PreviewBtnClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         // The window shows the dialog's values while the live record keeps the old ones.
-        LiveSettingsKeeper keeper;
-        SaveOptionsDlg(SettingsRecord);
+        LiveSettingsKeeper keeper(live);
+        SaveOptionsDlg(live);
         if (Host.ShowSettings) Host.ShowSettings();
         ApplyLanguage();
     } catch (const std::exception& error) {
@@ -265,28 +266,28 @@ void TOptionsDlg::DefaultsBtnClick() {
         DefaultText,     DefaultAudio,   DefaultPrint};
     const int page = OptionsTab->currentIndex();
     if (page < 0 || page >= OptionsPageCount) return;
-    TSettingsRecord scratch = SettingsRecord;
+    TSettingsRecord scratch = live;
     SaveOptionsDlg(scratch);
     pages[page](scratch);
     LoadOptionsDlg(scratch);
 }
 
 void TOptionsDlg::NoviceBtnClick() {
-    TSettingsRecord scratch = SettingsRecord;
+    TSettingsRecord scratch = live;
     SaveOptionsDlg(scratch);
     NoviceLevel(scratch);
     LoadOptionsDlg(scratch);
 }
 
 void TOptionsDlg::AverageBtnClick() {
-    TSettingsRecord scratch = SettingsRecord;
+    TSettingsRecord scratch = live;
     SaveOptionsDlg(scratch);
     AverageLevel(scratch);
     LoadOptionsDlg(scratch);
 }
 
 void TOptionsDlg::ExpertBtnClick() {
-    TSettingsRecord scratch = SettingsRecord;
+    TSettingsRecord scratch = live;
     SaveOptionsDlg(scratch);
     ExpertLevel(scratch);
     LoadOptionsDlg(scratch);
@@ -377,8 +378,8 @@ void TOptionsDlg::LanguageBoxChange() {
                            ProgramFolder() + " and it appears in this list.",
                        mtInformation, ButtonBit(mbOK));
     const QSignalBlocker blocker(LanguageBox);
-    LanguageBox->setCurrentIndex(LanguageBox->findText(
-        QString::fromStdString(SettingsRecord.Language), Qt::MatchFixedString));
+    LanguageBox->setCurrentIndex(
+        LanguageBox->findText(QString::fromStdString(live.Language), Qt::MatchFixedString));
 }
 
 } // namespace velmor

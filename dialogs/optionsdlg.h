@@ -30,7 +30,7 @@ class TShapeSample;
 
 // What the dialog needs from the main window. Every callback may be empty.
 struct TOptionsHost {
-    // Shows the settings that SettingsRecord holds at the moment of the call in the window:
+    // Shows the settings that the live record holds at the moment of the call in the window:
     // lift the automatic freeze, EffectOptions, freeze again when needed. The preview calls it
     // with the dialog's values in the record and puts the live values back afterwards.
     std::function<void()> ShowSettings;
@@ -63,7 +63,9 @@ public:
     // The rating bar moves in steps of this many points.
     static constexpr int RatingStep = 50;
 
-    explicit TOptionsDlg(TOptionsHost host, QWidget* parent = nullptr);
+    // The live settings are the window's: the dialog starts its pages from them and a
+    // preview shows its values in them for a moment.
+    TOptionsDlg(TSettingsRecord& live, TOptionsHost host, QWidget* parent = nullptr);
 
     // Record to controls; the record's AutoPreview is off while the controls are filled.
     void LoadOptionsDlg(TSettingsRecord& record);
@@ -296,6 +298,7 @@ private:
 
     TOptionsHost Host;
     bool Previewed = false;
+    TSettingsRecord& live;
     // Set while LoadOptionsDlg fills the controls: no previews and no language notes then.
     bool Loading = false;
     // Set by a scroll action of the user until the value it changes arrives.

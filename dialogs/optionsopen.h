@@ -29,6 +29,7 @@ struct TOptionsWindow {
 // Opens the options dialog on the live settings, creating it when there is none. OK saves
 // the dialog into the live settings, applies them and saves them; any other close after a
 // preview shows the live settings again and replaces the dialog by a fresh one. True on OK.
-bool OpenOptionsDialog(std::unique_ptr<TOptionsDlg>& dialog, const TOptionsWindow& window);
+bool OpenOptionsDialog(std::unique_ptr<TOptionsDlg>& dialog, TSettingsRecord& live,
+                       const TOptionsWindow& window);
 
 } // namespace velmor

@@ -41,7 +41,8 @@ int TipCount(int type) {
     return IsTipType(type) ? TipTypes[type].Count : 0;
 }
 
-TTipsDlg::TTipsDlg(QWidget* parent) : QDialog(parent) {
+TTipsDlg::TTipsDlg(TSettingsRecord& tipSettings, QWidget* parent)
+    : QDialog(parent), settings(tipSettings) {
     setObjectName("TipsDlg");
     setWindowTitle("Tip of the Day");
     auto layout = new QVBoxLayout(this);
@@ -106,13 +107,13 @@ void TTipsDlg::showEvent(QShowEvent* event) {
 }
 
 int& TTipsDlg::TipNumber(int type) {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     return type == 0 ? s.ProgTipNo : type == 1 ? s.GameTipNo : s.InfoTipNo;
 }
 
 int TTipsDlg::CurrentType() {
     // A type left over from "all types" (or none at all) gives way to the single type chosen.
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     if (!IsTipType(s.CurTipType)) s.CurTipType = IsTipType(s.TipTypes) ? s.TipTypes : 0;
     return s.CurTipType;
 }
@@ -126,14 +127,14 @@ void TTipsDlg::ShowTip() {
 }
 
 void TTipsDlg::FormShow() {
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     ShowTipsBox->setChecked(s.ShowTips);
     if (QAbstractButton* item = tipTypes->button(s.TipTypes)) item->setChecked(true);
     NextBtnClick();
 }
 
 void TTipsDlg::NextBtnClick() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     if (s.TipTypes == AllTipTypes) s.CurTipType = (s.CurTipType + 1) % TipTypeCount;
     const int type = CurrentType();
     int& number = TipNumber(type);
@@ -143,7 +144,7 @@ void TTipsDlg::NextBtnClick() {
 }
 
 void TTipsDlg::PrevBtnClick() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     const int type = CurrentType();
     int& number = TipNumber(type);
     --number;
@@ -153,7 +154,7 @@ void TTipsDlg::PrevBtnClick() {
 }
 
 void TTipsDlg::TipTypesGroupClick() {
-    TSettingsRecord& s = SettingsRecord;
+    TSettingsRecord& s = settings;
     const int item = tipTypes->checkedId();
     if (item < 0) return;
     s.TipTypes = item;
@@ -162,7 +163,7 @@ void TTipsDlg::TipTypesGroupClick() {
 }
 
 void TTipsDlg::ShowTipsBoxClick() {
-    SettingsRecord.ShowTips = ShowTipsBox->isChecked();
+    settings.ShowTips = ShowTipsBox->isChecked();
 }
 
 } // namespace velmor

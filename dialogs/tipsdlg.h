@@ -2,6 +2,8 @@
 // language file, stepped through forwards and backwards by type or over all types in turn.
 #pragma once
 
+#include "settings/settingsrecord.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -25,7 +27,8 @@ class TTipsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TTipsDlg(QWidget* parent = nullptr);
+    // The tip numbers and choices are kept in the settings given.
+    explicit TTipsDlg(TSettingsRecord& settings, QWidget* parent = nullptr);
 
     // The check box and the radio group from the settings, then the next tip, so every
     // opening shows a new one.
@@ -56,6 +59,7 @@ private:
     void ShowTip();
 
     QButtonGroup* tipTypes = nullptr;
+    TSettingsRecord& settings;
 };
 
 } // namespace velmor

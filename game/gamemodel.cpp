@@ -22,11 +22,11 @@ SquarePair CaptureTarget(const TMoveInfo& m) {
 
 } // namespace
 
-int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly) {
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly,
+                       bool validateBoard) {
     // 1. The board itself.
     const bool blackToMove = (firstPly & 1) != 0;
-    if (SettingsRecord.ValidateBoard && BoardPlayability(board, &info, blackToMove ? Black : White))
-        return 1001;
+    if (validateBoard && BoardPlayability(board, &info, blackToMove ? Black : White)) return 1001;
     // 2. An en-passant square needs the pawn that just passed it.
     if (info.EpFile != 0 || info.EpRank != 0) {
         bool fits = false;
@@ -45,7 +45,7 @@ int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int 
     return 0;
 }
 
-TGameModel::TGameModel() {
+TGameModel::TGameModel(TSettingsRecord& settings) : settings(settings) {
     record.Clear(0);
     record.TimeExpired = [this] { return TimeExpired(); };
 }
@@ -129,7 +129,8 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
     SetStrength();
     // 4. The board, the en-passant square and the half-move count (unless it is taken as
     // given).
-    const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly);
+    const int refusal = StartPositionError(currentBoard, record.CurrentInfo, record.FirstPly,
+                                           settings.ValidateBoard);
     if (refusal != 0 && !(refusal == 1003 && halfMovesAsGiven)) {
         Tell().Error(refusal, {});
         return false;
@@ -173,7 +174,7 @@ void TGameModel::SetGameOver(bool value) {
 }
 
 void TGameModel::SetStrength() {
-    builtIn.SetStrength(StrengthFor(SettingsRecord, startIsStandard, gameMode == gmAnalyse));
+    builtIn.SetStrength(StrengthFor(settings, startIsStandard, gameMode == gmAnalyse));
 }
 
 void TGameModel::SetFreeze() {
@@ -230,11 +231,11 @@ void TGameModel::ClockChange() {
 }
 
 int TGameModel::TurnTimeRemaining() const {
-    return velmor::TurnTimeRemaining(CurrentTimeControl(), clocks->Readings());
+    return velmor::TurnTimeRemaining(TimeControlOf(settings), clocks->Readings());
 }
 
 bool TGameModel::TimeExpired() const {
-    return velmor::TimeExpired(CurrentTimeControl(), players, clocks->Readings(), record.EndPly,
+    return velmor::TimeExpired(TimeControlOf(settings), players, clocks->Readings(), record.EndPly,
                                SideToMove());
 }
 
@@ -248,7 +249,7 @@ int TGameModel::ThinkingBudget() const {
     const int white = readings.WhiteFullTicks;
     const int black = readings.BlackFullTicks;
     const bool whiteMoves = SideToMove() == White;
-    return velmor::ThinkingBudget(CurrentTimeControl(), gameMode, SettingsRecord.SearchDepth,
+    return velmor::ThinkingBudget(TimeControlOf(settings), gameMode, settings.SearchDepth,
                                   record.EndPly, whiteMoves ? white : black,
                                   whiteMoves ? black : white, TurnTimeRemaining());
 }

@@ -14,8 +14,8 @@
 // UCI engine, or a built-in player with settings of its own); every player only proposes
 // its move, which the model plays through the same recording path. Hints and analysis are
 // always the model's own built-in player's. Models share nothing, so several may play side
-// by side in threads of their own. The settings are read from SettingsRecord as they stand at
-// each call.
+// by side in threads of their own. The settings are the record the host hands over at
+// construction, read as they stand at each call: each model follows its own record.
 #pragma once
 
 #include "engine/interface.h"
@@ -30,7 +30,9 @@
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "notation/moveparser.h"
+#include "notation/notationsettings.h"
 #include "notation/openings.h"
+#include "settings/settingsrecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,13 +55,15 @@ enum class TEntryResult : uint8_t {
 enum class TDrawAnswer : uint8_t { daAccepted = 0, daRefused, daGameOver };
 
 // The start-of-game check of a position, touching no game: 1001 when it cannot be played
-// (with ValidateBoard on), 1002 when the en-passant square does not fit, 1003 when the
+// (with validateBoard), 1002 when the en-passant square does not fit, 1003 when the
 // half-move count is larger than the plies before the first; 0 when it may start a game.
-int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly);
+int StartPositionError(const TBoardArray& board, const TPositionInfo& info, int firstPly,
+                       bool validateBoard);
 
 class TGameModel {
 public:
-    TGameModel();
+    // The settings stay the host's; the model reads them and a loaded game may change them.
+    explicit TGameModel(TSettingsRecord& settings);
     TGameModel(const TGameModel&) = delete;
     TGameModel& operator=(const TGameModel&) = delete;
 
@@ -101,6 +105,11 @@ public:
     void TakeSetupPosition(const TBoardArray& board, const TPositionInfo& info) {
         engine.ResetEngine(&board, &info);
     }
+
+    const TSettingsRecord& Settings() const { return settings; }
+    TSettingsRecord& Settings() { return settings; }
+    // The notation of the move texts the model writes (the status line, its messages).
+    NotationMode Notation() const { return NotationOf(settings.Notation); }
 
     // --- State ---------------------------------------------------------------------------
     const GameRecord& Record() const { return record; }
@@ -345,6 +354,7 @@ private:
     TBuiltInPlayer& BuiltInPlayerOf(uint8_t colour);
     void FinishReport(const TVerdict& verdict, TReportLevel level);
 
+    TSettingsRecord& settings;
     GameRecord record;
     TGameInfo gameInfo;
     TBoardArray currentBoard{};

@@ -74,7 +74,7 @@ bool TGameModel::UndoMove() {
             return true;
         }
     }
-    Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
+    Tell().Error(1011, PlyText(record, Notation(), record.CurrentPly));
     RefreshBoardCache();
     Tell().CheckBoard();
     return false;
@@ -98,7 +98,7 @@ bool TGameModel::RedoMove() {
             ExecuteMove(move);
             return true;
         }
-        Tell().Error(1015, MoveText(NotationSetting(), move, SideToMove()));
+        Tell().Error(1015, MoveText(Notation(), move, SideToMove()));
     } else {
         Tell().Error(1015, "");
     }

@@ -5,8 +5,8 @@
 
 namespace velmor {
 
-TStateFilter CurrentStateFilter() {
-    return {SettingsRecord.AllowResign, SettingsRecord.AllowDraw};
+TStateFilter StateFilterOf(const TSettingsRecord& s) {
+    return {s.AllowResign, s.AllowDraw};
 }
 
 uint8_t FilterGameState(uint8_t state, TGameMode mode, const TStateFilter& filter) {

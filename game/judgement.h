@@ -10,14 +10,18 @@
 #include <vector>
 
 namespace velmor {
+struct TSettingsRecord;
+}
+
+namespace velmor {
 
 // The settings the filter reads.
 struct TStateFilter {
     bool AllowResign = true;
     bool AllowDraw = true;
 };
-// The filter of the live settings.
-TStateFilter CurrentStateFilter();
+// The filter of a settings record.
+TStateFilter StateFilterOf(const TSettingsRecord& settings);
 
 // Resignation without AllowResign and too little material without AllowDraw count as a normal
 // position; the drawing rules are not applied while moves are loaded (modes below gmSetup).

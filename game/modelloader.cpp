@@ -20,9 +20,9 @@ bool PatternInRange(const MovePattern& p) {
 
 } // namespace
 
-TGameMode LoadingMode() {
-    if (!SettingsRecord.OpenToEnd) return gmSilent;
-    return SettingsRecord.FastOpen ? gmQuiet : gmReplay;
+TGameMode LoadingMode(const TSettingsRecord& settings) {
+    if (!settings.OpenToEnd) return gmSilent;
+    return settings.FastOpen ? gmQuiet : gmReplay;
 }
 
 void RewindGame(TGameModel& model, const TLoadHost& host) {
@@ -58,8 +58,9 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     PositionText position = setup ? *setup : PositionText{};
     position.Info.State = gsNormal;
     if (setup) {
-        for (int refusal; (refusal = StartPositionError(position.Board, position.Info,
-                                                        position.FirstPly)) != 0;) {
+        for (int refusal;
+             (refusal = StartPositionError(position.Board, position.Info, position.FirstPly,
+                                           model.Settings().ValidateBoard)) != 0;) {
             // The count is the last thing looked at: one taken as given ends the checks.
             if (refusal == 1003 && position.HalfMovesAsGiven) break;
             Error(refusal, {});
@@ -79,12 +80,9 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     model.Info() = std::move(pendingInfo);
     pendingInfo = TGameInfo{};
     for (const auto& [key, value] : pendingSettings)
-        if (ReadGameSetting(SettingsRecord, key, value)) settingsRead = true;
+        if (ReadGameSetting(model.Settings(), key, value)) settingsRead = true;
     pendingSettings.clear();
-    if (settingsRead) {
-        GameSettingsActive = true;
-        UpgradeSettings(SettingsRecord);
-    }
+    if (settingsRead) UpgradeSettings(model.Settings());
     // 3. The start position: the one read, or the standard one.
     const bool playable =
         setup ? host.InitGame(model, &position.Board, &position.Info, position.HalfMovesAsGiven)
@@ -93,7 +91,7 @@ bool TModelLoader::StartGame(const PositionText* setup) {
     if (!playable) return false;
     // 4. The moves follow in the loading mode; Stop may cut a replay short.
     host.StopEnabled(true);
-    model.SetGameMode(LoadingMode());
+    model.SetGameMode(LoadingMode(model.Settings()));
     return true;
 }
 
@@ -121,7 +119,7 @@ void TModelLoader::StoreComment() {
 void TModelLoader::ReplayPause() {
     // A replay shows the game as it was played; its variations go by without pauses.
     if (model.GameMode() == gmReplay && branches.empty())
-        host.Pause(SettingsRecord.MoveDelay * 500);
+        host.Pause(model.Settings().MoveDelay * 500);
 }
 
 bool TModelLoader::EnterMove(std::string_view typed) {

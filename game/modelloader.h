@@ -110,7 +110,7 @@ private:
 
 // The game mode of a load from the settings: silent unless the game opens at its end, then
 // quiet when it opens fast, else replayed.
-TGameMode LoadingMode();
+TGameMode LoadingMode(const TSettingsRecord& settings);
 
 // Takes every move back to the start of the game (a game loaded silently is shown there).
 void RewindGame(TGameModel& model, const TLoadHost& host);

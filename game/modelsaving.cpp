@@ -17,20 +17,19 @@ namespace {
 // Ticks run at 91 per 5 seconds.
 constexpr double TicksPerDay = 86400.0 * 91.0 / 5.0;
 
-// The position the game started from, as the engine keeps it.
-PositionText StartPosition(const TGameModel& model) {
-    PositionText start = StandardPosition();
-    model.GetStartPosition(start.Board, start.Info);
-    start.FirstPly = model.Record().FirstPly;
-    return start;
-}
-
 bool LastIsResignation(const GameRecord& record) {
     const TGameEntry* last = record.EntryOfPly(record.CurrentPly);
     return last != nullptr && IsResignationEntry(last->Move);
 }
 
 } // namespace
+
+PositionText GameStartPosition(const TGameModel& model) {
+    PositionText start = StandardPosition();
+    model.GetStartPosition(start.Board, start.Info);
+    start.FirstPly = model.Record().FirstPly;
+    return start;
+}
 
 TGameWriter WriterOfExtension(const std::string& extension) {
     const std::string upper = UpperCaseAscii(extension);
@@ -51,14 +50,14 @@ void WriteGame(GameText& text, const TGameModel& model, TGameWriter writer,
         return;
     default: break;
     }
-    const PositionText start = StartPosition(model);
+    const PositionText start = GameStartPosition(model);
     const GameToSave game{
         record,           model.Info(),     start,         model.StartIsStandard(),
         extras.WhiteTime, extras.BlackTime, extras.Rotated};
     if (writer == gwPGN)
         SavePGN(text, game);
     else
-        SaveVelmor3(text, game, SettingsRecord);
+        SaveVelmor3(text, game, model.Settings());
 }
 
 double TicksToDayFraction(int ticks) {

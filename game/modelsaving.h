@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/gamemodel.h"
+#include "gamefiles/fen.h"
 #include "gamefiles/gametext.h"
 
 #include <string>
@@ -21,6 +22,9 @@ enum TGameWriter : uint8_t { gwPGN, gwEPD, gwFEN, gwVelmor3 };
 
 // ".PGN", ".EPD" and ".FEN" (any case) have their own writers; anything else is native.
 TGameWriter WriterOfExtension(const std::string& extension);
+
+// The position the game started from, as the model's rules position keeps it.
+PositionText GameStartPosition(const TGameModel& model);
 
 // Adds the game to the lines the text already holds (an append keeps them).
 void WriteGame(GameText& text, const TGameModel& model, TGameWriter writer,

@@ -34,7 +34,7 @@ void TGameModel::SetOpenings(std::function<std::vector<std::string>()> loadLines
 void TGameModel::NameOpening() {
     if (!openingStale) return;
     openingStale = false;
-    if (!SettingsRecord.ShowECO || !loadOpenings) return;
+    if (!settings.ShowECO || !loadOpenings) return;
     if (!openings) openings = std::make_unique<OpeningNamer>(loadOpenings());
     // A game that has left every line keeps the name it had.
     const std::optional<OpeningMatch> match = openings->Name(record);
@@ -211,7 +211,7 @@ TEntryResult TGameModel::EnterBoardMove(const TMoveInfo& move) {
     pattern.FromRank = legal->FromRank;
     pattern.ToFile = legal->ToFile;
     pattern.ToRank = legal->ToRank;
-    return PlayEnteredMove(pattern, MoveText(NotationSetting(), *legal, SideToMove()));
+    return PlayEnteredMove(pattern, MoveText(Notation(), *legal, SideToMove()));
 }
 
 TEntryResult TGameModel::PlayEnteredMove(const TMoveInfo& pattern, const std::string& text) {

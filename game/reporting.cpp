@@ -24,7 +24,7 @@ std::string VerdictText(const TVerdict& verdict) {
 } // namespace
 
 uint8_t TGameModel::FilterGameState(uint8_t state) const {
-    return velmor::FilterGameState(state, gameMode, CurrentStateFilter());
+    return velmor::FilterGameState(state, gameMode, StateFilterOf(settings));
 }
 
 GameStateAndMate TGameModel::CurrentGameState() const {
@@ -56,7 +56,7 @@ void TGameModel::ReportGameState(TReportLevel level) {
     judged.Mode = gameMode;
     judged.SideToMove = SideToMove();
     if (judged.State == gsTimeForfeit) {
-        const TTimeControl control = CurrentTimeControl();
+        const TTimeControl control = TimeControlOf(settings);
         judged.ForfeitMessage = TimeForfeitMessage(control);
         judged.ForfeitWinner = control.TimeLimitType == 1 ? PlayedLeastTime() : SideThatMoved();
     }
@@ -67,7 +67,7 @@ void TGameModel::ReportGameState(TReportLevel level) {
     }
     // 4. The move line and the state message.
     const TVerdict verdict = Judge(judged);
-    lastMoveLine = MoveListLine(record);
+    lastMoveLine = MoveListLine(record, Notation());
     stateMessage = VerdictText(verdict);
     if (verdict.Decided) record.Winner = verdict.Winner;
     if (verdict.EndsGame) gameOver = true;
@@ -99,7 +99,7 @@ void TGameModel::FinishReport(const TVerdict& verdict, TReportLevel level) {
 void TGameModel::RefreshGameState() {
     if (gameOver) return;
     const int64_t elapsed = MonotonicMs() - lastReportMs;
-    if (elapsed * 18 / 1000 >= SettingsRecord.RefreshRate) ReportGameState(rlRefresh);
+    if (elapsed * 18 / 1000 >= settings.RefreshRate) ReportGameState(rlRefresh);
 }
 
 } // namespace velmor

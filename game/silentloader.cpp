@@ -20,8 +20,8 @@ bool TSilentLoader::StartGame(const PositionText* setup) {
     // 1. A square or count that does not fit is reported and put right; a position that
     //    cannot be played is refused, as the game refuses it.
     if (setup) {
-        for (int refusal;
-             (refusal = StartPositionError(Start.Board, Start.Info, Start.FirstPly)) != 0;) {
+        for (int refusal; (refusal = StartPositionError(Start.Board, Start.Info, Start.FirstPly,
+                                                        validateBoard)) != 0;) {
             if (refusal == 1003 && Start.HalfMovesAsGiven) break;
             Error(refusal, {});
             if (refusal == 1002)
@@ -36,7 +36,9 @@ bool TSilentLoader::StartGame(const PositionText* setup) {
     const uint8_t side = static_cast<uint8_t>(Start.FirstPly & 1);
     SetupPosition(pos, &Start.Board, &Start.Info, side);
     Record.Clear(Start.FirstPly);
-    StartIsStandard = IsStandardStart(Start);
+    const PositionText standard = StandardPosition();
+    StartIsStandard = Start.FirstPly == 0 && BoardsEqual(Start.Board, standard.Board) &&
+                      PositionInfosEqual(Start.Info, standard.Info);
     ListLegalMoves();
     started = true;
     return true;

@@ -17,6 +17,9 @@ namespace velmor {
 
 class TSilentLoader : public TGameLoader {
 public:
+    // validateBoard: a position that cannot be played is refused, as the settings ask.
+    explicit TSilentLoader(bool validateBoard = true) : validateBoard(validateBoard) {}
+
     bool StartGame(const PositionText* setup) override;
     void Tag(std::string_view name, std::string_view value) override;
     bool EnterMove(std::string_view text) override;
@@ -60,6 +63,7 @@ private:
     std::string commentBox;
     std::vector<std::pair<int, std::string>> errors;
     bool started = false;
+    bool validateBoard = true;
     bool commentClosed = false;
     bool needsTree = false;
 };

@@ -18,8 +18,7 @@ int Clamped(int64_t value) {
 
 } // namespace
 
-TTimeControl CurrentTimeControl() {
-    const TSettingsRecord& s = SettingsRecord;
+TTimeControl TimeControlOf(const TSettingsRecord& s) {
     return {s.TimeLimitType, s.MinsPerGame,     s.SecsPerTurn,
             s.MovesPerHour,  s.SecsInSandclock, s.UserLimit};
 }

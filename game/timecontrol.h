@@ -8,6 +8,10 @@
 #include <cstdint>
 
 namespace velmor {
+struct TSettingsRecord;
+}
+
+namespace velmor {
 
 constexpr int NoTimeLimit = 2147483647;
 constexpr int TicksPerMinute = 1092;
@@ -25,8 +29,8 @@ struct TTimeControl {
     int UserLimit = 0;
 };
 
-// The time control of the live settings.
-TTimeControl CurrentTimeControl();
+// The time control of a settings record.
+TTimeControl TimeControlOf(const TSettingsRecord& settings);
 
 // What the clocks show: the side on move ("active", none before the first turn) and both
 // players' elapsed time.

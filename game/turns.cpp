@@ -67,14 +67,14 @@ void TGameModel::StartNextMove() {
     // 2. Only while the game can go on.
     if (gameMode < gmSetup || gameMode > gmPlay || gameOver) return;
     // 3. The clock was pressed: the turn passes.
-    if (SettingsRecord.AutoPress || clockState == csPressed) {
+    if (settings.AutoPress || clockState == csPressed) {
         SetGameMode(gmPlay);
         SetActiveTimer();
         clockState = csRunning;
         StopPlayers();
         if (ComputersTurn()) {
             StartComputerMove();
-        } else if (SettingsRecord.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
+        } else if (settings.AllowThinkAhead && PlayerOf(SideThatMoved()).BuiltIn()) {
             // Only the built-in engine thinks on the user's time.
             TBuiltInPlayer& ahead = BuiltInPlayerOf(SideThatMoved());
             thinker = &ahead;
@@ -175,7 +175,7 @@ void TGameModel::AcceptLastMove(const TMoveInfo* searched) {
     if (gameMode == gmHint) {
         // 3. A hint is shown for a moment, recorded for redo and taken back.
         if (TakeBackMove(m)) {
-            Tell().Error(1011, PlyText(record, NotationSetting(), record.CurrentPly));
+            Tell().Error(1011, PlyText(record, Notation(), record.CurrentPly));
         } else {
             ExecuteMove(m);
             StartActiveTimer();
@@ -222,7 +222,7 @@ bool TGameModel::Idle(int sliceMs) {
     if (s == esThinking) {
         // 3. Thinking: one slice.
         r = thinker->Think(sliceMs);
-    } else if (SettingsRecord.UserLimit == 1 && TurnTimeRemaining() <= MinimumTurnTicks) {
+    } else if (settings.UserLimit == 1 && TurnTimeRemaining() <= MinimumTurnTicks) {
         // 4. The user's turn time has run out: the computer moves for the user. Only this
         //    scope lets it; a turn allowance of nothing must not hand every move to it.
         StartComputerMove();
@@ -330,7 +330,7 @@ TSearchLimits TGameModel::SearchLimits() const {
     limits.BudgetTicks = ThinkingBudget();
     // 1. For a program that keeps its own time: a fixed budget is its move time, a game
     //    time its clock, and the other controls the budget the built-in engine would have.
-    const TTimeControl control = CurrentTimeControl();
+    const TTimeControl control = TimeControlOf(settings);
     if (moveTime && gameMode == gmPlay) {
         limits.MoveTimeMs = TicksToMs(*moveTime);
     } else if (control.TimeLimitType == 1) {
@@ -342,10 +342,10 @@ TSearchLimits TGameModel::SearchLimits() const {
         limits.MoveTimeMs = TicksToMs(limits.BudgetTicks);
     } else {
         // 2. No time limit: the depth the strength setting asks for.
-        limits.Depth = SettingsRecord.SearchDepth;
+        limits.Depth = settings.SearchDepth;
     }
     // 3. A rating caps the built-in engine's time of each move.
-    const TSettingsRecord& s = SettingsRecord;
+    const TSettingsRecord& s = settings;
     if (s.PlayAtRating && gameMode == gmPlay) {
         const int moveMs = StrengthForRating(s.Rating).MoveMs;
         const int64_t budgetMs = TicksToMs(limits.BudgetTicks);
@@ -410,7 +410,7 @@ void TGameModel::DropPlayer(int number, const std::string& name) {
 }
 
 bool TGameModel::PressClock() {
-    if (gameMode != gmPlay || SettingsRecord.AutoPress || clockState != csMoved) return false;
+    if (gameMode != gmPlay || settings.AutoPress || clockState != csMoved) return false;
     ClockChange();
     StartNextMove();
     return true;

@@ -72,7 +72,4 @@ struct GameToSave {
     bool Rotated = false;
 };
 
-// Whether the position is the standard initial one with White to move at move 1.
-bool IsStandardStart(const PositionText& position);
-
 } // namespace velmor

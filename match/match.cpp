@@ -6,11 +6,12 @@
 #include "engine/interface.h"
 #include "game/builtinplayer.h"
 #include "game/gamemodel.h"
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
 #include "game/uciplayer.h"
 #include "gamefiles/fen.h"
 #include "gamefiles/gametext.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -201,8 +202,7 @@ std::shared_ptr<TUciPlayer> StartPlayer(const MatchEngine& engine, std::string& 
 
 // The settings of a match game: no time control of the model's own (the match keeps the
 // clock), the book from the standard start, every drawing rule, no resignations.
-void MatchGameSettings() {
-    TSettingsRecord& s = SettingsRecord;
+void MatchGameSettings(TSettingsRecord& s) {
     ResetSettings(s);
     s.SearchDepth = 23;
     s.UseOpeningLib = true;
@@ -242,15 +242,23 @@ bool PgnOpenings(const std::string& text, std::vector<MatchOpening>& openings, s
     GameText lines;
     lines.SetText(text, "openings.pgn");
     const size_t games = PgnSelectList(lines).size();
+    // Read as the window reads a game, to its end without a replay.
+    TSettingsRecord readSettings;
+    ResetSettings(readSettings);
+    readSettings.OpenToEnd = true;
+    readSettings.FastOpen = true;
+    TGameModel reader(readSettings);
+    reader.Start();
     for (size_t g = 0; g < games; ++g) {
-        RecordLoader loader;
+        TModelLoader loader(reader);
         if (!LoadPGN(lines, g, loader)) continue;
         MatchOpening opening;
-        const PositionText& start = loader.Start;
-        if (!loader.StartIsStandard)
+        if (!reader.StartIsStandard()) {
+            const PositionText start = GameStartPosition(reader);
             opening.Fen =
                 BoardFEN(start.Board, start.Info, start.FirstPly & 1, start.FirstPly / 2 + 1);
-        for (const TGameEntry& entry : loader.Record.GameEntries)
+        }
+        for (const TGameEntry& entry : reader.Record().GameEntries)
             if (!IsResignationEntry(entry.Move) && !IsDrawEntry(entry.Move))
                 opening.Moves.push_back(CoordinateText(entry.Move));
         openings.push_back(std::move(opening));
@@ -294,7 +302,10 @@ struct TPlayedGame {
 // One game at a time: a model with its referee and the players of both engines. A match
 // with games at once has one slot for each, and nothing in one slot is shared with another.
 struct TMatchSlot {
-    TGameModel Model;
+    TMatchSlot() { MatchGameSettings(Settings); }
+
+    TSettingsRecord Settings;
+    TGameModel Model{Settings};
     TMatchReferee Referee{Model};
     std::shared_ptr<TPlayer> Players[2];
     std::optional<uint64_t> Seeds[2];
@@ -370,8 +381,6 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
     // 1. The game rules of a match game for every model; the built-in sides' strength comes
     //    from settings of their own.
     LoadOpeningBook();
-    const TSettingsRecord kept = SettingsRecord;
-    MatchGameSettings();
     std::vector<MatchOpening> openings = settings.Openings;
     if (openings.empty()) openings.emplace_back();
     // 2. One slot for each game played at once, each with its own model and players.
@@ -381,7 +390,6 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
         slots.push_back(std::make_unique<TMatchSlot>());
         if (!slots.back()->Prepare(settings, error)) {
             for (auto& slot : slots) slot->Finish();
-            SettingsRecord = kept;
             return false;
         }
     }
@@ -430,7 +438,6 @@ bool PlayMatch(const MatchSettings& settings, const std::function<void(const std
     for (std::thread& worker : workers) worker.join();
     // 4. The players' programs end with the models' hold on them.
     for (auto& slot : slots) slot->Finish();
-    SettingsRecord = kept;
     return written;
 }
 

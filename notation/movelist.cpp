@@ -78,7 +78,7 @@ std::string PaddedPlyText(const GameRecord& record, NotationMode mode, int ply) 
     return entry ? PaddedMoveText(mode, entry->Move, ColourOfPly(ply)) : std::string();
 }
 
-std::string MoveListLine(const GameRecord& record) {
+std::string MoveListLine(const GameRecord& record, NotationMode mode) {
     // 1. Nothing when no entry has been made on the board.
     const TGameEntry* entry = record.EntryOfPly(record.CurrentPly);
     if (record.CurrentPly >= record.EndPly || entry == nullptr) return {};
@@ -86,7 +86,7 @@ std::string MoveListLine(const GameRecord& record) {
     std::string line = std::to_string(record.CurrentPly / 2 + 1);
     line += (record.CurrentPly & 1) ? "... " : ". ";
     // 3. The move.
-    line += PlyText(record, NotationSetting(), record.CurrentPly) + "  ";
+    line += PlyText(record, mode, record.CurrentPly) + "  ";
     // 4. Words for the special moves.
     const TMoveInfo& move = entry->Move;
     switch (move.Special) {

@@ -30,9 +30,9 @@ std::string PlyText(const GameRecord& record, NotationMode mode, int ply);
 // The same in the column form (the result token is not padded).
 std::string PaddedPlyText(const GameRecord& record, NotationMode mode, int ply);
 
-// "12. Nf3  " or "12... Nf6  " followed by the words for en passant, castling or promotion;
-// empty when no move has been made.
-std::string MoveListLine(const GameRecord& record);
+// "12. Nf3  " or "12... Nf6  " in the notation given, followed by the words for en passant,
+// castling or promotion; empty when no move has been made.
+std::string MoveListLine(const GameRecord& record, NotationMode mode);
 
 // The move list grid: one row per move number from the first ply to the result cell;
 // column 0 the move number, 1 White's ply, 2 Black's ply. The text is right-trimmed; the

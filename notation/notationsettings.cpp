@@ -7,10 +7,13 @@
 
 namespace velmor {
 
-NotationMode NotationSetting() {
-    const int32_t notation = SettingsRecord.Notation;
+NotationMode NotationOf(int32_t notation) {
     if (notation < nmStandard || notation > nmComputer) return nmLongAlgebraic;
     return static_cast<NotationMode>(notation);
+}
+
+NotationMode NotationSetting() {
+    return NotationOf(SettingsRecord.Notation);
 }
 
 std::string MoveWordText(int number, const std::string& argument) {

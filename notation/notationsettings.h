@@ -5,11 +5,14 @@
 
 #include "notation/movetext.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velmor {
 
-// The Notation setting as a mode (0 to 2).
+// A Notation setting as a mode (0 to 2); a value out of range is long algebraic.
+NotationMode NotationOf(int32_t notation);
+// The live record's Notation setting as a mode.
 NotationMode NotationSetting();
 // A numbered message of the move line (2011 to 2014); argument fills its "%s".
 std::string MoveWordText(int number, const std::string& argument = {});

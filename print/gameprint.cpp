@@ -37,10 +37,10 @@ std::string TableStart(int ply) {
     return start;
 }
 
-void PrintMove(TScoreSheet& sheet, const GameRecord& record, int ply, bool fixedTable) {
+void PrintMove(TScoreSheet& sheet, const GameRecord& record, int ply, NotationMode mode,
+               bool fixedTable) {
     const TGameEntry* entry = record.EntryOfPly(ply);
     if (entry == nullptr) return;
-    const NotationMode mode = NotationSetting();
     const bool white = ply % 2 == 0;
     if (fixedTable) {
         if (!sheet.LinePending()) sheet.AppendText(TableStart(ply));
@@ -72,8 +72,7 @@ QRect PrintEvaluationGraph(TScoreSheet& sheet, const TEvaluationSeries& series) 
 
 // One copy, steps 1 to 8 of the score sheet; false when the printer gave up.
 bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& choices,
-               bool firstCopy, TPrintOutcome& outcome) {
-    const TSettingsRecord& s = SettingsRecord;
+               const TSettingsRecord& s, bool firstCopy, TPrintOutcome& outcome) {
     const GameRecord& record = *game.Record;
     const bool fixedTable = s.PrintFixed;
     const int lastEntry = record.FirstPly + record.EntryCount() - 1;
@@ -88,7 +87,7 @@ bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& 
     sheet.PrintComment(record.GameComment, fixedTable);
     // 4. The moves up to the position shown.
     for (int ply = record.FirstPly; ply <= shown && !sheet.Failed(); ++ply)
-        PrintMove(sheet, record, ply, fixedTable);
+        PrintMove(sheet, record, ply, NotationOf(s.Notation), fixedTable);
     // 5. The diagram of that position.
     const TDiagramKind diagram = AvailableDiagram(s);
     if (diagram != TDiagramKind::None && !sheet.Failed()) {
@@ -101,7 +100,7 @@ bool PrintCopy(TScoreSheet& sheet, const TPrintGame& game, const TPrintChoices& 
     if (!choices.SelectionOnly)
         for (int ply = std::max(shown + 1, record.FirstPly); ply <= lastEntry && !sheet.Failed();
              ++ply)
-            PrintMove(sheet, record, ply, fixedTable);
+            PrintMove(sheet, record, ply, NotationOf(s.Notation), fixedTable);
     // 7. The last line.
     sheet.Flush();
     // 8. The evaluation graph of a game that has evaluations.
@@ -148,7 +147,8 @@ std::string PrintJobTitle(const std::string& gameName) {
     return ApplicationTitle() + " " + gameName;
 }
 
-TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices) {
+TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices,
+                        const TSettingsRecord& settings) {
     TPrintOutcome outcome;
     if (game.Record == nullptr) return outcome;
     const std::string title = PrintJobTitle(game.Name);
@@ -164,9 +164,9 @@ TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintC
     } jobEnd{painter};
     bool printed = true;
     try {
-        TScoreSheet sheet(printer, painter, SettingsRecord, title);
+        TScoreSheet sheet(printer, painter, settings, title);
         for (int copy = 0; copy < std::max(1, choices.Copies) && printed; ++copy)
-            printed = PrintCopy(sheet, game, choices, copy == 0, outcome);
+            printed = PrintCopy(sheet, game, choices, settings, copy == 0, outcome);
     } catch (const std::exception&) {
         printed = false;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/types.h"
 #include "notation/gamerecord.h"
+#include "settings/settingsrecord.h"
 
 #include <QRect>
 #include <string>
@@ -55,8 +56,9 @@ std::string FieldLabel(const std::string& key);
 std::string PrintJobTitle(const std::string& gameName);
 
 // Prints the game on the printer, one copy after the other in one job, each copy starting on
-// a page of its own. The job is always ended, whatever happens on the way. The live settings
-// decide the fonts, the notation and the diagram.
-TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices);
+// a page of its own. The job is always ended, whatever happens on the way. The settings
+// given decide the fonts, the notation and the diagram.
+TPrintOutcome PrintGame(QPrinter& printer, const TPrintGame& game, const TPrintChoices& choices,
+                        const TSettingsRecord& settings);
 
 } // namespace velmor

@@ -45,20 +45,22 @@ QPrinter& ProgramPrinter() {
     return printer;
 }
 
-TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game) {
+TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game,
+                               const TSettingsRecord& settings) {
     TPrintChoices choices;
     choices.SelectionOnly = printer.printRange() == QPrinter::Selection;
     choices.Copies = std::max(1, printer.copyCount());
     printer.setCopyCount(1);
-    const TPrintOutcome outcome = PrintGame(printer, game, choices);
+    const TPrintOutcome outcome = PrintGame(printer, game, choices, settings);
     printer.setCopyCount(choices.Copies);
     return outcome;
 }
 
-bool PrintMoves(QWidget* parent, const TPrintGame& game, const TRunDialog& run) {
+bool PrintMoves(QWidget* parent, const TPrintGame& game, const TSettingsRecord& settings,
+                const TRunDialog& run) {
     if (!RunPrintDialog(parent, true, run)) return false;
     BusyCursor busy;
-    return PrintChosenRange(ProgramPrinter(), game).Printed;
+    return PrintChosenRange(ProgramPrinter(), game, settings).Printed;
 }
 
 bool PrintWidgetImage(QPrinter& printer, QWidget* widget) {

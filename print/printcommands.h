@@ -22,10 +22,12 @@ QPrinter& ProgramPrinter();
 
 // PrintMoves1Click: the print dialog with the "selection" range allowed; on OK the score
 // sheet with the range and copies chosen, under the busy cursor. True when it was printed.
-bool PrintMoves(QWidget* parent, const TPrintGame& game, const TRunDialog& run = {});
+bool PrintMoves(QWidget* parent, const TPrintGame& game, const TSettingsRecord& settings,
+                const TRunDialog& run = {});
 // The score sheet with the range and the number of copies the printer was given. The copies
 // are printed by the score sheet itself, so the printer is asked for one copy meanwhile.
-TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game);
+TPrintOutcome PrintChosenRange(QPrinter& printer, const TPrintGame& game,
+                               const TSettingsRecord& settings);
 
 // PrintBoard1Click: the print dialog without the "selection" range; on OK the picture the
 // window gives, taken then, under the busy cursor. True when it was printed.

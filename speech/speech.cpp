@@ -22,15 +22,16 @@ bool InstalledSoundFile(const std::string& name) {
     return !FindProgramFile(name).empty();
 }
 
-TSpeech::TSpeech(std::unique_ptr<TSoundBackend> soundBackend)
-    : backend(std::move(soundBackend)), placeSound(LoadInstalledSound("place.wav")) {}
+TSpeech::TSpeech(const TSettingsRecord& audioSettings, std::unique_ptr<TSoundBackend> soundBackend)
+    : settings(audioSettings), backend(std::move(soundBackend)),
+      placeSound(LoadInstalledSound("place.wav")) {}
 
 TSpeech::~TSpeech() {
     Shutdown();
 }
 
 TVoices TSpeech::Voices() const {
-    return ChooseVoices(SettingsRecord, InstalledSoundFile);
+    return ChooseVoices(settings, InstalledSoundFile);
 }
 
 void TSpeech::SayMove(const TMoveInfo* move, uint8_t sideThatMoved) {
@@ -46,7 +47,7 @@ void TSpeech::SayState(uint8_t state, uint8_t sideThatMoved, uint8_t winner) {
 
 void TSpeech::Announce(const TAnnouncement& announcement, int level) {
     last = announcement;
-    const int32_t audio = SettingsRecord.AudioType;
+    const int32_t audio = settings.AudioType;
     if (shutDown || audio <= 0 || level < 2) return;
     // 1. The full move, for the highest audio level after a move was made.
     if (level >= 3 && audio == 3 && announcement.HasMove)
@@ -101,7 +102,7 @@ void TSpeech::SpeakMove1Click() {
 }
 
 void TSpeech::ClockClick() {
-    if (shutDown || SettingsRecord.AutoPress || SettingsRecord.AudioType <= 0) return;
+    if (shutDown || settings.AutoPress || settings.AudioType <= 0) return;
     backend->PlayAsync("click.wav");
 }
 

@@ -4,6 +4,7 @@
 // order they are asked for and no call waits for one to be heard.
 #pragma once
 
+#include "settings/settingsrecord.h"
 #include "speech/sentences.h"
 #include "speech/soundbackend.h"
 #include "speech/wavsound.h"
@@ -34,7 +35,8 @@ bool InstalledSoundFile(const std::string& name);
 class TSpeech {
 public:
     // Reads "place.wav" into memory once, when it is installed.
-    explicit TSpeech(std::unique_ptr<TSoundBackend> backend);
+    // The audio settings and voices are read from the settings given as they stand.
+    TSpeech(const TSettingsRecord& settings, std::unique_ptr<TSoundBackend> backend);
     ~TSpeech();
     TSpeech(const TSpeech&) = delete;
     TSpeech& operator=(const TSpeech&) = delete;
@@ -78,6 +80,7 @@ private:
     void SayMove(const TMoveInfo* move, uint8_t sideThatMoved);
     void SayState(uint8_t state, uint8_t sideThatMoved, uint8_t winner);
 
+    const TSettingsRecord& settings;
     std::unique_ptr<TSoundBackend> backend;
     std::optional<TWavSound> placeSound;
     TAnnouncement last;

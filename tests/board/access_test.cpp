@@ -157,7 +157,7 @@ TEST_F(BoardAccess, PressActionWaitsLikeTheKeys) {
         TChessBoard& board = MakeBoard();
         TwoPlayer();
         if (c.frozen) Form->Freeze1Click();
-        ASSERT_EQ(Form->Frozen(), c.frozen);
+        ASSERT_EQ(Form->Model().Frozen(), c.frozen);
         Form->BusyCount() = c.busy ? 1 : 0;
         Press("e2");
         EXPECT_EQ(board.ClickedPiece(), nullptr);

@@ -83,7 +83,9 @@ protected:
     // The user plays both sides, so the engine never answers.
     void TwoPlayer() { Form->TwoPlayer1Click(); }
     // The moves recorded in the game.
-    int Moves() const { return Form->Game().CurrentPly - Form->Game().FirstPly + 1; }
+    int Moves() const {
+        return Form->Model().Record().CurrentPly - Form->Model().Record().FirstPly + 1;
+    }
     // The dialogs answer without waiting: the promotion with PromotionAnswer, the Enter
     // Move and Enter Position dialog with Typed (recording what it showed when it opened),
     // the board settings with Black moving first at move 20 (resigned with

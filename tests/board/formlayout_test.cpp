@@ -62,7 +62,7 @@ TEST_F(FormLayout, WindowFitsTheBoardAndPlacesThePanels) {
             EXPECT_EQ(status.x(), BoardAreaWidth(s));
             // The message panel 8 pixels above the bottom, the moves list under the clocks.
             EXPECT_EQ(status.MessagePanel->geometry().bottom() + 1, status.height() - 8);
-            EXPECT_EQ(status.MovesPanel->y(), Form->ClocksTop() + Form->ClocksHeight());
+            EXPECT_EQ(status.MovesPanel->y(), Form->Status().ClocksTop() + Form->ClocksHeight());
             EXPECT_EQ(status.NarrationBevel->isVisibleTo(&status), c.ShowNarration);
         }
         EXPECT_EQ(Form->FreezePanel()->geometry(), FreezePanelRect(s));
@@ -144,7 +144,7 @@ TEST_F(FormLayout, ClockFacesStandWhereTheLayoutSaysAndBlackReadsWhite) {
         SCOPED_TRACE(digital);
         TStatusPanel& status = Form->Status();
         TGameClocks& clocks = Form->Clocks();
-        const int top = Form->ClocksTop();
+        const int top = Form->Status().ClocksTop();
         auto topOf = [&](QWidget* face) { return face->mapTo(&status, QPoint(0, 0)).y(); };
         // Analogue: the players' faces at the top of the band, the game clock 2 above it;
         // digital: the game clock at the top, the players' clocks a turn panel and 4 below.
@@ -182,8 +182,8 @@ TEST_F(FormLayout, ArrowKeysWalkTheCursorWhereverTheFocusIs) {
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
                         Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
         QTest::keyClick(grid, key);
-    EXPECT_EQ(Form->Game().CurrentPly, 0);
-    EXPECT_EQ(Form->CurrentBoard().At(5, 4).Piece, Pawn);
+    EXPECT_EQ(Form->Model().Record().CurrentPly, 0);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(5, 4).Piece, Pawn);
 }
 
 } // namespace

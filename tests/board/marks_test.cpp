@@ -36,8 +36,8 @@ TEST_F(BoardMarks, AttackAndJeopardyFramesAndHints) {
 
 TEST_F(BoardMarks, EnPassantMarksTheTakenPawn) {
     MakeBoard("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
-    EXPECT_EQ(Form->CurrentBoard().At(4, 5).ViewMark, 1);
-    EXPECT_EQ(Form->CurrentBoard().At(4, 6).ViewMark, 0);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(4, 5).ViewMark, 1);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(4, 6).ViewMark, 0);
     EXPECT_EQ(Board->SquareShapeAt(Sq("d5"))->PenColor(), SettingColor(SettingsRecord.AttackColor));
 }
 
@@ -48,16 +48,16 @@ TEST_F(BoardMarks, ArrowShowsOnlyAfterAMoveInModesThatShowMoves) {
     TwoPlayer();
     ASSERT_TRUE(Form->EnterMove("e4"));
     for (int mode : {gmReplay, gmStopped, gmPlay, gmHint}) {
-        Form->SetGameMode(uint8_t(mode));
+        Form->Model().SetGameMode(TGameMode(mode));
         board.UpdateMarkerLine(Sq("e2"), Sq("e4"));
         EXPECT_TRUE(board.MarkerLine->isVisible()) << mode;
     }
     for (int mode : {gmQuiet, gmSetup, gmAnalyse}) {
-        Form->SetGameMode(uint8_t(mode));
+        Form->Model().SetGameMode(TGameMode(mode));
         board.UpdateMarkerLine(Sq("e2"), Sq("e4"));
         EXPECT_FALSE(board.MarkerLine->isVisible()) << mode;
     }
-    Form->SetGameMode(gmPlay);
+    Form->Model().SetGameMode(gmPlay);
     SettingsRecord.MoveMarker = false;
     board.UpdateMarkerLine(Sq("e2"), Sq("e4"));
     EXPECT_FALSE(board.MarkerLine->isVisible());
@@ -68,13 +68,13 @@ TEST_F(BoardMarks, ArrowShowsOnlyAfterAMoveInModesThatShowMoves) {
     // Entering set-up hides it.
     Boxes.QueueAnswer(mrOk);
     Form->BoardSetup1Click();
-    ASSERT_EQ(Form->GameMode(), gmSetup);
+    ASSERT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_FALSE(board.MarkerLine->isVisible());
 }
 
 TEST_F(BoardMarks, CheckRepairsSilentlyWithoutDebug) {
     TChessBoard& board = MakeBoard();
-    const TBoardArray before = Form->CurrentBoard();
+    const TBoardArray before = Form->Model().CurrentBoard();
     // A sprite wandered off without the game knowing.
     TTransparentImage* knight = board.PieceAt(Sq("g1"));
     knight->move(PieceLeft(SettingsRecord, 6), PieceTop(SettingsRecord, 3));
@@ -83,10 +83,10 @@ TEST_F(BoardMarks, CheckRepairsSilentlyWithoutDebug) {
     // The board is drawn again from the sprites' layout; the engine keeps its position.
     EXPECT_EQ(SpriteAt("f3"), PieceCode(White, Knight));
     EXPECT_EQ(SpriteAt("g1"), -1);
-    EXPECT_EQ(Form->CurrentBoard().At(6, 3).Piece, Knight);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(6, 3).Piece, Knight);
     // The game's position, read again, is the one before.
-    Form->RefreshBoardCache();
-    EXPECT_TRUE(BoardsEqual(before, Form->CurrentBoard()));
+    Form->Model().RefreshBoardCache();
+    EXPECT_TRUE(BoardsEqual(before, Form->Model().CurrentBoard()));
     // A board in step reports nothing.
     board.RedrawBoard();
     board.DebugBoard();
@@ -111,7 +111,7 @@ TEST_F(BoardMarks, CheckReportsEachDifferenceWithDebug) {
     // Nothing at all in silent mode.
     Boxes.Shown.clear();
     board.DeletePieceAt(Sq("b2"));
-    Form->SetGameMode(gmSilent);
+    Form->Model().SetGameMode(gmSilent);
     board.DebugBoard();
     EXPECT_TRUE(Boxes.Shown.empty());
 }

@@ -29,12 +29,12 @@ TEST_F(BoardMouse, LegalDropPlaysAndTheEngineReplies) {
     EXPECT_TRUE(board.PieceAt(Sq("e4"))->isVisible());
     // The engine's reply is on the board and the arrow shows it.
     ASSERT_TRUE(IdleUntil([&] { return Moves() == 2; }));
-    const TMoveInfo& reply = Form->Game().GameEntries[1].Move;
+    const TMoveInfo& reply = Form->Model().Record().GameEntries[1].Move;
     EXPECT_EQ(SpriteAt(SquareName({reply.ToFile, reply.ToRank}).c_str()) >> 3, Black);
     EXPECT_EQ(board.MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
     EXPECT_TRUE(board.MarkerLine->isVisible());
     EXPECT_TRUE(Boxes.Shown.empty());
-    EXPECT_EQ(Form->SideToMove(), White);
+    EXPECT_EQ(Form->Model().SideToMove(), White);
 }
 
 TEST_F(BoardMouse, ADraggedPieceLandsWhereItWasDroppedWithoutSlidingAgain) {
@@ -109,7 +109,7 @@ TEST_F(BoardMouse, ClickingAnEnemyPieceCapturesIt) {
     ClickAt("e4");
     ClickAt("d5");
     ASSERT_EQ(Moves(), 1);
-    EXPECT_TRUE(Form->Game().GameEntries[0].Move.IsCapture);
+    EXPECT_TRUE(Form->Model().Record().GameEntries[0].Move.IsCapture);
     EXPECT_EQ(SpriteAt("d5"), PieceCode(White, Pawn));
     ASSERT_EQ(board.TakenPieces().size(), 1u);
     EXPECT_EQ(board.TakenPieces()[0]->Tag, TagTakenFlag + PieceCode(Black, Pawn));
@@ -204,7 +204,7 @@ TEST_F(BoardMouse, NothingMovesWhileFrozen) {
     TChessBoard& board = MakeBoard();
     TwoPlayer();
     Form->Freeze1Click();
-    ASSERT_TRUE(Form->Frozen());
+    ASSERT_TRUE(Form->Model().Frozen());
     DragWithMouse("e2", "e4");
     ClickAt("g1");
     EXPECT_EQ(Moves(), 0);

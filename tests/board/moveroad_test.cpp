@@ -22,13 +22,13 @@ protected:
         TwoPlayer();
         gesture();
         TOutcome outcome;
-        for (const TGameEntry& entry : Form->Game().GameEntries)
+        for (const TGameEntry& entry : Form->Model().Record().GameEntries)
             outcome.Moves.push_back(entry.Move);
         outcome.Position = Form->Model().PositionFEN();
         for (uint8_t rank = 1; rank <= 8; ++rank)
             for (uint8_t file = 1; file <= 8; ++file)
                 outcome.Sprites.push_back(SpriteAt({file, rank}));
-        outcome.CurrentPly = Form->Game().CurrentPly;
+        outcome.CurrentPly = Form->Model().Record().CurrentPly;
         return outcome;
     }
     void TypeMove(const char* text) {
@@ -93,14 +93,14 @@ TEST_F(BoardMoveRoad, ACommentTypedInTheMemoLandsOnThePlyItWasTypedFor) {
     ClickAt("e7");
     ClickAt("e5");
     ASSERT_EQ(Moves(), 2);
-    EXPECT_EQ(Form->Game().GameComment, "before the game");
-    EXPECT_EQ(Form->Game().GameEntries[0].Comment, "the king's pawn");
-    EXPECT_EQ(Form->Game().GameEntries[1].Comment, "");
+    EXPECT_EQ(Form->Model().Record().GameComment, "before the game");
+    EXPECT_EQ(Form->Model().Record().GameEntries[0].Comment, "the king's pawn");
+    EXPECT_EQ(Form->Model().Record().GameEntries[1].Comment, "");
     // A take-back stores it too, on the ply taken back.
     type("answered in kind");
     Trigger("Undo1");
     ASSERT_EQ(Moves(), 1);
-    EXPECT_EQ(Form->Game().GameEntries[1].Comment, "answered in kind");
+    EXPECT_EQ(Form->Model().Record().GameEntries[1].Comment, "answered in kind");
     EXPECT_EQ(memo->toPlainText().toStdString(), "the king's pawn");
 }
 

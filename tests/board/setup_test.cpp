@@ -31,12 +31,12 @@ protected:
 
 TEST_F(BoardSetup, EnteringKeepsTheSideToMoveAndLeavingNeedsAValidBoard) {
     TChessBoard& board = SetupBoard();
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_EQ(Form->GameFileName(), "");
-    EXPECT_EQ(Form->Game().FirstPly, 0);
+    EXPECT_EQ(Form->Model().Record().FirstPly, 0);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
     Form->BoardSetup1Click();
-    EXPECT_EQ(Form->GameMode(), gmStopped);
+    EXPECT_EQ(Form->Model().GameMode(), gmStopped);
 }
 
 TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
@@ -59,8 +59,8 @@ TEST_F(BoardSetup, KingCannotLeaveAndPawnsKeepOffTheirBackRank) {
     // Elsewhere it goes, and the game takes the new board.
     SetupDrag(pawn, Centre("c4"));
     EXPECT_EQ(SpriteAt("c4"), PieceCode(White, Pawn));
-    EXPECT_EQ(Form->CurrentBoard().At(3, 4).Piece, Pawn);
-    EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Empty);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(3, 4).Piece, Pawn);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(5, 2).Piece, Empty);
 }
 
 TEST_F(BoardSetup, PawnOnTheLastRankPromotes) {
@@ -78,7 +78,7 @@ TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     TChessBoard& board = MakeBoard();
     SettingsRecord.ValidateBoard = true;
     Form->Clear1Click();
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     std::vector<TTransparentImage*> pieces = board.BoardPieces();
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(SpriteAt("e1"), PieceCode(White, King));
@@ -92,7 +92,7 @@ TEST_F(BoardSetup, ClearBoardKeepsTheKingsAndPiecesComeBackFromTheTray) {
     SetupDrag(queen, Centre("d4"));
     EXPECT_EQ(SpriteAt("d4"), PieceCode(White, Queen));
     EXPECT_EQ(board.TakenPieces().size(), 29u);
-    EXPECT_EQ(Form->CurrentBoard().At(4, 4).Piece, Queen);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(4, 4).Piece, Queen);
     // And back onto the tray.
     SetupDrag(board.PieceAt(Sq("d4")), QPoint(200, BoardAreaHeight(SettingsRecord) + 10));
     EXPECT_EQ(SpriteAt("d4"), -1);
@@ -158,7 +158,7 @@ TEST_F(BoardSetup, AfterClearBoardThePiecesAreDraggedBackFromTheTray) {
         EXPECT_EQ(SpriteAt(square), PieceCode(White, type)) << square;
     }
     EXPECT_EQ(board.TakenPieces().size(), 25u);
-    EXPECT_EQ(Form->CurrentBoard().At(4, 1).Piece, Queen);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(4, 1).Piece, Queen);
 }
 
 TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
@@ -167,7 +167,7 @@ TEST_F(BoardSetup, IllegalPositionKeepsSetupMode) {
     SetupDrag(board.PieceAt(Sq("h1")), Centre("h8"));
     Boxes.Shown.clear();
     Form->BoardSetup1Click();
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_FALSE(Boxes.Shown.empty());
 }
 

@@ -51,8 +51,8 @@ void PlayOpening(TChessForm& form) {
         if (!sprite || PieceCursorCode(sprite) < 888) break;
         board.Drag().BeginDrag(sprite, Qt::ClosedHandCursor);
         board.Drag().DropAt(centre(m[2], m[3]));
-        int ply = form.Game().CurrentPly;
-        for (int i = 0; i < 200000 && form.Game().CurrentPly == ply; ++i) {
+        int ply = form.Model().Record().CurrentPly;
+        for (int i = 0; i < 200000 && form.Model().Record().CurrentPly == ply; ++i) {
             bool done = true;
             form.AppIdle(done);
         }

@@ -112,7 +112,7 @@ TEST_F(BoardSprites, AnimationStepsByModeAndSpeed) {
     for (const Case& c : cases) {
         TChessBoard& board = MakeBoard();
         SettingsRecord.MoveSpeed = c.Speed;
-        Form->SetGameMode(uint8_t(c.Mode));
+        Form->Model().SetGameMode(TGameMode(c.Mode));
         TTransparentImage* pawn = board.PieceAt(Sq("e2"));
         MoveCounter counter;
         pawn->installEventFilter(&counter);
@@ -214,7 +214,7 @@ TEST_F(BoardSprites, MovingFromAnEmptySquareIsReportedAndChecked) {
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_NE(Boxes.Shown[0].Text.find("e4"), std::string::npos);
     // The consistency check ran and took the sprites' layout.
-    EXPECT_EQ(Form->CurrentBoard().At(6, 3).Piece, Knight);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(6, 3).Piece, Knight);
 }
 
 TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
@@ -228,7 +228,7 @@ TEST_F(BoardSprites, CursorsShowWhatMayBePicked) {
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("g1"))), 0);
     Form->SetGameOver(false);
     Form->BoardSetup1Click();
-    ASSERT_EQ(Form->GameMode(), gmSetup);
+    ASSERT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e1"))), 888);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
 }

@@ -18,11 +18,11 @@ TEST_F(BoardWindow, DraggedMoveIsAnsweredByTheEngine) {
     QTest::mousePress(pawn, Qt::LeftButton, {}, Centre({5, 2}) - pawn->pos());
     QTest::mouseMove(Board, Centre({5, 4}));
     QTest::mouseRelease(Board, Qt::LeftButton, {}, Centre({5, 4}));
-    EXPECT_EQ(Form->Game().CurrentPly, 0);
+    EXPECT_EQ(Form->Model().Record().CurrentPly, 0);
     EXPECT_EQ(SpriteAt({5, 4}), PieceCode(White, Pawn));
-    ASSERT_TRUE(IdleUntil([&] { return Form->Game().CurrentPly == 1; }));
+    ASSERT_TRUE(IdleUntil([&] { return Form->Model().Record().CurrentPly == 1; }));
     // The reply stands on the board, the arrow marks it, and the sprites match the game.
-    const TMoveInfo& reply = Form->Game().GameEntries[1].Move;
+    const TMoveInfo& reply = Form->Model().Record().GameEntries[1].Move;
     EXPECT_EQ(SpriteAt({reply.ToFile, reply.ToRank}) >> 3, Black);
     EXPECT_EQ(Board->MarkerTo(), (SquarePair{reply.ToFile, reply.ToRank}));
     EXPECT_TRUE(Board->MarkerLine->isVisible());
@@ -32,7 +32,7 @@ TEST_F(BoardWindow, DraggedMoveIsAnsweredByTheEngine) {
 
 TEST_F(BoardWindow, SetupClearAndLeave) {
     Trigger("Clear1");
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_EQ(Board->BoardPieces().size(), 2u);
     EXPECT_EQ(Board->TakenPieces().size(), 30u);
     // A rook from the tray onto a1; then the game starts from the set-up board.
@@ -44,45 +44,45 @@ TEST_F(BoardWindow, SetupClearAndLeave) {
     Board->Drag().DropAt(Centre({1, 1}));
     EXPECT_EQ(SpriteAt({1, 1}), PieceCode(White, Rook));
     Trigger("BoardSetup1");
-    EXPECT_EQ(Form->GameMode(), gmStopped);
-    EXPECT_EQ(Form->CurrentBoard().At(1, 1).Piece, Rook);
-    EXPECT_EQ(Form->CurrentBoard().At(4, 1).Piece, Empty);
-    EXPECT_EQ(Form->PositionFEN().substr(0, 20), "4k3/8/8/8/8/8/8/R3K3");
+    EXPECT_EQ(Form->Model().GameMode(), gmStopped);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(1, 1).Piece, Rook);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(4, 1).Piece, Empty);
+    EXPECT_EQ(Form->Model().PositionFEN().substr(0, 20), "4k3/8/8/8/8/8/8/R3K3");
 }
 
 TEST_F(BoardWindow, BoardSettingsAndEnterPosition) {
     Trigger("SetBoardState1");
-    EXPECT_EQ(Form->Game().FirstPly, 39);
-    EXPECT_EQ(Form->SideToMove(), Black);
+    EXPECT_EQ(Form->Model().Record().FirstPly, 39);
+    EXPECT_EQ(Form->Model().SideToMove(), Black);
     Typed = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
     Trigger("EnterPosition1");
     ASSERT_EQ(Captions.size(), 1u);
     EXPECT_EQ(Captions[0], MessageText(1033));
     EXPECT_EQ(Board->BoardPieces().size(), 3u);
     EXPECT_EQ(SpriteAt({5, 2}), PieceCode(White, Pawn));
-    EXPECT_EQ(Form->CurrentBoard().At(5, 2).Piece, Pawn);
+    EXPECT_EQ(Form->Model().CurrentBoard().At(5, 2).Piece, Pawn);
 }
 
 TEST_F(BoardWindow, ABoardSettingThatEndsTheGameIsReported) {
     ResignInBoardSettings = true;
     Trigger("SetBoardState1");
-    EXPECT_EQ(Form->Game().FirstPly, 39);
-    EXPECT_TRUE(Form->GameOver());
+    EXPECT_EQ(Form->Model().Record().FirstPly, 39);
+    EXPECT_TRUE(Form->Model().GameOver());
     ASSERT_FALSE(Boxes.Shown.empty());
-    EXPECT_EQ(Boxes.Shown.back().Text, Form->StateMessage());
-    EXPECT_FALSE(Form->StateMessage().empty());
+    EXPECT_EQ(Boxes.Shown.back().Text, Form->Model().StateMessage());
+    EXPECT_FALSE(Form->Model().StateMessage().empty());
 }
 
 TEST_F(BoardWindow, TypingInSetupOpensThePositionDialog) {
     Trigger("BoardSetup1");
-    ASSERT_EQ(Form->GameMode(), gmSetup);
+    ASSERT_EQ(Form->Model().GameMode(), gmSetup);
     Typed = "8/8/8/8/8/8/8/K6k b - - 0 1";
     QTest::keyClick(Board, Qt::Key_8);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Captions.size() == 1u; }));
     EXPECT_EQ(Captions[0], MessageText(1033));
     EXPECT_EQ(StartTexts[0], "8");
     EXPECT_EQ(Board->BoardPieces().size(), 2u);
-    EXPECT_EQ(Form->SideToMove(), Black);
+    EXPECT_EQ(Form->Model().SideToMove(), Black);
     // Outside set-up the same key begins a move instead.
     Captions.clear();
     Typed = "";
@@ -147,27 +147,27 @@ TEST_F(BoardWindow, SetupAndBoardSettingsFollowTheGame) {
     // Set-up shows as pressed, and an illegal set-up position keeps it so.
     SettingsRecord.ValidateBoard = true;
     Trigger("Clear1");
-    ASSERT_EQ(Form->GameMode(), gmSetup);
+    ASSERT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_TRUE(setup->isChecked());
     EXPECT_TRUE(settings->isEnabled());
     Board->Drag().BeginDrag(Board->PieceAt({5, 8}), Qt::ClosedHandCursor);
     Board->Drag().DropAt(Centre({5, 2})); // the kings side by side
     Trigger("BoardSetup1");
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_TRUE(setup->isChecked());
     EXPECT_FALSE(Boxes.Shown.empty());
     // Leaving set-up with a legal position; after a move the board settings are gone.
     Board->Drag().BeginDrag(Board->PieceAt({5, 2}), Qt::ClosedHandCursor);
     Board->Drag().DropAt(Centre({5, 8}));
     Trigger("BoardSetup1");
-    EXPECT_EQ(Form->GameMode(), gmStopped);
+    EXPECT_EQ(Form->Model().GameMode(), gmStopped);
     EXPECT_FALSE(setup->isChecked());
     Form->StartupAndEnterMove("Kd2");
-    EXPECT_EQ(Form->Game().EndPly, 1);
+    EXPECT_EQ(Form->Model().Record().EndPly, 1);
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_TRUE(setup->isEnabled());
     // A window that takes no moves takes no set-up either.
-    Form->SetGameMode(gmQuiet);
+    Form->Model().SetGameMode(gmQuiet);
     EXPECT_FALSE(setup->isEnabled());
     EXPECT_FALSE(settings->isEnabled());
 }
@@ -175,19 +175,19 @@ TEST_F(BoardWindow, SetupAndBoardSettingsFollowTheGame) {
 TEST_F(BoardWindow, AnUnsavedGameIsOnlyClearedWhenTheUserAgrees) {
     Trigger("TwoPlayer1");
     Form->StartupAndEnterMove("e4");
-    ASSERT_EQ(Form->Game().EndPly, 1);
+    ASSERT_EQ(Form->Model().Record().EndPly, 1);
     Boxes.QueueAnswer(mrCancel);
     Trigger("Clear1");
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Boxes.Shown[0].Text, MessageText(1020));
-    EXPECT_EQ(Form->GameMode(), gmPlay);
+    EXPECT_EQ(Form->Model().GameMode(), gmPlay);
     EXPECT_EQ(Board->BoardPieces().size(), 32u);
     Boxes.QueueAnswer(mrOk);
     Trigger("Clear1");
-    EXPECT_EQ(Form->GameMode(), gmSetup);
+    EXPECT_EQ(Form->Model().GameMode(), gmSetup);
     EXPECT_EQ(Board->BoardPieces().size(), 2u);
     // The side to move stays: Black moves first in the set-up game.
-    EXPECT_EQ(Form->SideToMove(), Black);
+    EXPECT_EQ(Form->Model().SideToMove(), Black);
 }
 
 TEST_F(BoardWindow, RotatingTwiceRestoresTheBoard) {

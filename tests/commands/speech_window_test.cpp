@@ -36,7 +36,7 @@ TEST_F(CommandsTest, AJumpSaysOnlyThePlyItEndsOnAndEscCutsSpeechShort) {
     form->UndoAll1Click();
     sounds->Sounds.clear();
     form->RedoAll1Click();
-    ASSERT_EQ(form->Game().CurrentPly, 5);
+    ASSERT_EQ(form->Model().Record().CurrentPly, 5);
     EXPECT_EQ(
         Sentences(sounds->Sounds),
         (std::vector<TSentence>{MaleWords({"Black", "Pawn", "On", "a", "7", "To", "a", "6"})}));
@@ -57,12 +57,12 @@ TEST_F(CommandsTest, TheComputerPlayingItselfWaitsForTheSentenceOfItsLastMove) {
     SettingsRecord.AudioType = 3;
     OpenWith();
     form->AutoPlay1Click();
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 1; }));
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly >= 1; }));
     // While the first move is still being said the second waits, and then follows.
     sounds->StillPlaying = true;
-    EXPECT_FALSE(IdleUntil([&] { return form->Game().EndPly >= 2; }, 2000));
+    EXPECT_FALSE(IdleUntil([&] { return form->Model().Record().EndPly >= 2; }, 2000));
     sounds->StillPlaying = false;
-    EXPECT_TRUE(IdleUntil([&] { return form->Game().EndPly >= 2; }));
+    EXPECT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly >= 2; }));
 }
 
 // Boxes as a user away from the machine leaves them: each one waits in its own loop until the
@@ -89,8 +89,8 @@ TEST_F(CommandsTest, TheRunTimeLimitClosesTheWindowWhenNobodyAnswersTheWarning) 
     form->show();
     UnansweredBoxes away;
     ScopedMessageBoxBackend awayGuard(away);
-    form->FinishTickMs = 50;
-    form->SetFinishTime(1);
+    form->RunTimeLimit().TickMs = 50;
+    form->RunTimeLimit().SetFinishTime(1);
     QElapsedTimer waited;
     waited.start();
     while (form->isVisible() && waited.elapsed() < 15000)

@@ -107,14 +107,14 @@ TEST_F(CommandsTest, TypedCharactersOpenTheDialogForTheMode) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTexts.size() == 1u; }));
     EXPECT_EQ(dialogTexts[0], "e");
     EXPECT_EQ(dialogCaptions[0], MessageText(1031));
-    EXPECT_EQ(form->Game().EndPly, 1) << "the typed move was played";
+    EXPECT_EQ(form->Model().Record().EndPly, 1) << "the typed move was played";
 
     // A character that starts no move is left alone.
     QTest::keyClicks(form.get(), "z");
     EXPECT_FALSE(QTest::qWaitFor([&] { return dialogTexts.size() > 1u; }, 300));
 
     form->Clear1Click();
-    ASSERT_EQ(form->GameMode(), gmSetup);
+    ASSERT_EQ(form->Model().GameMode(), gmSetup);
     typedAnswers = {""};
     QTest::keyClicks(form.get(), "N");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogCaptions.size() == 2u; }));
@@ -140,21 +140,21 @@ TEST_F(CommandsTest, ArrowsHomeAndEndWalkTheRecordOrTheMoveCursor) {
     OpenWith();
     form->TwoPlayer1Click();
     for (const char* move : {"e4", "e5", "Nf3", "Nc6"}) ASSERT_TRUE(form->EnterMove(move));
-    const int last = form->Game().EndPly - 1;
+    const int last = form->Model().Record().EndPly - 1;
     // With the move cursor hidden the keys walk the record: one ply, two plies, all of it.
     const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Left, last - 1}, {Qt::Key_Right, last},
                                             {Qt::Key_Up, last - 2},   {Qt::Key_Down, last},
                                             {Qt::Key_Home, -1},       {Qt::Key_End, last}};
     for (const auto& [key, ply] : keys) {
         EXPECT_TRUE(form->FormKeyDown(key, Qt::NoModifier));
-        EXPECT_EQ(form->Game().CurrentPly, ply) << "after key " << key;
+        EXPECT_EQ(form->Model().Record().CurrentPly, ply) << "after key " << key;
     }
     // With the move cursor shown the arrows move it, and Home and End leave the record alone.
     SettingsRecord.MoveCursor = true;
     form->FormKeyPress(QLatin1Char(' '));
     ASSERT_TRUE(form->BoardView().MoveCursorVisible());
     for (const auto& [key, ply] : keys) EXPECT_TRUE(form->FormKeyDown(key, Qt::NoModifier));
-    EXPECT_EQ(form->Game().CurrentPly, last);
+    EXPECT_EQ(form->Model().Record().CurrentPly, last);
     // Shortcuts are the menus'.
     EXPECT_FALSE(form->FormKeyDown(Qt::Key_Left, Qt::AltModifier));
     EXPECT_FALSE(form->FormKeyDown(Qt::Key_F12, Qt::NoModifier)) << "F12 goes on";
@@ -162,11 +162,11 @@ TEST_F(CommandsTest, ArrowsHomeAndEndWalkTheRecordOrTheMoveCursor) {
 
 TEST_F(CommandsTest, EscInAStoppedGameLeavesTheBoardPlayable) {
     OpenWith();
-    ASSERT_EQ(form->GameMode(), gmStopped);
+    ASSERT_EQ(form->Model().GameMode(), gmStopped);
     QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_EQ(form->Model().GameMode(), gmStopped);
     ASSERT_TRUE(form->EnterMove("e4"));
-    EXPECT_EQ(form->Game().EndPly, 1);
+    EXPECT_EQ(form->Model().Record().EndPly, 1);
 }
 
 TEST_F(CommandsTest, EscStopsTheEngine) {
@@ -174,7 +174,7 @@ TEST_F(CommandsTest, EscStopsTheEngine) {
     form->PlayBlack1Click();
     ASSERT_TRUE(form->Action("Stop1")->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_TRUE(IdleUntil([&] { return form->Game().EndPly == 1; }, 5))
+    EXPECT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 1; }, 5))
         << "the engine played the move it had";
     EXPECT_FALSE(form->Action("Stop1")->isEnabled());
 }
@@ -210,7 +210,7 @@ TEST_F(CommandsTest, CaptionNamesTheGameItsStateAndChanges) {
          false,
          {"f3", "e5", "g4", "Qh4"},
          "",
-         [](const TChessForm& f) { return " - " + f.StateMessage() + " *"; }},
+         [](const TChessForm& f) { return " - " + f.Model().StateMessage() + " *"; }},
     };
     for (const Case& c : cases) {
         SettingsRecord.ShowStatus = c.ShowStatus;
@@ -219,8 +219,8 @@ TEST_F(CommandsTest, CaptionNamesTheGameItsStateAndChanges) {
         form->TwoPlayer1Click();
         boxes.Answers = {mrOk};
         for (const char* move : c.Moves) ASSERT_TRUE(form->EnterMove(move)) << c.Name;
-        if (form->GameOver()) {
-            ASSERT_FALSE(form->StateMessage().empty()) << c.Name;
+        if (form->Model().GameOver()) {
+            ASSERT_FALSE(form->Model().StateMessage().empty()) << c.Name;
         }
         EXPECT_EQ(form->windowTitle().toStdString(), ApplicationTitle() + c.Expected(*form))
             << c.Name;
@@ -288,7 +288,7 @@ TEST_F(CommandsTest, ReportLevelsAndAudioTypesDecideWhatIsHeard) {
         form->TwoPlayer1Click();
         boxes.Answers = {mrOk};
         for (const char* move : c.Moves) ASSERT_TRUE(form->EnterMove(move));
-        ASSERT_TRUE(form->GameOver());
+        ASSERT_TRUE(form->Model().GameOver());
         // Every piece set down sounds too, from memory, whenever there is sound.
         std::vector<TRecordedSound> heard;
         size_t placed = 0;

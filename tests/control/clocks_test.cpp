@@ -26,22 +26,22 @@ TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
     Open();
     ScriptClocks();
     form->PlayWhite1Click();
-    EXPECT_EQ(form->ClockState(), csRunning);
+    EXPECT_EQ(form->Model().ClockState(), csRunning);
     EXPECT_TRUE(form->Clocks().WhiteClockFace->Running());
     ASSERT_TRUE(form->EnterMove("e4"));
-    EXPECT_EQ(form->ClockState(), csMoved);
+    EXPECT_EQ(form->Model().ClockState(), csMoved);
     EXPECT_TRUE(form->Clocks().WhiteClockFace->Running()) << "the mover's clock runs on";
     EXPECT_EQ(form->Model().EngineStatus(), esIdle);
 
     form->ClockClick();
-    EXPECT_EQ(form->ClockState(), csPressed);
+    EXPECT_EQ(form->Model().ClockState(), csPressed);
     EXPECT_TRUE(form->Clocks().BlackClockFace->Running());
     EXPECT_FALSE(form->Clocks().WhiteClockFace->Running());
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }));
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 2; }));
     // After the computer's move the user's reply passes the turn at once.
-    EXPECT_EQ(form->ClockState(), csPressed);
+    EXPECT_EQ(form->Model().ClockState(), csPressed);
     ASSERT_TRUE(form->EnterMove("Nf3"));
-    EXPECT_TRUE(form->ComputersTurn());
+    EXPECT_TRUE(form->Model().ComputersTurn());
     EXPECT_EQ(form->Model().EngineStatus(), esThinking);
 }
 
@@ -57,14 +57,14 @@ TEST_F(ClockTest, MovesPerHourForfeitCountsTheMovesMade) {
         form->InitAndRedrawGame(&start.Board, &start.Info);
         form->TwoPlayer1Click();
         now += 65 * 60 * Second;
-        form->ReportGameState(0);
-        form->ReportGameState(0);
+        form->Model().ReportGameState(rlRefresh);
+        form->Model().ReportGameState(rlRefresh);
         if (firstPly == 78) {
-            EXPECT_TRUE(form->GameOver()) << "39 moves in an hour and five minutes";
-            EXPECT_EQ(form->Winner(), Black);
+            EXPECT_TRUE(form->Model().GameOver()) << "39 moves in an hour and five minutes";
+            EXPECT_EQ(form->Model().Winner(), Black);
             EXPECT_EQ(LastBox(), MessageTextFormatted(2043, ColourName(Black)));
         } else {
-            EXPECT_FALSE(form->GameOver()) << "40 moves";
+            EXPECT_FALSE(form->Model().GameOver()) << "40 moves";
         }
     }
 }
@@ -78,14 +78,14 @@ TEST_F(ClockTest, AFreezeRestartsTheLapOfTheClockOnMove) {
     white->UpdateTime();
     EXPECT_EQ(white->LapTicks(), 54);
     form->Freeze1Click();
-    EXPECT_TRUE(form->Frozen());
+    EXPECT_TRUE(form->Model().Frozen());
     EXPECT_FALSE(white->Running());
     EXPECT_TRUE(form->Action("Freeze1")->isEnabled()) << "a frozen game can be unfrozen";
     bool done = false;
     form->AppIdle(done);
     now += 10 * Second;
     form->Freeze1Click();
-    EXPECT_FALSE(form->Frozen());
+    EXPECT_FALSE(form->Model().Frozen());
     EXPECT_TRUE(white->Running());
     EXPECT_EQ(white->LapTicks(), 0);
     EXPECT_EQ(white->FullTicks(), 54) << "frozen time is not counted";
@@ -98,10 +98,10 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
     // The turn panel is 232 pixels wide and 24 high; the clock band starts 4 pixels under the
     // mode bevel and is two turn panels and 8 pixels high, the faces 2 pixels into it.
     TStatusPanel& status = form->Status();
-    EXPECT_EQ(form->ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
+    EXPECT_EQ(form->Status().ClocksTop(), status.ModeBevel->geometry().bottom() + 1 + 4);
     EXPECT_EQ(form->ClocksHeight(), 56);
-    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->ClocksTop() - 2, 232, 56));
-    EXPECT_EQ(status.MovesPanel->y(), form->ClocksTop() + 56);
+    EXPECT_EQ(status.ClockPanel->geometry(), QRect(8, form->Status().ClocksTop() - 2, 232, 56));
+    EXPECT_EQ(status.MovesPanel->y(), form->Status().ClocksTop() + 56);
     TGameClocks& clocks = form->Clocks();
     EXPECT_EQ(clocks.WhiteClockFace->geometry(), QRect(0, 2, 52, 52));
     EXPECT_EQ(clocks.BlackClockFace->geometry(), QRect(180, 2, 52, 52));
@@ -114,7 +114,7 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
 
     SettingsRecord.ShowDigital = true;
     SettingsRecord.ShowHundredths = true;
-    form->RedrawClocks();
+    form->Status().RedrawClocks();
     EXPECT_TRUE(clocks.GameClockFace->Digital());
     EXPECT_TRUE(clocks.WhiteClockFace->ShowHunds());
     EXPECT_EQ(clocks.GameClockFace->geometry(), QRect(0, 2, 232, 24));
@@ -123,7 +123,7 @@ TEST_F(ClockTest, FacesAreLaidOutUnderTheTurnPanel) {
 
     SettingsRecord.ShowAnalogue = false;
     SettingsRecord.ShowDigital = false;
-    form->RedrawClocks();
+    form->Status().RedrawClocks();
     EXPECT_TRUE(clocks.WhiteClockFace->isHidden());
     EXPECT_TRUE(clocks.GameClockFace->isHidden());
 }

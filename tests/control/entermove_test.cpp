@@ -6,18 +6,19 @@ namespace velmor {
 
 TEST_F(ControlTest, EnteredMovesTakeTheGameIntoPlayForTheFirstMover) {
     Open();
-    EXPECT_EQ(form->GameMode(), gmStopped);
+    EXPECT_EQ(form->Model().GameMode(), gmStopped);
     form->StartupAndEnterMove("e2-e4");
-    EXPECT_EQ(form->GameMode(), gmPlay);
-    EXPECT_EQ(form->Players(), plPlayWhite);
-    EXPECT_TRUE(form->ComputersTurn());
-    EXPECT_TRUE(form->GameModified());
+    EXPECT_EQ(form->Model().GameMode(), gmPlay);
+    EXPECT_EQ(form->Model().Players(), plPlayWhite);
+    EXPECT_TRUE(form->Model().ComputersTurn());
+    EXPECT_TRUE(form->Model().GameModified());
     EXPECT_TRUE(form->Status().DrawGrid->CellText(0, 1).trimmed().endsWith(QStringLiteral("e4")))
         << form->Status().DrawGrid->CellText(0, 1).trimmed().toStdString();
-    EXPECT_EQ(form->LastMoveLine().rfind("1. ", 0), 0u) << form->LastMoveLine();
-    EXPECT_NE(form->LastMoveLine().find("e4"), std::string::npos) << form->LastMoveLine();
+    EXPECT_EQ(form->Model().LastMoveLine().rfind("1. ", 0), 0u) << form->Model().LastMoveLine();
+    EXPECT_NE(form->Model().LastMoveLine().find("e4"), std::string::npos)
+        << form->Model().LastMoveLine();
     EXPECT_TRUE(form->EnterMove("   ")) << "nothing typed is nothing to do";
-    EXPECT_EQ(form->Game().EndPly, 1);
+    EXPECT_EQ(form->Model().Record().EndPly, 1);
 }
 
 TEST_F(ControlTest, ResultWordsFollowTheSideToMove) {
@@ -26,9 +27,9 @@ TEST_F(ControlTest, ResultWordsFollowTheSideToMove) {
     EXPECT_FALSE(form->EnterMove("1-0")) << "White to move cannot concede with 1-0";
     EXPECT_EQ(LastBox(), MessageTextFormatted(1014, "1-0"));
     EXPECT_TRUE(form->EnterMove("0-1"));
-    EXPECT_TRUE(form->GameOver());
-    EXPECT_EQ(form->Winner(), Black);
-    EXPECT_TRUE(IsResignationEntry(form->Game().GameEntries[0].Move));
+    EXPECT_TRUE(form->Model().GameOver());
+    EXPECT_EQ(form->Model().Winner(), Black);
+    EXPECT_TRUE(IsResignationEntry(form->Model().Record().GameEntries[0].Move));
 }
 
 TEST_F(ControlTest, TheEnterMoveDialogHasItsTwoForms) {
@@ -66,13 +67,13 @@ TEST_F(ControlTest, MenusFollowTheGame) {
     EXPECT_TRUE(form->Action("Resign1")->isEnabled());
     form->PlayBlack1Click();
     // The computer plays White and is on move.
-    EXPECT_TRUE(form->ComputersTurn());
+    EXPECT_TRUE(form->Model().ComputersTurn());
     EXPECT_FALSE(form->Action("EnterMove1")->isEnabled());
     EXPECT_FALSE(form->Action("Hint1")->isEnabled());
     EXPECT_TRUE(form->Action("Stop1")->isEnabled());
     EXPECT_TRUE(form->Action("PlayBlack1")->isChecked());
     EXPECT_FALSE(form->Action("AutoPlay1")->isChecked());
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 1; }));
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 1; }));
     EXPECT_TRUE(form->Action("EnterMove1")->isEnabled());
     EXPECT_FALSE(form->Action("Stop1")->isEnabled());
     EXPECT_EQ(form->Status().ModeLabel->text().toStdString(),

@@ -34,8 +34,8 @@ TEST_F(OpeningsCommandTest, AChosenLineIsPlayedAndNamesTheOpening) {
     Open();
     ChooseLine("e2e4 e7e5 g1f3 b8c6 f1b5");
     form->Opening1Click();
-    EXPECT_EQ(form->Game().EndPly, 5);
-    EXPECT_EQ(form->Players(), plNone) << "the players are given back";
+    EXPECT_EQ(form->Model().Record().EndPly, 5);
+    EXPECT_EQ(form->Model().Players(), plNone) << "the players are given back";
     const std::string opening = form->Model().Info()[giOpening];
     EXPECT_NE(opening.find("Ruy Lopez"), std::string::npos) << opening;
     const std::string narration = form->Status().NarrationMemo->toPlainText().toStdString();
@@ -49,8 +49,8 @@ TEST_F(OpeningsCommandTest, ALineThatDoesNotFitThePositionStopsAtOnce) {
     ASSERT_TRUE(form->EnterMove("d4"));
     ChooseLine("e2e4 e7e5 g1f3 b8c6 f1b5");
     form->Opening1Click();
-    EXPECT_EQ(form->Game().EndPly, 1) << "Black to move: e2-e4 is not a move here";
-    EXPECT_EQ(form->Players(), plTwoPlayer);
+    EXPECT_EQ(form->Model().Record().EndPly, 1) << "Black to move: e2-e4 is not a move here";
+    EXPECT_EQ(form->Model().Players(), plTwoPlayer);
 }
 
 } // namespace

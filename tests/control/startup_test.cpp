@@ -29,16 +29,16 @@ TEST(ParamSwitch, LettersSlashesAndFileNames) {
 TEST_F(ControlTest, TheRunTimeLimitWarnsAMinuteAheadThenCloses) {
     Open();
     form->show();
-    form->SetFinishTime(5);
-    form->FinishTimerTimer();
+    form->RunTimeLimit().SetFinishTime(5);
+    form->RunTimeLimit().Tick();
     EXPECT_TRUE(boxes.Shown.empty()) << "five minutes are left";
-    form->SetFinishTime(1);
-    form->FinishTimerTimer();
+    form->RunTimeLimit().SetFinishTime(1);
+    form->RunTimeLimit().Tick();
     // The warning comes once the tick is over.
     QCoreApplication::processEvents();
     EXPECT_EQ(LastBox(), MessageText(1021));
     EXPECT_TRUE(form->isVisible());
-    form->FinishTimerTimer();
+    form->RunTimeLimit().Tick();
     EXPECT_EQ(LastBox(), MessageText(1022));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(boxes.Shown.size(), 2u) << "no closing question";

@@ -139,12 +139,13 @@ TEST_F(EnginesWindowTest, TheWindowPlaysAgainstStockfish) {
         EXPECT_FALSE(form->Model().Thinker().BuiltIn());
         form->UpdateTimeStatus();
         EXPECT_EQ(form->Status().SearchLabel->text(), QStringLiteral("Thinking..."));
-        ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == plies; }, 2000000)) << move;
+        ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == plies; }, 2000000))
+            << move;
     }
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
     EXPECT_EQ(form->Model().Thinker().Name(), "Stockfish");
     EXPECT_TRUE(form->Model().Thinker().Working().Depth > 0);
-    EXPECT_FALSE(form->GameOver());
+    EXPECT_FALSE(form->Model().GameOver());
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(PlayerNamesTest, TheEnginesOwnNameNamesItsSide) {
         } else {
             form->PlayBlack1Click();
         }
-        ASSERT_TRUE(
-            IdleUntil([&] { return form->Game().EndPly == (c.UserPlaysWhite ? 2 : 1); }, 2000000));
+        ASSERT_TRUE(IdleUntil(
+            [&] { return form->Model().Record().EndPly == (c.UserPlaysWhite ? 2 : 1); }, 2000000));
         EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
         // The scripted engine says "id name Fake play"; the list's name is only the user's.
         EXPECT_EQ(Label(engineSide), ColourName(engineSide) + ": Fake play");
@@ -101,7 +101,7 @@ TEST_F(PlayerNamesTest, ANameTheUserGaveTheSideStays) {
     form->Model().Info()[giBlack] = "Kasparov";
     form->SetPlayerNames(form->Model().Info()[giWhite], "Kasparov");
     ASSERT_TRUE(form->EnterMove("e4"));
-    ASSERT_TRUE(IdleUntil([&] { return form->Game().EndPly == 2; }, 2000000));
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 2; }, 2000000));
     EXPECT_EQ(Label(Black), ColourName(Black) + ": Kasparov");
     EXPECT_EQ(form->Model().Info()[giBlack], "Kasparov");
 }

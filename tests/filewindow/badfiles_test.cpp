@@ -28,7 +28,7 @@ protected:
 
     std::string Moves() const {
         std::string moves;
-        const GameRecord& record = form->Game();
+        const GameRecord& record = form->Model().Record();
         for (int ply = record.FirstPly; ply < record.EndPly; ++ply)
             moves += (moves.empty() ? "" : " ") + PlyText(record, nmStandard, ply);
         return moves;
@@ -70,14 +70,14 @@ TEST_F(BadFilesTest, ARefusedPositionLeavesTheGameAsItWas) {
     form->TwoPlayer1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     ASSERT_TRUE(form->EnterMove("e5"));
-    const std::string fen = form->PositionFEN();
+    const std::string fen = form->Model().PositionFEN();
     const std::string name = form->GameFileName();
     const std::string white = form->PlayerName(White);
     auto expectUnchanged = [&](const std::string& what) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(Shown(MessageText(1001)));
         EXPECT_EQ(Moves(), "e4 e5");
-        EXPECT_EQ(form->PositionFEN(), fen);
+        EXPECT_EQ(form->Model().PositionFEN(), fen);
         EXPECT_EQ(form->GameFileName(), name);
         EXPECT_EQ(form->PlayerName(White), white);
         boxes.Shown.clear();

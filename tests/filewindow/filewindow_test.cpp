@@ -91,7 +91,7 @@ protected:
     }
     std::string Moves() const {
         std::string moves;
-        const GameRecord& record = form->Game();
+        const GameRecord& record = form->Model().Record();
         for (int ply = record.FirstPly; ply < record.EndPly; ++ply)
             moves += (moves.empty() ? "" : " ") + PlyText(record, nmStandard, ply);
         return moves;
@@ -129,23 +129,46 @@ TEST_F(FileWindowTest, APlayedGameSavesAndOpensAgainWithItsComments) {
         Type("Nf3");
         Comment("Developing.");
         SaveAs(Path(name));
-        EXPECT_FALSE(form->GameModified());
+        EXPECT_FALSE(form->Model().GameModified());
         EXPECT_EQ(form->GameFileName(), Path(name));
 
         form->New1Click();
-        ASSERT_EQ(form->Game().EndPly, 0);
+        ASSERT_EQ(form->Model().Record().EndPly, 0);
         OpenFile(Path(name));
         EXPECT_EQ(Moves(), "e4 e5 Nf3");
-        ASSERT_EQ(form->Game().GameEntries.size(), 3u);
-        EXPECT_EQ(form->Game().GameEntries[0].Comment, "The king's pawn.");
-        EXPECT_EQ(form->Game().GameEntries[2].Comment, "Developing.");
+        ASSERT_EQ(form->Model().Record().GameEntries.size(), 3u);
+        EXPECT_EQ(form->Model().Record().GameEntries[0].Comment, "The king's pawn.");
+        EXPECT_EQ(form->Model().Record().GameEntries[2].Comment, "Developing.");
         // Opened silently, the game stands at its start, stopped and unmodified.
-        EXPECT_EQ(form->CurrentPly(), -1);
-        EXPECT_EQ(form->GameMode(), gmStopped);
-        EXPECT_FALSE(form->GameModified());
-        EXPECT_EQ(form->PositionFEN(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        EXPECT_EQ(form->Model().Record().CurrentPly, -1);
+        EXPECT_EQ(form->Model().GameMode(), gmStopped);
+        EXPECT_FALSE(form->Model().GameModified());
+        EXPECT_EQ(form->Model().PositionFEN(),
+                  "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     }
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
+}
+
+// A game that brings settings of its own puts them in force; the next new game asks whether
+// to go back to the stored ones (No keeps the game's).
+TEST_F(FileWindowTest, AGamesOwnSettingsAreAskedAboutAtTheNextNewGame) {
+    SettingsRecord.StoreStrength = true;
+    SettingsRecord.SearchDepth = 5;
+    form->TwoPlayer1Click();
+    Type("e4");
+    SaveAs(Path("strength.vmr"));
+    SettingsRecord.SearchDepth = 2;
+    form->New1Click();
+    EXPECT_TRUE(boxes.Shown.empty()) << "a game without settings asks nothing";
+    OpenFile(Path("strength.vmr"));
+    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    boxes.QueueAnswer(mrNo);
+    form->New1Click();
+    EXPECT_EQ(LastBox(), MessageText(1027));
+    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
+    boxes.Shown.clear();
+    form->New1Click();
+    EXPECT_TRUE(boxes.Shown.empty()) << "asked once";
 }
 
 TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
@@ -159,7 +182,7 @@ TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     ASSERT_EQ(selectItems.size(), 3u);
     EXPECT_EQ(selectItems[2], "3\tCole\tDane\t1-0\t2022.05.??\tBlitz\t\t4");
     EXPECT_EQ(Moves(), "e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#");
-    EXPECT_TRUE(form->GameOver());
+    EXPECT_TRUE(form->Model().GameOver());
     EXPECT_EQ(form->PlayerName(White), "Cole");
     EXPECT_EQ(form->PlayerName(Black), "Dane");
     EXPECT_EQ(form->GameExt(), ".PGN");
@@ -187,7 +210,7 @@ TEST_F(FileWindowTest, TheCommentOfADecidedGameIsShownInABox) {
     std::ofstream(mate) << "[Event \"Mate\"]\n[Site \"?\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 "
                            "4. Qxf7# {Scholar's mate.} 1-0\n";
     form->LoadGame(mate);
-    EXPECT_TRUE(form->GameOver());
+    EXPECT_TRUE(form->Model().GameOver());
     EXPECT_EQ(LastBox(), "Scholar's mate.");
     EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Scholar's mate.");
     // A game that goes on keeps its comment to the comment box.
@@ -233,8 +256,8 @@ TEST_F(FileWindowTest, CopyGameThenPasteGameRoundTrips) {
     SettingsRecord.FastOpen = true;
     form->PasteGame1Click();
     EXPECT_EQ(Moves(), "d4 d5 c4");
-    EXPECT_EQ(form->Game().GameComment, "Before any move.");
-    EXPECT_EQ(form->Game().GameEntries[1].Comment, "Symmetry.");
+    EXPECT_EQ(form->Model().Record().GameComment, "Before any move.");
+    EXPECT_EQ(form->Model().Record().GameEntries[1].Comment, "Symmetry.");
     EXPECT_EQ(form->Model().Info()[giEvent], "Club night");
     EXPECT_EQ(form->PlayerName(White), "Ada");
     EXPECT_EQ(form->GameFileName(), "");
@@ -261,7 +284,7 @@ TEST_F(FileWindowTest, ReplacingALibraryGameKeepsTheOtherGamesWhenAsked) {
         pick = 1;
         form->New1Click();
         form->LoadGame(library);
-        ASSERT_EQ(form->Game().FirstPly, 59);
+        ASSERT_EQ(form->Model().Record().FirstPly, 59);
         ASSERT_EQ(form->GameFileName(), library);
         infoEdits = {{giSite, "Changed"}};
         form->GameInfo1Click();
@@ -460,7 +483,7 @@ TEST_F(FileWindowTest, FindPositionOpensTheChosenGameAtThePlyWhereThePositionSta
     ASSERT_EQ(selectItems.size(), 4u);
     EXPECT_EQ(selectItems[2], "7\tMann\tNash\t0-1\t\tKnights out and back\t\t5\t8");
     EXPECT_EQ(form->PlayerName(White), "Mann");
-    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
+    EXPECT_EQ(PositionFields(form->Model().PositionFEN()), sought);
     EXPECT_EQ(Moves(), "Nf3 Nc6 Ng1 Nb8 e4 e5 Nf3 Nc6 Bc4");
 
     // Now the library is the file the game came from; a game set up in the position opens at
@@ -469,8 +492,8 @@ TEST_F(FileWindowTest, FindPositionOpensTheChosenGameAtThePlyWhereThePositionSta
     pick = 7;
     form->FindPosition1Click();
     EXPECT_EQ(form->PlayerName(White), "Orr");
-    EXPECT_EQ(PositionFields(form->PositionFEN()), sought);
-    EXPECT_EQ(form->Game().CurrentPly, form->Game().FirstPly - 1);
+    EXPECT_EQ(PositionFields(form->Model().PositionFEN()), sought);
+    EXPECT_EQ(form->Model().Record().CurrentPly, form->Model().Record().FirstPly - 1);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     std::ofstream(small) << "[Event \"Small\"]\n[White \"Before\"]\n\n1. e4 c5 *\n";
     form->LoadGame(small);
     std::filesystem::remove(small);
-    const std::string fen = form->PositionFEN();
+    const std::string fen = form->Model().PositionFEN();
     ASSERT_EQ(form->Model().Info()[giWhite], "Before");
     // 2. The library is opened; its progress dialog comes up and is cancelled.
     CancelTheProgress();
@@ -88,8 +88,8 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     EXPECT_TRUE(cancelled);
     // 3. No list, and the game as it was.
     EXPECT_EQ(listed, -1);
-    EXPECT_EQ(form->PositionFEN(), fen);
-    EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 2);
+    EXPECT_EQ(form->Model().PositionFEN(), fen);
+    EXPECT_EQ(form->Model().Record().EndPly - form->Model().Record().FirstPly, 2);
     EXPECT_EQ(form->Model().Info()[giWhite], "Before");
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
 }
@@ -117,7 +117,7 @@ TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
     keep = true;
     form->LoadGame(path);
     ASSERT_EQ(form->Model().Info()[giWhite], "Player 10");
-    const std::string fen = form->PositionFEN();
+    const std::string fen = form->Model().PositionFEN();
     listed = -1;
     boxes.Shown.clear();
     CancelTheProgress();
@@ -127,7 +127,7 @@ TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
     // No games found are listed, nothing is told, and the game stays.
     EXPECT_EQ(listed, -1);
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
-    EXPECT_EQ(form->PositionFEN(), fen);
+    EXPECT_EQ(form->Model().PositionFEN(), fen);
     EXPECT_EQ(form->Model().Info()[giWhite], "Player 10");
 }
 
@@ -137,7 +137,7 @@ TEST_F(LibraryWindowTest, AGameFarIntoTheFileOpensFromTheList) {
     EXPECT_EQ(listed, static_cast<int>(games));
     EXPECT_EQ(form->Model().Info()[giWhite], "Player " + std::to_string(games - 3));
     // Eighty moves and the agreed draw, which is told.
-    EXPECT_EQ(form->Game().EndPly - form->Game().FirstPly, 81);
+    EXPECT_EQ(form->Model().Record().EndPly - form->Model().Record().FirstPly, 81);
     ASSERT_EQ(boxes.Shown.size(), 1u) << LastBox();
     EXPECT_EQ(LastBox(), "Draw agreed.");
 }

@@ -116,7 +116,7 @@ TEST_F(SaveLinksTest, AFolderAPipeOrADeviceIsNoGameFile) {
     }
     EXPECT_TRUE(fs::is_directory(Path("folder.pgn")));
     EXPECT_TRUE(fs::is_fifo(Path("fifo.pgn")));
-    EXPECT_TRUE(form->GameModified()) << "the game is still to be saved";
+    EXPECT_TRUE(form->Model().GameModified()) << "the game is still to be saved";
 }
 
 TEST_F(SaveLinksTest, AFailedSaveOfANewFileSaysNothingWasWritten) {
@@ -172,7 +172,7 @@ TEST_F(SaveLinksTest, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
     form->show();
     form->ModalDialogRunner = [](QDialog&) { return int(QDialog::Rejected); };
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    ASSERT_EQ(form->RecentGames()[0], (games / "mine.pgn").string());
+    ASSERT_EQ(form->RecentGames().Games()[0], (games / "mine.pgn").string());
     for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
     EXPECT_TRUE(fs::is_symlink(games / "link.pgn.velmor-Li1Nk2"));
     EXPECT_EQ(ReadAll((folder / "real" / "kept").string()), "kept");

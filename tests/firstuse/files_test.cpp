@@ -29,7 +29,7 @@ protected:
     std::string Caption() const { return form->windowTitle().toStdString(); }
     std::string Moves() const {
         std::string moves;
-        const GameRecord& record = form->Game();
+        const GameRecord& record = form->Model().Record();
         for (int ply = record.FirstPly; ply < record.EndPly; ++ply)
             moves += (moves.empty() ? "" : " ") + PlyText(record, nmStandard, ply);
         return moves;

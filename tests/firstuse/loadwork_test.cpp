@@ -33,17 +33,17 @@ TEST_F(LoadWorkTest, ALongGameIsClassifiedFromItsOpeningMovesOnly) {
     }
     form->LoadGame(path);
     std::filesystem::remove(path);
-    ASSERT_EQ(form->Game().EndPly, 4000);
+    ASSERT_EQ(form->Model().Record().EndPly, 4000);
 
     // The name is the one the whole game's text gives, and the text looked at stays within
     // one move of the longest line of the list.
     const OpeningsIndex openings(LoadOpeningLines());
     ASSERT_GT(openings.LongestMoves(), 0u);
-    const auto whole = ClassifyOpening(openings.Lines(), OpeningGameText(form->Game()));
+    const auto whole = ClassifyOpening(openings.Lines(), OpeningGameText(form->Model().Record()));
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(form->Model().Info()[giOpening], whole->Name);
     EXPECT_EQ(form->Model().Info()[giECO], whole->Code);
-    EXPECT_LE(OpeningGameText(form->Game(), openings.LongestMoves()).size(),
+    EXPECT_LE(OpeningGameText(form->Model().Record(), openings.LongestMoves()).size(),
               openings.LongestMoves() + 6);
 }
 

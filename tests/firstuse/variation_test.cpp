@@ -43,7 +43,7 @@ TEST_F(VariationTest, AVariationOnACommentedMoveShowsItsComment) {
     ASSERT_EQ(started.size(), 2);
 
     OpenVariation(started);
-    ASSERT_EQ(variation->CurrentPly(), 2);
+    ASSERT_EQ(variation->Model().Record().CurrentPly, 2);
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
     EXPECT_TRUE(variation->Status().CommentMemo->isVisibleTo(variation.get()));
     EXPECT_EQ(variation->Status().CommentMemo->toPlainText(), "The main road.");

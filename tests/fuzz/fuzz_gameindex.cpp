@@ -2,9 +2,9 @@
 // games found and their move counts agree with the reader of the whole text, and every game
 // read alone by its offset loads.
 #include "fuzz_support.h"
+#include "game/silentloader.h"
 #include "gamefiles/gameindex.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t game = 0; game < index.Count() && game < 3; ++game) {
         GameText alone;
         alone.SetText(DecodeText(bytes.substr(index.Offset(game), index.Length(game))), "");
-        RecordLoader loader;
+        TSilentLoader loader;
         LoadPGNAt(alone, 0, 0, loader);
     }
     return 0;

@@ -13,9 +13,10 @@ inline TGameModel& FuzzModel() {
     static TGameModel* model = [] {
         SilenceMessageBoxes();
         InitEngineTables();
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
-        auto* started = new TGameModel;
+        static TSettingsRecord settings;
+        settings.OpenToEnd = true;
+        settings.FastOpen = true;
+        auto* started = new TGameModel(settings);
         started->Start();
         return started;
     }();

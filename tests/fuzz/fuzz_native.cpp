@@ -1,7 +1,9 @@
-// Fuzz target: any bytes read as a native game file, then written back and read again.
-#include "fuzz_support.h"
+// Fuzz target: any bytes read as a native game file into the game model, then written back
+// as the window saves it and read again.
+#include "fuzz_model.h"
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
 #include "gamefiles/native.h"
-#include "gamefiles/recordloader.h"
 #include "platform/textcodec.h"
 
 #include <cstddef>
@@ -11,16 +13,18 @@
 using namespace velmor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilenceMessageBoxes();
+    TGameModel& model = FuzzModel();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     GameText text;
     text.SetText(DecodeText(bytes), "fuzz.vmr");
-    RecordLoader loader;
+    TModelLoader loader(model);
     LoadVelmor3(text, loader);
+    loader.FinishLoad();
     GameText saved;
     saved.BeginWrite("saved.vmr");
-    SaveVelmor3(saved, loader.Saved(), loader.Settings);
-    RecordLoader again;
+    WriteGame(saved, model, gwVelmor3, {});
+    TModelLoader again(model);
     LoadVelmor3(saved, again);
+    again.FinishLoad();
     return 0;
 }

@@ -1,8 +1,8 @@
-// Fuzz target: the older formats. The first byte picks the byte-record variant; the same
-// bytes are also read as a ".CHS" position file.
-#include "fuzz_support.h"
+// Fuzz target: the older formats read into the game model. The first byte picks the
+// byte-record variant; the same bytes are also read as a ".CHS" position file.
+#include "fuzz_model.h"
+#include "game/modelloader.h"
 #include "gamefiles/native.h"
-#include "gamefiles/recordloader.h"
 #include "platform/textcodec.h"
 
 #include <cstddef>
@@ -12,14 +12,16 @@
 using namespace velmor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilenceMessageBoxes();
+    TGameModel& model = FuzzModel();
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    RecordLoader records;
+    TModelLoader records(model);
     LoadVelmor(bytes, data[0] & 1, records);
+    records.FinishLoad();
     GameText text;
     text.SetText(DecodeText(bytes), "fuzz.chs");
-    RecordLoader position;
+    TModelLoader position(model);
     LoadRapidChess(text, position);
+    position.FinishLoad();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "biglibraryfile.h"
 #include "clirun.h"
 #include "game/gamelibrary.h"
-#include "gamefiles/recordloader.h"
+#include "game/silentloader.h"
 
 #include "../platform/tempfolder.h"
 
@@ -31,7 +31,7 @@ TEST(BigLibrary, OpensListsAndLoadsWithoutHoldingTheFile) {
         const size_t far = games - 7;
         EXPECT_EQ(library.Table().Cell(far, lcWhite), "Player " + std::to_string(far));
         EXPECT_EQ(library.Table().Cell(far, lcMoves), "40");
-        RecordLoader loader;
+        TSilentLoader loader;
         ASSERT_TRUE(library.Load(far, loader));
         EXPECT_EQ(loader.Info[giWhite], "Player " + std::to_string(far));
         // Eighty moves and the agreed draw.

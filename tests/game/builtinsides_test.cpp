@@ -9,9 +9,9 @@ namespace {
 using BuiltInSides = ModelTest;
 
 TEST_F(BuiltInSides, EachSideSearchesWithItsOwnSettings) {
-    TSettingsRecord shallow = SettingsRecord;
+    TSettingsRecord shallow = settings;
     shallow.SearchDepth = 2;
-    TSettingsRecord deeper = SettingsRecord;
+    TSettingsRecord deeper = settings;
     deeper.SearchDepth = 4;
     const auto white = std::make_shared<TBuiltInPlayer>(shallow);
     const auto black = std::make_shared<TBuiltInPlayer>(deeper);
@@ -24,7 +24,7 @@ TEST_F(BuiltInSides, EachSideSearchesWithItsOwnSettings) {
     ASSERT_TRUE(IdleUntil([&] { return model.Record().EndPly == 2; }, 100000));
     EXPECT_EQ(black->Working().Depth, 4);
     // The program's own setting (depth 1) stays the model's own player's.
-    EXPECT_EQ(SettingsRecord.SearchDepth, 1);
+    EXPECT_EQ(settings.SearchDepth, 1);
     ASSERT_TRUE(IdleUntil([&] { return model.Record().EndPly == 3; }, 100000));
     EXPECT_EQ(white->Working().Depth, 2);
     model.Stop();

@@ -40,7 +40,7 @@ TEST(TickClocks, CountOnlyRunningTimeAndOpenALapOnEveryStart) {
 }
 
 TEST_F(ModelTest, WithoutAutoPressTheMoverPressesTheClock) {
-    SettingsRecord.AutoPress = false;
+    settings.AutoPress = false;
     model.SetGamePlay(plPlayWhite);
     EXPECT_EQ(model.ClockState(), csRunning);
     Enter("e4");
@@ -56,8 +56,8 @@ TEST_F(ModelTest, WithoutAutoPressTheMoverPressesTheClock) {
 }
 
 TEST_F(ModelTest, TheComputerMovesForAUserWhoseTurnTimeIsUsedUp) {
-    SettingsRecord.UserLimit = 1;
-    SettingsRecord.SecsPerTurn = 5;
+    settings.UserLimit = 1;
+    settings.SecsPerTurn = 5;
     model.SetGamePlay(plPlayWhite);
     IdleUntil([] { return false; }, 3);
     EXPECT_EQ(model.Record().EndPly, 0);
@@ -68,8 +68,8 @@ TEST_F(ModelTest, TheComputerMovesForAUserWhoseTurnTimeIsUsedUp) {
 }
 
 TEST_F(ModelTest, NoTurnAllowanceLeavesTheUsersMovesToTheUser) {
-    SettingsRecord.UserLimit = 0;
-    SettingsRecord.SecsPerTurn = 0;
+    settings.UserLimit = 0;
+    settings.SecsPerTurn = 0;
     model.SetGamePlay(plPlayWhite);
     IdleUntil([] { return false; }, 50);
     EXPECT_EQ(model.Record().EndPly, 0);
@@ -77,9 +77,9 @@ TEST_F(ModelTest, NoTurnAllowanceLeavesTheUsersMovesToTheUser) {
 }
 
 TEST_F(ModelTest, MovesPerHourForfeitCountsTheMovesMade) {
-    SettingsRecord.TimeLimitType = 3;
-    SettingsRecord.MovesPerHour = 40;
-    SettingsRecord.UserLimit = 2;
+    settings.TimeLimitType = 3;
+    settings.MovesPerHour = 40;
+    settings.UserLimit = 2;
     for (const int firstPly : {78, 80}) {
         heard.Reports.clear();
         PositionText start = StandardPosition();
@@ -100,9 +100,9 @@ TEST_F(ModelTest, MovesPerHourForfeitCountsTheMovesMade) {
 }
 
 TEST_F(ModelTest, AGameTimeForfeitGoesToTheSideThatUsedLessTime) {
-    SettingsRecord.TimeLimitType = 1;
-    SettingsRecord.MinsPerGame = 1;
-    SettingsRecord.UserLimit = 2;
+    settings.TimeLimitType = 1;
+    settings.MinsPerGame = 1;
+    settings.UserLimit = 2;
     model.SetGamePlay(plTwoPlayer);
     Enter("e4");
     clocks.SetFullTicks(White, TicksPerMinute + 1);
@@ -113,7 +113,7 @@ TEST_F(ModelTest, AGameTimeForfeitGoesToTheSideThatUsedLessTime) {
 }
 
 TEST_F(ModelTest, AFreezeStopsTheClockAndTheEngine) {
-    SettingsRecord.SearchDepth = 6;
+    settings.SearchDepth = 6;
     model.SetGamePlay(plAutoPlay);
     ASSERT_EQ(model.EngineStatus(), esThinking);
     model.SetFreeze();

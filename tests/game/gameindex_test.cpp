@@ -3,8 +3,8 @@
 // tags, escape lines, variations and comments across lines) splits into the same games with
 // the same rows, and each game read alone loads as it does from the whole text.
 #include "game/gamelibrary.h"
+#include "game/silentloader.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "notation/movelist.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
@@ -40,7 +40,7 @@ std::string TagOf(const PgnGameEntry& entry, std::string_view name) {
 }
 
 // A game's moves and comments as a record loader takes them.
-std::string Moves(const RecordLoader& loader) {
+std::string Moves(const TSilentLoader& loader) {
     std::string moves = loader.Record.GameComment;
     for (int ply = loader.Record.FirstPly; ply < loader.Record.EndPly; ++ply)
         moves += " " + PlyText(loader.Record, nmStandard, ply) + " " +
@@ -49,14 +49,14 @@ std::string Moves(const RecordLoader& loader) {
 }
 
 std::string Loaded(const TGameLibrary& library, size_t game) {
-    RecordLoader loader;
+    TSilentLoader loader;
     return library.Load(game, loader) ? Moves(loader) : "not loaded";
 }
 
 std::string LoadedWhole(const std::string& bytes, size_t game) {
     GameText text;
     text.SetText(DecodeText(bytes), "whole");
-    RecordLoader loader;
+    TSilentLoader loader;
     return LoadPGN(text, game, loader) ? Moves(loader) : "not loaded";
 }
 

@@ -1,10 +1,10 @@
 // Matches through the game model: the built-in engine against itself at a fast control with
 // every game recorded and written by the PGN writer, openings read from PGN, and a program
 // that fails losing its game while the match goes on.
+#include "../gamefiles/loadedgame.h"
 #include "engine/interface.h"
 #include "gamefiles/gametext.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "match/match.h"
 #include "platform/files.h"
 
@@ -53,14 +53,14 @@ TEST(MatchTest, TheBuiltInEnginePlaysItselfAndEveryGameIsWritten) {
     ASSERT_EQ(PgnSelectList(text).size(), 2u) << bytes;
     InitEngineTables();
     for (size_t g = 0; g < 2; ++g) {
-        RecordLoader loader;
+        TLoadedGame loader;
         ASSERT_TRUE(LoadPGN(text, g, loader));
-        EXPECT_TRUE(loader.Errors.empty()) << "game " << g + 1;
-        const GameRecord& record = loader.Record;
+        EXPECT_TRUE(loader.Errors().empty()) << "game " << g + 1;
+        const GameRecord& record = loader.Record();
         ASSERT_GT(record.EntryCount(), 2);
         EXPECT_EQ(CoordinateText(record.GameEntries[0].Move), "e2e4");
         EXPECT_EQ(CoordinateText(record.GameEntries[1].Move), "c7c5");
-        EXPECT_NE(loader.Info.Result, "*") << "game " << g + 1;
+        EXPECT_NE(loader.Info().Result, "*") << "game " << g + 1;
         // A draw's result token reads back as a draw entry after the moves.
         int moves = 0;
         for (const TGameEntry& entry : record.GameEntries)

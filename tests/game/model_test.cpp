@@ -235,7 +235,7 @@ TEST_F(ModelTest, DrawOffersFollowTheRules) {
 
 TEST_F(ModelTest, TheComputerResignsOnlyWhenResigningIsAllowed) {
     for (const bool allowed : {true, false}) {
-        SettingsRecord.AllowResign = allowed;
+        settings.AllowResign = allowed;
         StartFrom("4k3/8/8/8/8/8/QQ6/4K3 b - - 0 1");
         model.SetGamePlay(plPlayWhite);
         EXPECT_TRUE(model.ComputersTurn());
@@ -259,7 +259,7 @@ TEST_F(ModelTest, TheComputerResignsOnlyWhenResigningIsAllowed) {
 TEST_F(ModelTest, TheDrawingRulesFollowTheSettingsAndTheMode) {
     // Too little material only with AllowDraw.
     for (const bool allowed : {true, false}) {
-        SettingsRecord.AllowDraw = allowed;
+        settings.AllowDraw = allowed;
         StartFrom("4k3/8/8/8/8/8/8/1N2K3 w - - 0 1");
         model.SetGamePlay(plTwoPlayer);
         Enter("Nc3");
@@ -282,7 +282,7 @@ TEST_F(ModelTest, TheDrawingRulesFollowTheSettingsAndTheMode) {
 }
 
 TEST_F(ModelTest, StoppingAutoPlayLeavesTheUserTheOtherSide) {
-    SettingsRecord.SearchDepth = 6;
+    settings.SearchDepth = 6;
     model.SetGamePlay(plAutoPlay);
     // Wait for a search of Black's that takes more than one slice.
     ASSERT_TRUE(IdleUntil([&] {
@@ -320,7 +320,7 @@ TEST_F(ModelTest, StoppingAnalysisPlaysNoMove) {
 }
 
 TEST_F(ModelTest, NewStartPositionsAreChecked) {
-    SettingsRecord.ValidateBoard = true;
+    settings.ValidateBoard = true;
     const struct {
         const char* fen;
         int message;
@@ -342,6 +342,36 @@ TEST_F(ModelTest, NewStartPositionsAreChecked) {
     model.Restart(0);
     EXPECT_TRUE(model.InitGame(nullptr, nullptr));
     EXPECT_TRUE(model.StartIsStandard());
+}
+
+// Two games side by side: each model reads the record it was handed, so the depth, the
+// time control and the resignation rule of one never leak into the other.
+TEST_F(ModelTest, EachModelFollowsItsOwnSettings) {
+    TSettingsRecord second = settings;
+    settings.SearchDepth = 2;
+    settings.AllowResign = true;
+    second.SearchDepth = 5;
+    second.AllowResign = false;
+    TGameModel other(second);
+    EXPECT_EQ(model.SearchLimits().Depth, 2);
+    EXPECT_EQ(other.SearchLimits().Depth, 5);
+    EXPECT_EQ(model.FilterGameState(gsLost), gsLost);
+    EXPECT_EQ(other.FilterGameState(gsLost), gsNormal);
+    // A change made to one record later reaches its own model only.
+    second.TimeLimitType = 2;
+    second.SecsPerTurn = 30;
+    EXPECT_EQ(model.SearchLimits().Depth, 2);
+    EXPECT_EQ(model.SearchLimits().MoveTimeMs, -1);
+    EXPECT_EQ(other.SearchLimits().Depth, 0);
+    EXPECT_GT(other.SearchLimits().MoveTimeMs, 0);
+    // Each writes its moves in its own notation (one game at a time on the engine).
+    settings.Notation = nmStandard;
+    second.Notation = nmLongAlgebraic;
+    Enter("e4");
+    other.Start();
+    ASSERT_EQ(other.EnterMoveText("e4"), TEntryResult::erEntered);
+    EXPECT_EQ(model.LastMoveLine(), "1. e4  ");
+    EXPECT_EQ(other.LastMoveLine(), "1. e2-e4  ");
 }
 
 } // namespace velmor

@@ -34,12 +34,12 @@ protected:
     static void SetUpTestSuite() { InitEngineTables(); }
 
     void SetUp() override {
-        ResetSettings(SettingsRecord);
-        SettingsRecord.SearchDepth = 1;
-        SettingsRecord.UseOpeningLib = false;
-        SettingsRecord.TimeLimitType = 0;
-        SettingsRecord.AllowThinkAhead = false;
-        SettingsRecord.RefreshRate = 0;
+        ResetSettings(settings);
+        settings.SearchDepth = 1;
+        settings.UseOpeningLib = false;
+        settings.TimeLimitType = 0;
+        settings.AllowThinkAhead = false;
+        settings.RefreshRate = 0;
         model.SeedEngine(7);
         model.SetListener(&heard);
         model.UseClocks(clocks);
@@ -71,7 +71,9 @@ protected:
     int64_t now = 1000;
     TTickClocks clocks{[this] { return now; }};
     THeard heard;
-    TGameModel model;
+    // The model's own settings: the tests change them under it, as the options do.
+    TSettingsRecord settings;
+    TGameModel model{settings};
 };
 
 } // namespace velmor

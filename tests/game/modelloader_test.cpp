@@ -1,11 +1,11 @@
 // The game model as the loader of game files: moves and comments through the recording
 // path, the tags held by the model, the loading modes with their pauses, libraries held in
 // memory and picked from, and a game written and read back.
+#include "../gamefiles/loadedgame.h"
 #include "game/gamelibrary.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
 #include "gamefiles/pgn.h"
-#include "gamefiles/recordloader.h"
 #include "modelfixture.h"
 #include "notation/movetext.h"
 
@@ -62,6 +62,7 @@ protected:
         TModelLoader loader(model, &host);
         if (!library.Load(index, loader)) return false;
         loader.FinishLoad();
+        settingsRead = loader.SettingsRead();
         return loader.Started();
     }
 
@@ -88,11 +89,13 @@ protected:
     TPausingHost host{model};
     TGameLibrary library;
     std::vector<std::filesystem::path> made;
+    // Whether the last load brought settings of its own.
+    bool settingsRead = false;
 };
 
 TEST_F(ModelLoaderTest, PgnMovesCommentsAndTagsEnterThroughTheModel) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(annotated));
     const GameRecord& record = model.Record();
     EXPECT_EQ(Moves(), "e4 e5 Nf3 Nc6 Bc4 Bc5 c3");
@@ -111,8 +114,8 @@ TEST_F(ModelLoaderTest, PgnMovesCommentsAndTagsEnterThroughTheModel) {
 }
 
 TEST_F(ModelLoaderTest, ResultsAndMateEndTheGame) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(Fixture("library.pgn"), 0));
     // "1-0" with Black to move is Black's resignation.
     ASSERT_EQ(model.Record().GameEntries.size(), 22u);
@@ -140,11 +143,11 @@ TEST_F(ModelLoaderTest, LoadingModesFollowTheSettings) {
         {true, false, -1, 6, 7},
         {true, false, 3, 6, 3},
     };
-    SettingsRecord.MoveDelay = 2;
+    settings.MoveDelay = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.OpenToEnd << c.FastOpen << c.StopAfter);
-        SettingsRecord.OpenToEnd = c.OpenToEnd;
-        SettingsRecord.FastOpen = c.FastOpen;
+        settings.OpenToEnd = c.OpenToEnd;
+        settings.FastOpen = c.FastOpen;
         host.pauses.clear();
         host.stopAfter = c.StopAfter;
         ASSERT_TRUE(LoadFile(annotated));
@@ -159,27 +162,27 @@ TEST_F(ModelLoaderTest, LoadingModesFollowTheSettings) {
 }
 
 TEST_F(ModelLoaderTest, AnyGameOfALibraryLoadsAsTheReaderAloneReadsIt) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_EQ(library.Open(Fixture("library.pgn")), loLoaded);
     ASSERT_EQ(library.GameCount(), 3u);
     for (size_t index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
-        RecordLoader plain;
+        TLoadedGame plain;
         GameText text;
         ASSERT_TRUE(text.OpenRead(Fixture("library.pgn")));
         ASSERT_TRUE(LoadPGN(text, index, plain));
         ASSERT_TRUE(LoadFile(Fixture("library.pgn"), index));
-        ASSERT_EQ(model.Record().GameEntries.size(), plain.Record.GameEntries.size());
-        for (size_t i = 0; i < plain.Record.GameEntries.size(); ++i) {
-            const int ply = plain.Record.FirstPly + static_cast<int>(i);
+        ASSERT_EQ(model.Record().GameEntries.size(), plain.Record().GameEntries.size());
+        for (size_t i = 0; i < plain.Record().GameEntries.size(); ++i) {
+            const int ply = plain.Record().FirstPly + static_cast<int>(i);
             EXPECT_EQ(PlyText(model.Record(), nmStandard, ply),
-                      PlyText(plain.Record, nmStandard, ply));
-            EXPECT_EQ(model.Record().GameEntries[i].Comment, plain.Record.GameEntries[i].Comment);
+                      PlyText(plain.Record(), nmStandard, ply));
+            EXPECT_EQ(model.Record().GameEntries[i].Comment, plain.Record().GameEntries[i].Comment);
         }
-        EXPECT_EQ(model.Record().GameComment, plain.Record.GameComment);
-        EXPECT_EQ(model.Record().FirstPly, plain.Record.FirstPly);
-        EXPECT_EQ(model.Info().Texts, plain.Info.Texts);
+        EXPECT_EQ(model.Record().GameComment, plain.Record().GameComment);
+        EXPECT_EQ(model.Record().FirstPly, plain.Record().FirstPly);
+        EXPECT_EQ(model.Info().Texts, plain.Info().Texts);
     }
     TModelLoader past(model);
     EXPECT_FALSE(library.Load(3, past));
@@ -199,8 +202,8 @@ TEST_F(ModelLoaderTest, AHeldLibraryIsNotReadAgain) {
 }
 
 TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     // A set-up start with Black to move, a commented move, the information and the clocks.
     StartFrom("4k3/8/4K3/4P3/8/8/8/8 b - - 0 30");
     model.SetCurrentComment("Before the moves.");
@@ -211,8 +214,8 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
     model.Info()[giEvent] = "Study";
     model.Info()[giWhiteELO] = "2100";
     // The strength settings travel with the game.
-    SettingsRecord.StoreStrength = true;
-    SettingsRecord.SearchDepth = 5;
+    settings.StoreStrength = true;
+    settings.SearchDepth = 5;
     const std::string path = TempFile("game.vmr");
     GameText text;
     text.BeginWrite(path);
@@ -221,12 +224,12 @@ TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {
 
     model.Restart(0);
     model.InitGame(nullptr, nullptr);
-    SettingsRecord.SearchDepth = 1;
+    settings.SearchDepth = 1;
     GameSettingsActive = false;
     ASSERT_TRUE(LoadFile(path));
-    EXPECT_EQ(SettingsRecord.SearchDepth, 5);
-    EXPECT_TRUE(GameSettingsActive);
-    GameSettingsActive = false;
+    EXPECT_EQ(settings.SearchDepth, 5);
+    EXPECT_TRUE(settingsRead);
+    EXPECT_FALSE(GameSettingsActive) << "the window's record is not the model's";
     EXPECT_EQ(Moves(), "Kf8 Kd7 Kf7");
     EXPECT_EQ(model.Record().FirstPly, 59);
     EXPECT_FALSE(model.StartIsStandard());
@@ -249,8 +252,8 @@ TEST_F(ModelLoaderTest, BadFilesAreReportedAndLeaveTheGame) {
     // A bad move ends the moves read; the ones before it stay.
     const std::string bad = TempFile("bad.pgn");
     std::ofstream(bad) << "[Event \"x\"]\n[Site \"y\"]\n\n1. e4 e5 2. Ke3 Nc6 *\n";
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     ASSERT_TRUE(LoadFile(bad));
     EXPECT_EQ(Moves(), "e4 e5");
     EXPECT_EQ(heard.Errors.back(), 1014);

@@ -123,7 +123,7 @@ TEST_F(MoveRoad, APromotionNeedsItsPiece) {
 }
 
 TEST_F(MoveRoad, TheModelNamesTheOpeningAfterEachNewMove) {
-    SettingsRecord.ShowECO = true;
+    settings.ShowECO = true;
     int loads = 0;
     model.SetOpenings([&] {
         ++loads;
@@ -155,12 +155,12 @@ TEST_F(MoveRoad, TheModelNamesTheOpeningAfterEachNewMove) {
     ASSERT_TRUE(model.UndoMove());
     log.Events.clear();
     ASSERT_TRUE(model.RedoMove());
-    SettingsRecord.ShowECO = false;
+    settings.ShowECO = false;
     Enter("Nf6");
     EXPECT_EQ(std::count(log.Events.begin(), log.Events.end(), "OpeningChanged"), 0);
     EXPECT_EQ(model.Info()[giECO], "C60");
     // A new game read quietly names its own opening once, when the reading ends.
-    SettingsRecord.ShowECO = true;
+    settings.ShowECO = true;
     StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     model.SetGameMode(gmQuiet);
     Enter("d4");

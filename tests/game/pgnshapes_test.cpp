@@ -57,8 +57,8 @@ class PgnShapes : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
+        settings.OpenToEnd = true;
+        settings.FastOpen = true;
     }
     bool Load(const std::string& file, size_t index) {
         if (library.FileName() != Fixture(file) && library.Open(Fixture(file)) != loLoaded)
@@ -85,8 +85,8 @@ TEST_F(PgnShapes, EveryGameOpensToItsEndWithoutAMessage) {
     }
     // Opened fast, and replayed move by move as the window opens games by default.
     for (const bool fast : {true, false}) {
-        SettingsRecord.FastOpen = fast;
-        SettingsRecord.MoveDelay = 0;
+        settings.FastOpen = fast;
+        settings.MoveDelay = 0;
         for (const ExpectedGame& game : Expected) {
             SCOPED_TRACE(std::string(game.File) + " game " + std::to_string(game.Index + 1) +
                          (fast ? " fast" : " replayed"));

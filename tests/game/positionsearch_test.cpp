@@ -2,11 +2,11 @@
 // the program's own loader and engine, and velmor-cli find end to end.
 #include "clirun.h"
 
+#include "../gamefiles/loadedgame.h"
 #include "engine/interface.h"
 #include "game/gamelibrary.h"
 #include "game/positionsearch.h"
 #include "gamefiles/fen.h"
-#include "gamefiles/recordloader.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,16 @@ const std::string Sought = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R 
 
 // Loads a game the way velmor-cli and the window do and notes the first ply after which the
 // engine's board, written as FEN, reads as the position sought.
-class ReplayLoader : public RecordLoader {
+class ReplayLoader : public TLoadedGame {
 public:
     explicit ReplayLoader(const TPositionKey& key) : key(key) {}
     bool StartGame(const PositionText* setup) override {
-        const bool started = RecordLoader::StartGame(setup);
+        const bool started = TLoadedGame::StartGame(setup);
         if (started) Look();
         return started;
     }
     bool EnterMove(std::string_view text) override {
-        const bool entered = RecordLoader::EnterMove(text);
+        const bool entered = TLoadedGame::EnterMove(text);
         if (entered) {
             ++plies;
             Look();
@@ -48,7 +48,7 @@ private:
         const TBoardArray board = CurrentBoard();
         TPositionKey now;
         if (FoundAt < 0 &&
-            PositionKeyOfFen(BoardFEN4(board, Record.CurrentInfo, Record.SideToMove()), now) &&
+            PositionKeyOfFen(BoardFEN4(board, Record().CurrentInfo, Record().SideToMove()), now) &&
             now == key)
             FoundAt = plies;
     }

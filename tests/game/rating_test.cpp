@@ -25,9 +25,9 @@ TEST_F(ModelTest, ARatingSetsTheDepthAndTimeOfTheEnginesMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        SettingsRecord.SearchDepth = 5;
-        SettingsRecord.PlayAtRating = c.Rated;
-        SettingsRecord.Rating = c.Rating;
+        settings.SearchDepth = 5;
+        settings.PlayAtRating = c.Rated;
+        settings.Rating = c.Rating;
         model.Restart(0);
         model.InitGame(nullptr, nullptr);
         ASSERT_TRUE(model.SetGamePlay(plPlayWhite));

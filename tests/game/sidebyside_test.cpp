@@ -15,8 +15,8 @@ namespace {
 constexpr int MostPlies = 400;
 
 // The game's moves in coordinate form, and how it ended.
-std::string PlaySeededGame(uint64_t seed) {
-    TGameModel model;
+std::string PlaySeededGame(uint64_t seed, TSettingsRecord settings) {
+    TGameModel model(settings);
     model.SeedEngine(seed);
     model.Start();
     // Far more time than the depth needs: the depth alone ends every search.
@@ -33,24 +33,25 @@ std::string PlaySeededGame(uint64_t seed) {
 }
 
 TEST(ModelsSideBySide, NeitherDisturbsTheOther) {
-    ResetSettings(SettingsRecord);
-    SettingsRecord.SearchDepth = 3;
-    SettingsRecord.UseOpeningLib = true;
-    SettingsRecord.TimeLimitType = 0;
-    SettingsRecord.UserLimit = 0;
-    SettingsRecord.AllowResign = true;
-    SettingsRecord.AllowDraw = true;
-    SettingsRecord.AllowThinkAhead = false;
-    const std::string first = PlaySeededGame(21);
-    const std::string second = PlaySeededGame(22);
+    TSettingsRecord settings;
+    ResetSettings(settings);
+    settings.SearchDepth = 3;
+    settings.UseOpeningLib = true;
+    settings.TimeLimitType = 0;
+    settings.UserLimit = 0;
+    settings.AllowResign = true;
+    settings.AllowDraw = true;
+    settings.AllowThinkAhead = false;
+    const std::string first = PlaySeededGame(21, settings);
+    const std::string second = PlaySeededGame(22, settings);
     ASSERT_NE(first, "no move");
     ASSERT_NE(second, "no move");
     // Each model draws from a random source of its own, seeded for its game.
     ASSERT_NE(first, second);
 
     std::string together[2];
-    std::thread a([&] { together[0] = PlaySeededGame(21); });
-    std::thread b([&] { together[1] = PlaySeededGame(22); });
+    std::thread a([&] { together[0] = PlaySeededGame(21, settings); });
+    std::thread b([&] { together[1] = PlaySeededGame(22, settings); });
     a.join();
     b.join();
     EXPECT_EQ(together[0], first);

@@ -16,8 +16,8 @@ TEST_F(ThinkAhead, TheUsersMoveReachesTheSearchOnTheUsersTime) {
         // The depth ends the engine's own search with a whole line, the reply it expects in
         // it; thinking ahead on that reply to the same depth takes far longer than the two
         // short slices it gets before the user moves.
-        SettingsRecord.SearchDepth = 7;
-        SettingsRecord.AllowThinkAhead = true;
+        settings.SearchDepth = 7;
+        settings.AllowThinkAhead = true;
         model.SetMoveTime(1000000);
         model.Restart(0);
         model.InitGame(nullptr, nullptr);

@@ -1,12 +1,12 @@
 // The game as a tree through the model: files read with their variations, glyphs and every
 // comment, written back as they were read (PGN and the native format), and the moves list's
 // walks, new lines, promotions and deletions.
+#include "../gamefiles/loadedgame.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
 #include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/pgnscan.h"
-#include "gamefiles/recordloader.h"
 #include "modelfixture.h"
 #include "notation/movetext.h"
 
@@ -201,8 +201,8 @@ protected:
 };
 
 TEST_F(TreeTest, TheShapesOfAnnotatedGamesAreReadIntoTheTree) {
-    SettingsRecord.OpenToEnd = true;
-    SettingsRecord.FastOpen = true;
+    settings.OpenToEnd = true;
+    settings.FastOpen = true;
     const std::string shapes = FixtureText("pgn/tree-shapes.pgn");
     const std::pair<size_t, const char*> cases[] = {
         {0, "{Opening words} {and a second one} 0:e4 {[%clk 0:05:00]} 1:e5 {[%eval 0.25] "
@@ -364,12 +364,18 @@ TEST_F(TreeTest, ReadersThatKeepNoTreeReadTheNativeFileAsBefore) {
     ASSERT_NE(vmr.find("[Tree]"), std::string::npos);
     GameText text;
     text.SetText(vmr, "old.vmr");
-    RecordLoader old;
+    // The window's loader with the tree calls of a loader that keeps none.
+    struct TTreelessLoader : TLoadedGame {
+        bool KeepsTree() const override { return false; }
+        bool StartVariation() override { return false; }
+        void EndVariation() override {}
+        void Nag(int /*nag*/) override {}
+    } old;
     ASSERT_TRUE(LoadVelmor3(text, old));
-    EXPECT_TRUE(old.Errors.empty());
-    EXPECT_EQ(old.Record.EntryCount(), 10);
-    EXPECT_EQ(old.Record.GameEntries[2].Comment, "good");
-    for (const TGameEntry& entry : old.Record.GameEntries) EXPECT_TRUE(entry.Variations.empty());
+    EXPECT_TRUE(old.Errors().empty());
+    EXPECT_EQ(old.Record().EntryCount(), 10);
+    EXPECT_EQ(old.Record().GameEntries[2].Comment, "good");
+    for (const TGameEntry& entry : old.Record().GameEntries) EXPECT_TRUE(entry.Variations.empty());
 }
 
 TEST_F(TreeTest, ACommentCannotCloseItsBracesEarly) {

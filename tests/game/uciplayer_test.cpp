@@ -91,9 +91,9 @@ TEST_F(UciPlayerTest, TheEngineIsGivenThePositionAndTheClockOfTheTimeControl) {
         {0, 0, std::nullopt, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "go depth 1"},
     };
     for (const Case& c : cases) {
-        SettingsRecord.TimeLimitType = c.TimeLimitType;
-        SettingsRecord.MinsPerGame = c.Value;
-        SettingsRecord.SecsPerTurn = c.Value;
+        settings.TimeLimitType = c.TimeLimitType;
+        settings.MinsPerGame = c.Value;
+        settings.SecsPerTurn = c.Value;
         model.SetMoveTime(c.MoveTicks);
         if (c.StartFEN)
             StartFrom(c.StartFEN);

@@ -1,9 +1,9 @@
 // Shared by the game-file tests: texts made from strings, fixtures by name, and games
-// replayed through the record loader the program uses.
+// replayed through the loader the window uses.
 #pragma once
 
 #include "gamefiles/gametext.h"
-#include "gamefiles/recordloader.h"
+#include "loadedgame.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -37,7 +37,7 @@ inline std::string Written(const GameText& text) {
 }
 
 // A game from the standard position (or a FEN) with the moves entered as typed.
-inline void Play(RecordLoader& game, const std::vector<std::string>& moves,
+inline void Play(TLoadedGame& game, const std::vector<std::string>& moves,
                  const PositionText* start = nullptr) {
     game.StartGame(start);
     for (const std::string& move : moves) game.EnterMove(move);

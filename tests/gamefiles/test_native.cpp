@@ -22,14 +22,14 @@ TSettingsRecord LongAlgebraic() {
     return settings;
 }
 
-std::string SavedNative(const RecordLoader& game, const TSettingsRecord& settings) {
+std::string SavedNative(const TLoadedGame& game, const TSettingsRecord& settings) {
     GameText text;
     text.BeginWrite("game.vmr");
     SaveVelmor3(text, game.Saved(), settings);
     return Written(text);
 }
 
-bool LoadNative(const std::string& content, RecordLoader& game) {
+bool LoadNative(const std::string& content, TLoadedGame& game) {
     return LoadVelmor3(TextOf(content, "game.vmr"), game);
 }
 
@@ -41,7 +41,7 @@ std::vector<std::string> Moves(const GameRecord& record) {
 }
 
 TEST(NativeFormat, GameFromTheStandardPositionRoundTrips) {
-    RecordLoader game;
+    TLoadedGame game;
     game.Tag("Event", "Club");
     game.Tag("White", "Ames");
     game.Tag("BlackELO", "1900");
@@ -74,18 +74,18 @@ TEST(NativeFormat, GameFromTheStandardPositionRoundTrips) {
                      "2.   Ng1-f3   Nb8-c6\n"
                      "3.   Resigns\n"
                      "[EndGame]\n");
-    RecordLoader loaded;
+    TLoadedGame loaded;
     EXPECT_TRUE(LoadNative(saved, loaded));
-    EXPECT_EQ(Moves(loaded.Record), Moves(game.Record));
-    EXPECT_TRUE(IsResignationEntry(loaded.Record.GameEntries.back().Move));
-    EXPECT_EQ(loaded.Record.GameComment, "Game notes");
-    EXPECT_EQ(loaded.Record.GameEntries[0].Comment, game.Record.GameEntries[0].Comment);
-    EXPECT_EQ(loaded.Info.Texts, game.Info.Texts);
-    EXPECT_EQ(loaded.WhiteTime, 0.0104166666666667);
-    EXPECT_EQ(loaded.BlackTime, 1.5e-5);
-    EXPECT_TRUE(loaded.BoardRotated);
-    EXPECT_TRUE(loaded.StartIsStandard);
-    EXPECT_FALSE(loaded.DemoRequested);
+    EXPECT_EQ(Moves(loaded.Record()), Moves(game.Record()));
+    EXPECT_TRUE(IsResignationEntry(loaded.Record().GameEntries.back().Move));
+    EXPECT_EQ(loaded.Record().GameComment, "Game notes");
+    EXPECT_EQ(loaded.Record().GameEntries[0].Comment, game.Record().GameEntries[0].Comment);
+    EXPECT_EQ(loaded.Info().Texts, game.Info().Texts);
+    EXPECT_EQ(loaded.WhiteTime(), 0.0104166666666667);
+    EXPECT_EQ(loaded.BlackTime(), 1.5e-5);
+    EXPECT_TRUE(loaded.BoardRotated());
+    EXPECT_TRUE(loaded.StartIsStandard());
+    EXPECT_FALSE(loaded.DemoRequested());
     EXPECT_EQ(SavedNative(loaded, LongAlgebraic()), saved);
 }
 
@@ -104,9 +104,9 @@ TEST(NativeFormat, SetUpPositionsKeepTheirRightsAndSide) {
     for (const Case& c : cases) {
         PositionText start;
         FENBoard(c.Fen, start);
-        RecordLoader game;
+        TLoadedGame game;
         Play(game, c.Moves, &start);
-        ASSERT_TRUE(game.Errors.empty()) << c.Fen;
+        ASSERT_TRUE(game.Errors().empty()) << c.Fen;
         const std::string saved = SavedNative(game, LongAlgebraic());
         EXPECT_NE(saved.find("[Board]\n"), std::string::npos) << c.Fen;
         EXPECT_EQ(saved.find("Castling") != std::string::npos, c.Castling[0] != 0) << c.Fen;
@@ -116,12 +116,12 @@ TEST(NativeFormat, SetUpPositionsKeepTheirRightsAndSide) {
         EXPECT_EQ(saved.find("FirstMove") != std::string::npos, start.FirstPly >= 2) << c.Fen;
         EXPECT_EQ(saved.find("Player: Black") != std::string::npos, (start.FirstPly & 1) != 0);
         EXPECT_NE(saved.find("\n" + std::string(c.Start)), std::string::npos) << c.Fen;
-        RecordLoader loaded;
+        TLoadedGame loaded;
         EXPECT_TRUE(LoadNative(saved, loaded)) << c.Fen;
-        EXPECT_EQ(BoardFEN(loaded.Start.Board, loaded.Start.Info, loaded.Start.FirstPly & 1,
-                           loaded.Start.FirstPly / 2 + 1),
+        EXPECT_EQ(BoardFEN(loaded.Start().Board, loaded.Start().Info, loaded.Start().FirstPly & 1,
+                           loaded.Start().FirstPly / 2 + 1),
                   c.Fen);
-        EXPECT_EQ(Moves(loaded.Record), Moves(game.Record)) << c.Fen;
+        EXPECT_EQ(Moves(loaded.Record()), Moves(game.Record())) << c.Fen;
     }
 }
 
@@ -129,18 +129,18 @@ TEST(NativeFormat, SettingsSectionTravelsWithTheGame) {
     TSettingsRecord settings = LongAlgebraic();
     settings.StoreBoard = true;
     settings.SquareSize = 64;
-    RecordLoader game;
+    TLoadedGame game;
     Play(game, {"d4"});
     const std::string saved = SavedNative(game, settings);
     EXPECT_NE(saved.find("[Settings]\nVersion: 35\nShowAttacks: "), std::string::npos);
     EXPECT_EQ(saved.find("Notation:"), std::string::npos);
-    RecordLoader loaded;
+    TLoadedGame loaded;
     ASSERT_TRUE(LoadNative(saved, loaded));
-    EXPECT_TRUE(loaded.SettingsRead);
+    EXPECT_TRUE(loaded.SettingsRead());
     EXPECT_EQ(loaded.Settings.SquareSize, 64);
-    RecordLoader plain;
+    TLoadedGame plain;
     ASSERT_TRUE(LoadNative(SavedNative(game, LongAlgebraic()), plain));
-    EXPECT_FALSE(plain.SettingsRead);
+    EXPECT_FALSE(plain.SettingsRead());
 }
 
 TEST(NativeFormat, ReaderToleranceDemoAndBadBoardLines) {
@@ -158,25 +158,25 @@ TEST(NativeFormat, ReaderToleranceDemoAndBadBoardLines) {
                              "        Event: neither is this\n"
                              "1...         Ke8-d7\n"
                              "[demo]\n";
-    RecordLoader loaded;
+    TLoadedGame loaded;
     EXPECT_FALSE(LoadNative(file, loaded));
-    EXPECT_EQ(loaded.Errors, (std::vector<std::pair<int, std::string>>{{1006, ""}}));
-    EXPECT_EQ(Moves(loaded.Record), (std::vector<std::string>{"Rh1-h8+", "Ke8-d7"}));
-    EXPECT_EQ(loaded.Record.GameEntries[0].Comment,
+    EXPECT_EQ(loaded.Errors(), (std::vector<std::pair<int, std::string>>{{1006, ""}}));
+    EXPECT_EQ(Moves(loaded.Record()), (std::vector<std::string>{"Rh1-h8+", "Ke8-d7"}));
+    EXPECT_EQ(loaded.Record().GameEntries[0].Comment,
               "Event: is a word here, not a key Event: neither is this");
-    EXPECT_EQ(loaded.Info[giEvent], "");
-    EXPECT_TRUE(loaded.DemoRequested);
+    EXPECT_EQ(loaded.Info()[giEvent], "");
+    EXPECT_TRUE(loaded.DemoRequested());
 }
 
 TEST(NativeFormat, APgnGameKeepsItsTagsThroughANativeSave) {
-    RecordLoader pgn;
+    TLoadedGame pgn;
     ASSERT_TRUE(LoadPGN(TextOf(ReadWhole(FixturePath("library.pgn")), "l.pgn"), 1, pgn));
-    pgn.Info.Result = "1/2-1/2";
-    RecordLoader native;
+    pgn.Info().Result = "1/2-1/2";
+    TLoadedGame native;
     ASSERT_TRUE(LoadNative(SavedNative(pgn, LongAlgebraic()), native));
-    EXPECT_EQ(native.Info.Texts, pgn.Info.Texts);
-    EXPECT_EQ(native.Info.Result, "1/2-1/2");
-    EXPECT_EQ(native.Record.FirstPly, 59);
+    EXPECT_EQ(native.Info().Texts, pgn.Info().Texts);
+    EXPECT_EQ(native.Info().Result, "1/2-1/2");
+    EXPECT_EQ(native.Record().FirstPly, 59);
     GameText first;
     first.BeginWrite("a.pgn");
     SavePGN(first, pgn.Saved());
@@ -201,22 +201,22 @@ TEST(OldFormats, ByteRecordsPlayTheirMoves) {
         bytes += record({0, 0, 0, 5, 5}, size);    // e7-e5 from its destination alone
         bytes += record({Knight, 7, 1, 6, 3}, size);
         bytes += std::string(size - 1, '\0'); // a partial record is not read
-        RecordLoader loaded;
+        TLoadedGame loaded;
         EXPECT_FALSE(LoadVelmor(bytes, variant, loaded));
-        EXPECT_EQ(Moves(loaded.Record), (std::vector<std::string>{"e2-e4", "e7-e5", "Ng1-f3"}));
-        EXPECT_EQ(loaded.Errors, (std::vector<std::pair<int, std::string>>{{1007, ""}}));
+        EXPECT_EQ(Moves(loaded.Record()), (std::vector<std::string>{"e2-e4", "e7-e5", "Ng1-f3"}));
+        EXPECT_EQ(loaded.Errors(), (std::vector<std::pair<int, std::string>>{{1007, ""}}));
     }
 }
 
 TEST(OldFormats, RapidChessPositions) {
-    RecordLoader loaded;
+    TLoadedGame loaded;
     EXPECT_FALSE(LoadRapidChess(
         TextOf("black to play\nWHITE PIECES\nWK E1\nwr h1\nBK e8\n\nnonsense\n", "p.chs"), loaded));
-    EXPECT_EQ(loaded.Errors, (std::vector<std::pair<int, std::string>>{{1006, ""}, {1006, ""}}));
-    EXPECT_EQ(loaded.Start.FirstPly, 1);
-    EXPECT_EQ(BoardFEN4(loaded.Start.Board, loaded.Start.Info, Black),
+    EXPECT_EQ(loaded.Errors(), (std::vector<std::pair<int, std::string>>{{1006, ""}, {1006, ""}}));
+    EXPECT_EQ(loaded.Start().FirstPly, 1);
+    EXPECT_EQ(BoardFEN4(loaded.Start().Board, loaded.Start().Info, Black),
               "4k3/8/8/8/8/8/8/4K2R b K -");
-    EXPECT_EQ(loaded.Record.EntryCount(), 0);
+    EXPECT_EQ(loaded.Record().EntryCount(), 0);
 }
 
 } // namespace

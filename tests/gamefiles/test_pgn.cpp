@@ -16,7 +16,7 @@ const std::vector<std::string> SpanishMoves = {"e4",  "e5",  "Nf3", "Nc6", "Bb5"
                                                "Nf6", "O-O", "Be7", "Re1", "b5",  "Bb3",  "d6",
                                                "c3",  "O-O", "h3",  "Nb8", "d4",  "Nbd7", "Nbd2"};
 
-std::string SavedPgn(const RecordLoader& game) {
+std::string SavedPgn(const TLoadedGame& game) {
     GameText text;
     text.BeginWrite("game.pgn");
     SavePGN(text, game.Saved());
@@ -24,7 +24,7 @@ std::string SavedPgn(const RecordLoader& game) {
 }
 
 struct Loaded {
-    RecordLoader Game;
+    TLoadedGame Game;
     bool Found = false;
 };
 
@@ -47,7 +47,7 @@ std::vector<std::string> Comments(const GameRecord& record) {
 }
 
 TEST(PgnWriter, GameFromTheStandardPosition) {
-    RecordLoader game;
+    TLoadedGame game;
     game.Tag("Event", "E");
     game.Tag("Site", "S");
     game.Tag("Date", "2024.01.02");
@@ -63,7 +63,7 @@ TEST(PgnWriter, GameFromTheStandardPosition) {
 }
 
 TEST(PgnWriter, DefaultsOptionalTagsAndASetUpStartWithBlackToMove) {
-    RecordLoader game;
+    TLoadedGame game;
     game.Tag("ECO", "B00");
     game.Tag("BlackELO", "2100");
     game.Tag("PlyCount", "2");
@@ -78,7 +78,7 @@ TEST(PgnWriter, DefaultsOptionalTagsAndASetUpStartWithBlackToMove) {
 }
 
 TEST(PgnWriter, TagValuesAreEscapedAndNamesThatAreNoSymbolDropped) {
-    RecordLoader game;
+    TLoadedGame game;
     game.Tag("Event", "Say \"hi\" \\ bye");
     game.Tag("White/Elo", "1");
     game.Tag("My Tag", "2");
@@ -91,13 +91,13 @@ TEST(PgnWriter, TagValuesAreEscapedAndNamesThatAreNoSymbolDropped) {
     for (const char* dropped : {"White/Elo", "My Tag", "Odd"})
         EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
     // What was written reads back as it was.
-    RecordLoader again;
+    TLoadedGame again;
     ASSERT_TRUE(LoadPGN(TextOf(saved), 0, again));
-    EXPECT_EQ(again.Info[giEvent], "Say \"hi\" \\ bye");
+    EXPECT_EQ(again.Info()[giEvent], "Say \"hi\" \\ bye");
 }
 
 TEST(PgnWriter, CommentsNumbersAndLongComments) {
-    RecordLoader game;
+    TLoadedGame game;
     game.StartGame(nullptr);
     game.AddComment("Game notes.");
     game.EnterMove("e4");
@@ -117,17 +117,17 @@ TEST(PgnWriter, CommentsNumbersAndLongComments) {
 }
 
 TEST(PgnWriter, ResignationIsTheResultWithoutANumber) {
-    RecordLoader white;
+    TLoadedGame white;
     Play(white, {"e4", "e5", "Resign"});
     EXPECT_NE(SavedPgn(white).find("[Result \"0-1\"]"), std::string::npos);
     EXPECT_TRUE(SavedPgn(white).ends_with("\n1. e4 e5 0-1\n\n"));
-    RecordLoader black;
+    TLoadedGame black;
     Play(black, {"e4", "resign"});
     EXPECT_TRUE(SavedPgn(black).ends_with("\n1. e4 1-0\n\n"));
-    RecordLoader draw;
+    TLoadedGame draw;
     Play(draw, {"d4", "d5", "1/2-1/2"});
     EXPECT_TRUE(SavedPgn(draw).ends_with("\n1. d4 d5 1/2-1/2\n\n"));
-    RecordLoader mate;
+    TLoadedGame mate;
     Play(mate, {"f3", "e5", "g4", "Qh4"});
     EXPECT_TRUE(SavedPgn(mate).ends_with("\n1. f3 e5 2. g4 Qh4# 0-1\n\n"));
     EXPECT_NE(SavedPgn(mate).find("[Result \"0-1\"]"), std::string::npos);
@@ -152,13 +152,13 @@ TEST(PgnReader, MoveTextSkipsVariationsGlyphsEscapesAndBrackets) {
     Loaded loaded;
     LoadText(ReadWhole(FixturePath("annotated.pgn")), loaded);
     ASSERT_TRUE(loaded.Found);
-    const GameRecord& record = loaded.Game.Record;
+    const GameRecord& record = loaded.Game.Record();
     EXPECT_EQ(Moves(record),
               (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "c3"}));
     EXPECT_EQ(Comments(record),
               (std::vector<std::string>{"", "", "", "A brace comment that runs on over three lines",
                                         "the rest of this line is a comment", "", "short", ""}));
-    EXPECT_TRUE(loaded.Game.Errors.empty());
+    EXPECT_TRUE(loaded.Game.Errors().empty());
 }
 
 TEST(PgnReader, GluedNumbersReadLikeSeparateOnes) {
@@ -167,8 +167,8 @@ TEST(PgnReader, GluedNumbersReadLikeSeparateOnes) {
     LoadText(tags + "1.e4 e5 2.Nf3 {note} 2...Nc6 3.d4 exd4 4.e5 d5 5.exd6e.p. *\n", glued);
     Loaded spaced;
     LoadText(tags + "1. e4 e5 2. Nf3 {note} 2... Nc6 3. d4 exd4 4. e5 d5 5. exd6 *\n", spaced);
-    EXPECT_EQ(Moves(glued.Game.Record), Moves(spaced.Game.Record));
-    EXPECT_EQ(Moves(spaced.Game.Record).size(), 9u);
+    EXPECT_EQ(Moves(glued.Game.Record()), Moves(spaced.Game.Record()));
+    EXPECT_EQ(Moves(spaced.Game.Record()).size(), 9u);
 }
 
 TEST(PgnReader, ResultTokensAndUnreadableMoves) {
@@ -176,21 +176,21 @@ TEST(PgnReader, ResultTokensAndUnreadableMoves) {
     // "1-0" with Black to move is Black's resignation; later words are not entered.
     Loaded resigned;
     LoadText(tags + "1. e4 1-0 e5\n", resigned);
-    ASSERT_EQ(resigned.Game.Record.EntryCount(), 2);
-    EXPECT_TRUE(IsResignationEntry(resigned.Game.Record.GameEntries[1].Move));
-    EXPECT_TRUE(resigned.Game.Errors.empty());
+    ASSERT_EQ(resigned.Game.Record().EntryCount(), 2);
+    EXPECT_TRUE(IsResignationEntry(resigned.Game.Record().GameEntries[1].Move));
+    EXPECT_TRUE(resigned.Game.Errors().empty());
     // A result against the side that has just moved is the game's result, not a refused move.
     Loaded wrong;
     LoadText(tags + "1. e4 e5 1-0\n", wrong);
-    EXPECT_EQ(wrong.Game.Record.EntryCount(), 2);
-    EXPECT_TRUE(wrong.Game.Errors.empty());
+    EXPECT_EQ(wrong.Game.Record().EntryCount(), 2);
+    EXPECT_TRUE(wrong.Game.Errors().empty());
     EXPECT_NE(SavedPgn(wrong.Game).find("[Result \"1-0\"]"), std::string::npos);
     EXPECT_TRUE(SavedPgn(wrong.Game).ends_with("\n1. e4 e5 1-0\n\n"));
     // An illegal move stops the reading with the comments read so far.
     Loaded illegal;
     LoadText(tags + "1. e4 {good} e5 2. Ke3 Nc6\n", illegal);
-    EXPECT_EQ(Moves(illegal.Game.Record), (std::vector<std::string>{"e4", "e5"}));
-    EXPECT_EQ(illegal.Game.Record.GameEntries[0].Comment, "good");
+    EXPECT_EQ(Moves(illegal.Game.Record()), (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(illegal.Game.Record().GameEntries[0].Comment, "good");
 }
 
 TEST(PgnReader, UnclosedConstructsEndWithTheText) {
@@ -199,19 +199,19 @@ TEST(PgnReader, UnclosedConstructsEndWithTheText) {
                                  "1. e4 [never closed\n2. d4", "1. e4 ((((\n))"}) {
         Loaded loaded;
         LoadText(tags + moveText + "\n", loaded);
-        EXPECT_EQ(Moves(loaded.Game.Record), (std::vector<std::string>{"e4"})) << moveText;
+        EXPECT_EQ(Moves(loaded.Game.Record()), (std::vector<std::string>{"e4"})) << moveText;
     }
 }
 
 TEST(PgnReader, TagsOfTheSelectedGameAndItsSetUp) {
     Loaded loaded;
     LoadText(ReadWhole(FixturePath("library.pgn")), loaded, 1);
-    const RecordLoader& game = loaded.Game;
-    EXPECT_EQ(game.Info[giEvent], "Endgame study");
-    EXPECT_EQ(game.Info[giDate], "2023.??.??");
-    EXPECT_EQ(game.Record.FirstPly, 59);
-    EXPECT_FALSE(game.StartIsStandard);
-    EXPECT_EQ(Moves(game.Record), (std::vector<std::string>{"Kf8", "Kd7", "Kf7", "e6+", "Kf6"}));
+    const TLoadedGame& game = loaded.Game;
+    EXPECT_EQ(game.Info()[giEvent], "Endgame study");
+    EXPECT_EQ(game.Info()[giDate], "2023.??.??");
+    EXPECT_EQ(game.Record().FirstPly, 59);
+    EXPECT_FALSE(game.StartIsStandard());
+    EXPECT_EQ(Moves(game.Record()), (std::vector<std::string>{"Kf8", "Kd7", "Kf7", "e6+", "Kf6"}));
     Loaded none;
     LoadText(ReadWhole(FixturePath("library.pgn")), none, 3);
     EXPECT_FALSE(none.Found);
@@ -222,24 +222,24 @@ TEST(PgnRoundTrip, EveryGameOfALibrarySurvivesSaveAndLoad) {
     for (size_t i = 0; i < 3; ++i) {
         Loaded first;
         LoadText(library, first, i);
-        ASSERT_TRUE(first.Game.Errors.empty()) << i;
+        ASSERT_TRUE(first.Game.Errors().empty()) << i;
         const std::string saved = SavedPgn(first.Game);
         Loaded second;
         LoadText(saved, second);
-        EXPECT_EQ(Moves(second.Game.Record), Moves(first.Game.Record)) << i;
-        EXPECT_EQ(Comments(second.Game.Record), Comments(first.Game.Record)) << i;
-        EXPECT_EQ(second.Game.Info.Texts, first.Game.Info.Texts) << i;
-        EXPECT_EQ(second.Game.Info.OtherTags, first.Game.Info.OtherTags) << i;
+        EXPECT_EQ(Moves(second.Game.Record()), Moves(first.Game.Record())) << i;
+        EXPECT_EQ(Comments(second.Game.Record()), Comments(first.Game.Record())) << i;
+        EXPECT_EQ(second.Game.Info().Texts, first.Game.Info().Texts) << i;
+        EXPECT_EQ(second.Game.Info().OtherTags, first.Game.Info().OtherTags) << i;
         EXPECT_EQ(SavedPgn(second.Game), saved) << i;
     }
     // The first game keeps its unknown tags, and its Nbd2 keeps the file that tells the
     // knights apart.
     Loaded first;
     LoadText(library, first, 0);
-    EXPECT_EQ(first.Game.Info.OtherTags, (std::vector<std::pair<std::string, std::string>>{
-                                             {"PlyCount", "21"}, {"Source", "club bulletin"}}));
-    EXPECT_EQ(Moves(first.Game.Record)[20], "Nbd2");
-    EXPECT_EQ(Moves(first.Game.Record).back(), "1-0");
+    EXPECT_EQ(first.Game.Info().OtherTags, (std::vector<std::pair<std::string, std::string>>{
+                                               {"PlyCount", "21"}, {"Source", "club bulletin"}}));
+    EXPECT_EQ(Moves(first.Game.Record())[20], "Nbd2");
+    EXPECT_EQ(Moves(first.Game.Record()).back(), "1-0");
 }
 
 TEST(PgnRoundTrip, AnOpenGameKeepsTheResultItWasReadWith) {
@@ -269,10 +269,11 @@ TEST(PgnClipboard, CopyThenPasteReproducesTheGame) {
     GameText::SetClipboard(&clipboard);
     GameText text;
     EXPECT_FALSE(text.OpenRead(""));
-    RecordLoader game;
-    game.Tag("Annotator", "Me");
-    InitGameInfo(game.Info, false, true, "Velmor 32", 0);
+    TLoadedGame game;
+    // A new game takes the tags read before it; these are the copied game's own.
     game.StartGame(nullptr);
+    InitGameInfo(game.Info(), false, true, "Velmor 32", 0);
+    game.Tag("Annotator", "Me");
     game.EnterMove("d4");
     game.AddComment("Queen's pawn");
     game.EnterMove("d5");
@@ -281,12 +282,12 @@ TEST(PgnClipboard, CopyThenPasteReproducesTheGame) {
     SavePGN(text, game.Saved());
     EXPECT_TRUE(text.EndWrite());
     ASSERT_TRUE(text.OpenRead(""));
-    RecordLoader pasted;
+    TLoadedGame pasted;
     ASSERT_TRUE(LoadPGN(text, 0, pasted));
     GameText::SetClipboard(nullptr);
-    EXPECT_EQ(Moves(pasted.Record), Moves(game.Record));
-    EXPECT_EQ(Comments(pasted.Record), Comments(game.Record));
-    EXPECT_EQ(pasted.Info.Texts, game.Info.Texts);
+    EXPECT_EQ(Moves(pasted.Record()), Moves(game.Record()));
+    EXPECT_EQ(Comments(pasted.Record()), Comments(game.Record()));
+    EXPECT_EQ(pasted.Info().Texts, game.Info().Texts);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(LoadGameFileTest, MessagesForFilesThatHoldNoGame) {
     GameText text;
-    RecordLoader loader;
+    TLoadedGame loader;
     EXPECT_EQ(LoadGameFile(text, (Folder / "none.pgn").string(), loader, {}), loNotFound);
     EXPECT_EQ(LoadGameFile(text, Write("s.INI", "[Options]\n"), loader, {}), loSettings);
     EXPECT_EQ(LoadGameFile(text, Write("t.pgn", "no game here\n"), loader, {}), loUnknown);
@@ -87,29 +87,29 @@ TEST_F(LoadGameFileTest, LibrariesAskWhichGameAndKeepTheirText) {
         offered = items;
         return 2;
     };
-    RecordLoader third;
+    TLoadedGame third;
     EXPECT_EQ(LoadGameFile(text, path, third, pickThird), loLoaded);
     EXPECT_EQ(offered.size(), 3u);
-    EXPECT_EQ(third.Info[giEvent], "Blitz");
+    EXPECT_EQ(third.Info()[giEvent], "Blitz");
     // Cancelling the choice loads nothing.
-    RecordLoader cancelled;
+    TLoadedGame cancelled;
     EXPECT_EQ(LoadGameFile(text, path, cancelled, [](const auto&) { return -1; }), loNoGame);
-    EXPECT_EQ(cancelled.Record.EntryCount(), 0);
+    EXPECT_EQ(cancelled.Record().EntryCount(), 0);
     // A native file after blank lines, and a one-line FEN file that needs no choice.
-    RecordLoader native;
+    TLoadedGame native;
     EXPECT_EQ(
         LoadGameFile(text, Write("n.txt", "\n\n[Velmor Game]\n[Moves]\n1. e2-e4\n"), native, {}),
         loLoaded);
-    EXPECT_EQ(native.Record.EntryCount(), 1);
-    RecordLoader fen;
+    EXPECT_EQ(native.Record().EntryCount(), 1);
+    TLoadedGame fen;
     EXPECT_EQ(LoadGameFile(text, Write("p.fen", "4k3/8/8/8/8/8/8/4K3 b - - 0 30\n"), fen, {}),
               loLoaded);
-    EXPECT_EQ(fen.Record.FirstPly, 59);
+    EXPECT_EQ(fen.Record().FirstPly, 59);
 }
 
 TEST_F(LoadGameFileTest, AppendingAGameKeepsTheOldOnes) {
     const std::string path = Write("lib.pgn", ReadWhole(FixturePath("library.pgn")));
-    RecordLoader game;
+    TLoadedGame game;
     game.Tag("Event", "Added");
     Play(game, {"c4", "e5"});
     GameText text;
@@ -120,12 +120,12 @@ TEST_F(LoadGameFileTest, AppendingAGameKeepsTheOldOnes) {
     const std::vector<std::string> items = PgnSelectList(text);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[3], "4. Added in ????; ? vs ? *");
-    RecordLoader last;
+    TLoadedGame last;
     ASSERT_TRUE(LoadPGN(text, 3, last));
-    EXPECT_EQ(last.Record.EntryCount(), 2);
-    RecordLoader first;
+    EXPECT_EQ(last.Record().EntryCount(), 2);
+    TLoadedGame first;
     ASSERT_TRUE(LoadPGN(text, 0, first));
-    EXPECT_EQ(first.Record.EntryCount(), 22);
+    EXPECT_EQ(first.Record().EntryCount(), 22);
 }
 
 } // namespace

@@ -48,11 +48,11 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
 
     for (int ply : {2, -1, 5, 0}) {
         QTest::mouseClick(&graph, Qt::LeftButton, {}, PointOfPly(graph, ply));
-        EXPECT_EQ(form->CurrentPly(), ply);
+        EXPECT_EQ(form->Model().Record().CurrentPly, ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
     // The moves list agrees: the ply to be played next is its selected cell.
-    const TGridCell cell = GridCursorCell(form->Game());
+    const TGridCell cell = GridCursorCell(form->Model().Record());
     const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), cell.Row);

@@ -17,15 +17,16 @@ TEST_F(HistoryTest, UndoTakesBackATurnAgainstTheComputerAndAPlyBetweenTwoPlayers
     form->show();
     form->PlayWhite1Click();
     Play({"e4"});
-    ASSERT_TRUE(IdleUntil([&] { return form->CurrentPly() == 1; })) << "the computer replies";
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().CurrentPly == 1; }))
+        << "the computer replies";
     form->Undo1Click();
-    EXPECT_EQ(form->CurrentPly(), -1) << "the reply and the user's move";
-    EXPECT_EQ(form->Game().EndPly, 2) << "both stay for redo";
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1) << "the reply and the user's move";
+    EXPECT_EQ(form->Model().Record().EndPly, 2) << "both stay for redo";
 
     form->TwoPlayer1Click();
     Play({"e4", "e5"});
     form->Undo1Click();
-    EXPECT_EQ(form->CurrentPly(), 0);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 0);
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
@@ -35,13 +36,13 @@ TEST_F(HistoryTest, RedoAgainstTheComputerTakesTwoPliesOrTheLastOne) {
     form->TwoPlayer1Click();
     Play({"e4", "e5", "Nf3"});
     form->UndoAll1Click();
-    ASSERT_EQ(form->CurrentPly(), -1);
+    ASSERT_EQ(form->Model().Record().CurrentPly, -1);
     form->PlayWhite1Click();
     form->Redo1Click();
-    EXPECT_EQ(form->CurrentPly(), 1) << "the user's move and the computer's reply";
+    EXPECT_EQ(form->Model().Record().CurrentPly, 1) << "the user's move and the computer's reply";
     form->Redo1Click();
-    EXPECT_EQ(form->CurrentPly(), 2) << "the one ply left";
-    EXPECT_EQ(form->Game().EndPly, 3);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2) << "the one ply left";
+    EXPECT_EQ(form->Model().Record().EndPly, 3);
     EXPECT_FALSE(form->Action("Redo1")->isEnabled());
     EXPECT_TRUE(form->Action("Undo1")->isEnabled());
 }
@@ -62,7 +63,7 @@ TEST_F(HistoryTest, ClicksOnTheMovesListShowThePositionBeforeTheMove) {
     };
     for (const auto& c : clicks) {
         form->DrawGridMouseUp(c.row, c.column);
-        EXPECT_EQ(form->CurrentPly(), c.current) << c.row << "," << c.column;
+        EXPECT_EQ(form->Model().Record().CurrentPly, c.current) << c.row << "," << c.column;
     }
     EXPECT_TRUE(form->GridSelectCell(2, 1));
     EXPECT_FALSE(form->GridSelectCell(1, 2)) << "cells after the one past the last move";
@@ -77,7 +78,7 @@ TEST_F(HistoryTest, ClicksOnTheMovesListShowThePositionBeforeTheMove) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(grid.viewport(), &press);
     QCoreApplication::sendEvent(grid.viewport(), &release);
-    EXPECT_EQ(form->CurrentPly(), -1);
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1);
     // The cell of the ply to be played next is the one marked, whether or not the list holds
     // the focus (only then is it the current cell too).
     EXPECT_EQ(grid.selectionModel()->selectedIndexes(),
@@ -96,13 +97,13 @@ TEST_F(HistoryTest, UndoAllPausesBetweenPliesAndStopFinishesAtOnce) {
         OpenWith({});
         form->show();
         Drop({file});
-        ASSERT_EQ(form->CurrentPly(), 7);
-        ASSERT_EQ(form->GameMode(), gmStopped);
+        ASSERT_EQ(form->Model().Record().CurrentPly, 7);
+        ASSERT_EQ(form->Model().GameMode(), gmStopped);
         onPause = c.stop ? std::function<void()>([this] { form->Stop1Click(); }) : nullptr;
         form->UndoAll1Click();
-        EXPECT_EQ(form->CurrentPly(), -1) << c.fastUndo << c.stop;
+        EXPECT_EQ(form->Model().Record().CurrentPly, -1) << c.fastUndo << c.stop;
         EXPECT_EQ(pauses, c.pauses) << c.fastUndo << c.stop;
-        EXPECT_EQ(form->GameMode(), gmStopped) << "the jump ends in the mode it began in";
+        EXPECT_EQ(form->Model().GameMode(), gmStopped) << "the jump ends in the mode it began in";
         pauses = 0;
     }
 }
@@ -117,9 +118,9 @@ TEST_F(HistoryTest, CommentsLandOnThePlyTheyWereTypedFor) {
     memo.setPlainText("A good start");
     form->AddToComment("indeed");
     Play({"e5"});
-    EXPECT_EQ(form->Game().GameComment, "Before the first move");
-    EXPECT_EQ(form->Game().GameEntries[0].Comment, "A good start indeed");
-    EXPECT_EQ(form->Game().GameEntries[1].Comment, "");
+    EXPECT_EQ(form->Model().Record().GameComment, "Before the first move");
+    EXPECT_EQ(form->Model().Record().GameEntries[0].Comment, "A good start indeed");
+    EXPECT_EQ(form->Model().Record().GameEntries[1].Comment, "");
     EXPECT_EQ(form->GetCommentText(), std::nullopt) << "the memo holds the ply's own comment";
 
     // Walking back shows each ply's comment in the memo.
@@ -129,7 +130,7 @@ TEST_F(HistoryTest, CommentsLandOnThePlyTheyWereTypedFor) {
     EXPECT_EQ(memo.toPlainText().toStdString(), "Before the first move");
     memo.setPlainText("Changed at the start");
     form->StoreComment();
-    EXPECT_EQ(form->Game().GameComment, "Changed at the start");
+    EXPECT_EQ(form->Model().Record().GameComment, "Changed at the start");
     EXPECT_EQ(form->GetCommentText(), std::nullopt);
 }
 
@@ -146,7 +147,7 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     // With room the comment shows in the working panel.
     form->DrawGridMouseUp(1, 2);
-    EXPECT_EQ(form->CurrentPly(), 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     EXPECT_FALSE(Shown(MessageText(1008)));
     // A board of the smallest squares leaves no room for it.
@@ -156,7 +157,7 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     boxes.Shown.clear();
     form->DrawGridMouseUp(0, 1);
     form->DrawGridMouseUp(1, 2);
-    EXPECT_EQ(form->CurrentPly(), 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_EQ(LastBox(), MessageText(1008));
 }
 
@@ -164,13 +165,13 @@ TEST_F(HistoryTest, ACommentReadDuringAReplayIsShownInABoxThatCancelsThePauses) 
     OpenWith({});
     form->show();
     form->AddToComment("Read from a file");
-    form->SetGameMode(gmReplay);
+    form->Model().SetGameMode(gmReplay);
     boxes.QueueAnswer(mrCancel);
     form->ShowComment();
     ASSERT_FALSE(boxes.Shown.empty());
     EXPECT_EQ(boxes.Shown.back().Text, "Read from a file");
     EXPECT_EQ(boxes.Shown.back().Caption, MessageText(2021));
-    EXPECT_EQ(form->GameMode(), gmQuiet);
+    EXPECT_EQ(form->Model().GameMode(), gmQuiet);
 }
 
 TEST_F(HistoryTest, ReplayShowsTheLastMoveAgain) {
@@ -178,11 +179,11 @@ TEST_F(HistoryTest, ReplayShowsTheLastMoveAgain) {
     form->show();
     form->TwoPlayer1Click();
     Play({"e4", "e5"});
-    const std::string fen = form->PositionFEN();
+    const std::string fen = form->Model().PositionFEN();
     form->Replay1Click();
-    EXPECT_EQ(form->CurrentPly(), 1);
-    EXPECT_EQ(form->PositionFEN(), fen);
-    EXPECT_EQ(form->Game().EndPly, 2);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 1);
+    EXPECT_EQ(form->Model().PositionFEN(), fen);
+    EXPECT_EQ(form->Model().Record().EndPly, 2);
 }
 
 TEST_F(HistoryTest, AVariationStartsTheProgramOnTheGameFromTheClipboard) {

@@ -37,14 +37,15 @@ TEST_P(OpenedGame, ShowsTheReplayedPositionAndWalksBackToTheStart) {
         OpenWith({});
         form->show();
         form->LoadGame(file);
-        ASSERT_EQ(form->Game().EndPly - form->FirstPly(), int(game.moves.size()));
+        ASSERT_EQ(form->Model().Record().EndPly - form->Model().Record().FirstPly,
+                  int(game.moves.size()));
         EXPECT_TRUE(ShowsReplayedPosition()) << "as opened";
         QTest::keyClick(form.get(), Qt::Key_End);
         EXPECT_TRUE(ShowsReplayedPosition()) << "at the end";
-        while (form->CurrentPly() >= form->FirstPly()) {
-            const int before = form->CurrentPly();
+        while (form->Model().Record().CurrentPly >= form->Model().Record().FirstPly) {
+            const int before = form->Model().Record().CurrentPly;
             QTest::keyClick(form.get(), Qt::Key_Left);
-            ASSERT_LT(form->CurrentPly(), before);
+            ASSERT_LT(form->Model().Record().CurrentPly, before);
             ASSERT_TRUE(ShowsReplayedPosition()) << "Left from ply " << before;
         }
         QTest::keyClick(form.get(), Qt::Key_End);
@@ -116,14 +117,17 @@ TEST_F(ReplayTest, MovesMadeWithTheMouseAreTakenBackAndMadeAgain) {
             }
             ASSERT_TRUE(ShowsReplayedPosition()) << move.san << " made with the mouse";
         }
-        ASSERT_EQ(form->Game().EndPly - form->FirstPly(), int(sans.size()));
-        while (form->CurrentPly() >= form->FirstPly()) {
+        ASSERT_EQ(form->Model().Record().EndPly - form->Model().Record().FirstPly,
+                  int(sans.size()));
+        while (form->Model().Record().CurrentPly >= form->Model().Record().FirstPly) {
             QTest::keyClick(form.get(), Qt::Key_Left);
-            ASSERT_TRUE(ShowsReplayedPosition()) << "taken back to ply " << form->CurrentPly();
+            ASSERT_TRUE(ShowsReplayedPosition())
+                << "taken back to ply " << form->Model().Record().CurrentPly;
         }
-        while (form->CurrentPly() < form->Game().EndPly - 1) {
+        while (form->Model().Record().CurrentPly < form->Model().Record().EndPly - 1) {
             QTest::keyClick(form.get(), Qt::Key_Right);
-            ASSERT_TRUE(ShowsReplayedPosition()) << "made again to ply " << form->CurrentPly();
+            ASSERT_TRUE(ShowsReplayedPosition())
+                << "made again to ply " << form->Model().Record().CurrentPly;
         }
     }
     EXPECT_EQ(FirstError(), "");
@@ -138,7 +142,7 @@ TEST_F(ReplayTest, APastedGameShowsTheReplayedPosition) {
     form->show();
     QGuiApplication::clipboard()->setText(QString::fromStdString(GamePgn(game)));
     form->PasteGame1Click();
-    ASSERT_EQ(form->Game().EndPly, int(game.moves.size()));
+    ASSERT_EQ(form->Model().Record().EndPly, int(game.moves.size()));
     EXPECT_TRUE(ShowsReplayedPosition());
     form->Action("UndoAll1")->trigger();
     EXPECT_TRUE(ShowsReplayedPosition());
@@ -152,7 +156,7 @@ TEST_F(ReplayTest, AVariationWindowShowsTheReplayedPositionOfItsPly) {
     OpenWith({"/V9", "/B40"});
     form->show();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    ASSERT_EQ(form->CurrentPly(), 8);
+    ASSERT_EQ(form->Model().Record().CurrentPly, 8);
     EXPECT_TRUE(ShowsReplayedPosition());
     QTest::keyClick(form.get(), Qt::Key_Left);
     EXPECT_TRUE(ShowsReplayedPosition());
@@ -177,11 +181,13 @@ TEST_F(ReplayTest, AHintThatCapturesIsTakenBackWhole) {
     ASSERT_NO_FATAL_FAILURE(PlayGame(fen, {}));
     replayed = hinted;
     form->Hint1Click();
-    ASSERT_TRUE(IdleUntil([&] { return form->GameMode() == gmPlay && form->Game().EndPly == 1; }));
-    ASSERT_EQ(CoordinateText(form->Game().GameEntries[0].Move), "d1d5") << "the free queen";
+    ASSERT_TRUE(IdleUntil(
+        [&] { return form->Model().GameMode() == gmPlay && form->Model().Record().EndPly == 1; }));
+    ASSERT_EQ(CoordinateText(form->Model().Record().GameEntries[0].Move), "d1d5")
+        << "the free queen";
     EXPECT_TRUE(ShowsReplayedPosition()) << "the hint taken back";
     form->Action("Redo1")->trigger();
-    EXPECT_EQ(form->CurrentPly(), 0);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 0);
     EXPECT_TRUE(ShowsReplayedPosition()) << "the hint made";
     EXPECT_EQ(FirstError(), "");
 }

@@ -73,13 +73,14 @@ TEST_F(QuietLoad, TheWindowShowsTheGameOnceWhenTheReadingEnds) {
             EXPECT_LE(work.BoardPaints, 2);
             EXPECT_LE(work.MovesListChanges, 8);
         }
-        ASSERT_EQ(form->Game().EndPly, int(moves.size()));
+        ASSERT_EQ(form->Model().Record().EndPly, int(moves.size()));
         // Each comment on the ply it follows, and none on the others.
-        EXPECT_EQ(form->Game().GameComment, comments.at(-1));
+        EXPECT_EQ(form->Model().Record().GameComment, comments.at(-1));
         for (int i = 0; i < int(moves.size()); ++i) {
             const auto it = comments.find(i);
-            EXPECT_EQ(form->Game().EntryOfPly(form->FirstPly() + i)->Comment,
-                      it == comments.end() ? "" : it->second)
+            EXPECT_EQ(
+                form->Model().Record().EntryOfPly(form->Model().Record().FirstPly + i)->Comment,
+                it == comments.end() ? "" : it->second)
                 << "ply " << i;
         }
         EXPECT_TRUE(ShowsReplayedPosition());
@@ -130,7 +131,8 @@ TEST_F(QuietLoad, ABoxRaisedMidwayShowsTheBoardOfItsMove) {
         int looked = 0;
         TBoardAtBox seen([&] {
             ++looked;
-            EXPECT_EQ(form->CurrentPly(), form->FirstPly() - 1 + int(c.moves.size()));
+            EXPECT_EQ(form->Model().Record().CurrentPly,
+                      form->Model().Record().FirstPly - 1 + int(c.moves.size()));
             EXPECT_TRUE(ShowsReplayedPosition()) << "behind the box";
         });
         ScopedMessageBoxBackend guard(seen);

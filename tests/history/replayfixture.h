@@ -71,7 +71,8 @@ protected:
         StartFrom(startFen.empty() ? replayed.front() : startFen);
         form->TwoPlayer1Click();
         for (const std::string& move : moves) ASSERT_TRUE(form->EnterMove(move)) << move;
-        ASSERT_EQ(form->CurrentPly(), form->FirstPly() - 1 + int(moves.size()));
+        ASSERT_EQ(form->Model().Record().CurrentPly,
+                  form->Model().Record().FirstPly - 1 + int(moves.size()));
     }
 
     TChessBoard& Board() { return dynamic_cast<TChessBoard&>(form->BoardView()); }
@@ -136,13 +137,14 @@ protected:
     // The position shown after a command against the replayed position of its ply: the
     // model's FEN, every cell's name, one sprite per piece, and the tray.
     testing::AssertionResult ShowsReplayedPosition() {
-        const int index = form->CurrentPly() - form->FirstPly() + 1;
+        const int index = form->Model().Record().CurrentPly - form->Model().Record().FirstPly + 1;
         if (index < 0 || index >= int(replayed.size()))
-            return testing::AssertionFailure() << "the game stands at ply " << form->CurrentPly();
-        const std::string& fen = replayed[size_t(index)];
-        if (form->PositionFEN() != fen)
             return testing::AssertionFailure()
-                   << "the model shows " << form->PositionFEN() << "\n  replayed " << fen;
+                   << "the game stands at ply " << form->Model().Record().CurrentPly;
+        const std::string& fen = replayed[size_t(index)];
+        if (form->Model().PositionFEN() != fen)
+            return testing::AssertionFailure()
+                   << "the model shows " << form->Model().PositionFEN() << "\n  replayed " << fen;
         PositionText expected = StandardPosition();
         FENBoard(fen, expected);
         const auto seen = SeenCells();
@@ -187,7 +189,9 @@ protected:
     }
 
     // The cell of the moves list that shows a ply.
-    TGridCell CellOfPly(int ply) const { return {ply / 2 - form->FirstPly() / 2, (ply & 1) + 1}; }
+    TGridCell CellOfPly(int ply) const {
+        return {ply / 2 - form->Model().Record().FirstPly / 2, (ply & 1) + 1};
+    }
 
     std::vector<std::string> replayed;
 };

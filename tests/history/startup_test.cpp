@@ -35,8 +35,8 @@ TEST_F(HistoryTest, AVariationWindowShowsTheClipboardGameAtItsPly) {
     EXPECT_EQ(form->RunMode(), rmVariation);
     EXPECT_EQ(SettingsRecord.SquareSize, 40);
     EXPECT_EQ(SettingsRecord.TimeLimitType, 0);
-    EXPECT_EQ(form->Game().EndPly, 14);
-    EXPECT_EQ(form->CurrentPly(), 11) << "the position before ply 12";
+    EXPECT_EQ(form->Model().Record().EndPly, 14);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 11) << "the position before ply 12";
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
@@ -47,29 +47,29 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
     form->show();
     Settle();
     EXPECT_EQ(form->GameFileName(), second);
-    EXPECT_EQ(form->CurrentPly(), 1);
-    EXPECT_EQ(form->RecentGames()[0], second);
-    EXPECT_EQ(form->RecentGames()[1], first);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 1);
+    EXPECT_EQ(form->RecentGames().Games()[0], second);
+    EXPECT_EQ(form->RecentGames().Games()[1], first);
     EXPECT_EQ(form->PlayerName(White), "") << "the second game has no players";
 
     // The File menu lists them, the most recent first; an item opens its game.
     QAction* item = form->findChild<QAction*>("GameHistory2");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&2 first.pgn");
-    form->GameHistory1Click(item);
+    item->trigger();
     EXPECT_EQ(form->GameFileName(), first);
-    EXPECT_EQ(form->CurrentPly(), 7);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 7);
     EXPECT_EQ(form->PlayerName(White), "Ann");
-    EXPECT_EQ(form->Game().GameComment, "Before it all");
-    EXPECT_EQ(form->RecentGames()[0], first);
-    EXPECT_EQ(form->RecentGames()[1], second);
-    EXPECT_EQ(form->RecentGames()[2], "") << "no second copy";
+    EXPECT_EQ(form->Model().Record().GameComment, "Before it all");
+    EXPECT_EQ(form->RecentGames().Games()[0], first);
+    EXPECT_EQ(form->RecentGames().Games()[1], second);
+    EXPECT_EQ(form->RecentGames().Games()[2], "") << "no second copy";
 
     // Reopen goes back to the file as saved.
     form->TwoPlayer1Click();
     form->UndoAll1Click();
     form->Reopen1Click();
-    EXPECT_EQ(form->CurrentPly(), 7);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 7);
 
     // A missing file says so.
     Drop({testing::TempDir() + "missing.pgn"});
@@ -105,11 +105,11 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
     form->show();
     form->TwoPlayer1Click();
     Play({"e4"});
-    form->FinishTimerTimer();
+    form->RunTimeLimit().Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(LastBox(), MessageText(1021));
     EXPECT_TRUE(form->isVisible());
-    form->FinishTimerTimer();
+    form->RunTimeLimit().Tick();
     EXPECT_EQ(LastBox(), MessageText(1022));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(boxes.Shown.size(), 2u) << "no closing question";
@@ -150,9 +150,9 @@ TEST_F(HistoryTest, MinimisingFreezesAGameInPlayAndRestoringThawsIt) {
         form->TwoPlayer1Click();
         Play({"e4"});
         form->setWindowState(Qt::WindowMinimized);
-        EXPECT_EQ(form->Frozen(), freezeOnMinimize);
+        EXPECT_EQ(form->Model().Frozen(), freezeOnMinimize);
         form->setWindowState(Qt::WindowNoState);
-        EXPECT_FALSE(form->Frozen());
+        EXPECT_FALSE(form->Model().Frozen());
     }
 }
 
@@ -161,17 +161,17 @@ TEST_F(HistoryTest, TheScreenSaverStartsANewGameWhenOneEnds) {
     form->show();
     Settle();
     StartFrom("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
-    ASSERT_FALSE(form->StartIsStandard());
+    ASSERT_FALSE(form->Model().StartIsStandard());
     form->AutoPlay1Click();
-    ASSERT_TRUE(IdleUntil([&] { return form->GameOver(); })) << "Ra8 mates";
+    ASSERT_TRUE(IdleUntil([&] { return form->Model().GameOver(); })) << "Ra8 mates";
     // The next game follows by itself, from the standard position, and nothing asks.
     QElapsedTimer waited;
     waited.start();
-    while (!form->StartIsStandard() && waited.elapsed() < 10000)
+    while (!form->Model().StartIsStandard() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    EXPECT_TRUE(form->StartIsStandard());
-    EXPECT_FALSE(form->GameOver());
-    EXPECT_EQ(form->Players(), plAutoPlay);
+    EXPECT_TRUE(form->Model().StartIsStandard());
+    EXPECT_FALSE(form->Model().GameOver());
+    EXPECT_EQ(form->Model().Players(), plAutoPlay);
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(HistoryTest, TheScreenSaverEndsOnAKeyOrASecondMouseMoveElsewhere) {
     EXPECT_EQ(form->RunMode(), rmScreenSaver);
     EXPECT_TRUE(form->isFullScreen());
     EXPECT_FALSE(form->Action("FileNew1")->isVisible() && SettingsRecord.MainMenu);
-    EXPECT_EQ(form->Players(), plAutoPlay) << "the computer plays itself";
+    EXPECT_EQ(form->Model().Players(), plAutoPlay) << "the computer plays itself";
     move({40, 40});
     EXPECT_TRUE(form->isVisible()) << "the first move only records where the pointer is";
     move({40, 40});

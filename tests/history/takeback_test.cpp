@@ -26,7 +26,7 @@ TEST_P(TakeBack, EveryCommandShowsTheReplayedPosition) {
     auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(form.get(), k); }; };
     auto click = [this](int offset) {
         return [this, offset] {
-            const TGridCell cell = CellOfPly(form->CurrentPly() + offset);
+            const TGridCell cell = CellOfPly(form->Model().Record().CurrentPly + offset);
             ClickGrid(cell.Row, cell.Column);
         };
     };
@@ -54,14 +54,14 @@ TEST_P(TakeBack, EveryCommandShowsTheReplayedPosition) {
         OpenWith({});
         ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
         ASSERT_TRUE(ShowsReplayedPosition()) << "as played";
-        const int start = form->FirstPly() - 1;
+        const int start = form->Model().Record().FirstPly - 1;
         const int end = start + int(game.moves.size());
         for (const auto& [back, forward] : ways) {
             for (const auto& [way, goal] : {std::pair{back, start}, std::pair{forward, end}}) {
-                for (int steps = 0; form->CurrentPly() != goal; ++steps) {
-                    const int before = form->CurrentPly();
+                for (int steps = 0; form->Model().Record().CurrentPly != goal; ++steps) {
+                    const int before = form->Model().Record().CurrentPly;
                     way.step();
-                    ASSERT_NE(form->CurrentPly(), before)
+                    ASSERT_NE(form->Model().Record().CurrentPly, before)
                         << way.name << " did nothing at " << before;
                     ASSERT_LE(steps, int(game.moves.size()));
                     ASSERT_TRUE(ShowsReplayedPosition()) << way.name << " from ply " << before;
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Moves, TakeBack, testing::ValuesIn(Games),
 TEST_F(ReplayTest, UndoAgainstTheComputerBringsBackBothCapturedPieces) {
     ASSERT_NO_FATAL_FAILURE(PlayGame("", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6"}));
     form->PlayWhite1Click();
-    ASSERT_EQ(form->Players(), plPlayWhite);
+    ASSERT_EQ(form->Model().Players(), plPlayWhite);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
-    EXPECT_EQ(form->CurrentPly(), 5);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 5);
     EXPECT_TRUE(ShowsReplayedPosition());
     QTest::keyClick(form.get(), Qt::Key_R, Qt::AltModifier);
-    EXPECT_EQ(form->CurrentPly(), 7);
+    EXPECT_EQ(form->Model().Record().CurrentPly, 7);
     EXPECT_TRUE(ShowsReplayedPosition());
     EXPECT_EQ(FirstError(), "");
 }

@@ -46,22 +46,23 @@ TEST_P(SelfPlayWalk, EveryStepShowsTheReplayedPosition) {
     auto key = [this](Qt::Key k) { QTest::keyClick(form.get(), k); };
     // A click on a ply's cell, kept to the cells from the first ply to the one after the end.
     auto clickPly = [this](int ply) {
-        const TGridCell cell = CellOfPly(std::clamp(ply, form->FirstPly(), form->Game().EndPly));
+        const TGridCell cell = CellOfPly(
+            std::clamp(ply, form->Model().Record().FirstPly, form->Model().Record().EndPly));
         ClickGrid(cell.Row, cell.Column);
     };
     const std::function<void()> backward[] = {
         [&] { item("Undo1"); },
         [&] { key(Qt::Key_Left); },
         [&] { key(Qt::Key_Up); },
-        [&] { clickPly(form->CurrentPly()); },
-        [&] { clickPly(form->CurrentPly() - 1); },
+        [&] { clickPly(form->Model().Record().CurrentPly); },
+        [&] { clickPly(form->Model().Record().CurrentPly - 1); },
     };
     const std::function<void()> forward[] = {
         [&] { item("Redo1"); },
         [&] { key(Qt::Key_Right); },
         [&] { key(Qt::Key_Down); },
-        [&] { clickPly(form->CurrentPly() + 2); },
-        [&] { clickPly(form->CurrentPly() + 3); },
+        [&] { clickPly(form->Model().Record().CurrentPly + 2); },
+        [&] { clickPly(form->Model().Record().CurrentPly + 3); },
     };
     const auto games = SelfPlayGames(4, seed);
     for (size_t g = 0; g < games.size(); ++g) {
@@ -72,27 +73,28 @@ TEST_P(SelfPlayWalk, EveryStepShowsTheReplayedPosition) {
         SCOPED_TRACE(trace.str());
         ASSERT_NO_FATAL_FAILURE(PlayGame("", moves));
         ASSERT_TRUE(ShowsReplayedPosition()) << "as played";
-        const int start = form->FirstPly() - 1;
-        const int end = form->Game().EndPly - 1;
+        const int start = form->Model().Record().FirstPly - 1;
+        const int end = form->Model().Record().EndPly - 1;
         // 1. Back to the start and forward to the end, one or two plies at a time.
         for (const auto& [ways, goal] : {std::pair{backward, start}, std::pair{forward, end}}) {
-            while (form->CurrentPly() != goal) {
-                const int before = form->CurrentPly();
+            while (form->Model().Record().CurrentPly != goal) {
+                const int before = form->Model().Record().CurrentPly;
                 const int way = pick(5);
                 ways[way]();
-                ASSERT_NE(form->CurrentPly(), before) << "way " << way << " at ply " << before;
+                ASSERT_NE(form->Model().Record().CurrentPly, before)
+                    << "way " << way << " at ply " << before;
                 ASSERT_TRUE(ShowsReplayedPosition()) << "way " << way << " from ply " << before;
             }
         }
         // 2. Jumps: to either end and to plies anywhere in the game.
         for (int jump = 0; jump < 12; ++jump) {
-            const int before = form->CurrentPly();
+            const int before = form->Model().Record().CurrentPly;
             switch (pick(5)) {
             case 0: key(Qt::Key_Home); break;
             case 1: key(Qt::Key_End); break;
             case 2: item("UndoAll1"); break;
             case 3: item("RedoAll1"); break;
-            default: clickPly(form->FirstPly() + pick(end - start + 1)); break;
+            default: clickPly(form->Model().Record().FirstPly + pick(end - start + 1)); break;
             }
             ASSERT_TRUE(ShowsReplayedPosition()) << "jump " << jump << " from ply " << before;
         }

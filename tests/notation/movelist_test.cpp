@@ -62,14 +62,13 @@ TEST_F(MoveListText, GameStartingWithBlack) {
 TEST_F(MoveListText, MoveLineNumbersAndWords) {
     GameRecord record = BlackFirstGame();
     record.CurrentPly = 1;
-    EXPECT_EQ(MoveListLine(record), "1... e7-e5  ");
+    EXPECT_EQ(MoveListLine(record, nmLongAlgebraic), "1... e7-e5  ");
     record.CurrentPly = 2;
-    EXPECT_EQ(MoveListLine(record), "2. Ng1-f3  ");
+    EXPECT_EQ(MoveListLine(record, nmLongAlgebraic), "2. Ng1-f3  ");
     record.CurrentPly = 0;
-    EXPECT_EQ(MoveListLine(record), "");
-    SettingsRecord.Notation = nmStandard;
+    EXPECT_EQ(MoveListLine(record, nmLongAlgebraic), "");
     record.CurrentPly = 3;
-    EXPECT_EQ(MoveListLine(record), "2... Nc6  ");
+    EXPECT_EQ(MoveListLine(record, nmStandard), "2... Nc6  ");
 
     GameRecord special;
     special.Clear(22);
@@ -83,7 +82,7 @@ TEST_F(MoveListText, MoveLineNumbersAndWords) {
                               "13. exd6  takes in passing ", "13... c1=N  becomes a knight "};
     for (int i = 0; i < 4; ++i) {
         special.CurrentPly = 22 + i;
-        EXPECT_EQ(MoveListLine(special), expected[i]) << i;
+        EXPECT_EQ(MoveListLine(special, nmStandard), expected[i]) << i;
     }
 }
 

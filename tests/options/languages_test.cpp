@@ -137,7 +137,7 @@ TEST_F(OptionsLanguages, ShippedLanguagesCaptionTheWholeDialog) {
         }
         // And every named control with a caption of its own has one in the file; the store
         // boxes take theirs from a message.
-        TOptionsDlg fresh({});
+        TOptionsDlg fresh(SettingsRecord, {});
         for (QWidget* widget : fresh.findChildren<QWidget*>()) {
             const QString name = widget->objectName();
             QString caption;
@@ -164,7 +164,7 @@ TEST(OptionsVoices, AThirdVoiceWhenItsSoundsAreInstalled) {
         if (c.File != nullptr) folder.Write(c.File, "RIFF");
         SetProgramFolderForTesting(folder.Path);
         SetAssociatedFolderForTesting(folder.Path + "none/");
-        TOptionsDlg dialog({});
+        TOptionsDlg dialog(SettingsRecord, {});
         for (TOptionsRadioGroup* group : {dialog.WhiteVoiceGroup, dialog.BlackVoiceGroup}) {
             ASSERT_EQ(group->Count(), c.Third != nullptr ? 3 : 2);
             if (c.Third != nullptr) {

@@ -57,7 +57,7 @@ protected:
         TOptionsHost host;
         host.ShowSettings = [this] { Shown.push_back(SettingsRecord); };
         host.ChooseColor = [this](const QColor&) { return NextColor; };
-        return std::make_unique<TOptionsDlg>(host);
+        return std::make_unique<TOptionsDlg>(SettingsRecord, host);
     }
 
     // The record loaded into the dialog and saved into a fresh default record.

@@ -22,7 +22,7 @@ protected:
         window.LiftTimeForfeit = [this] { ++Lifted; };
         window.SaveOnOk = SaveOnOk;
         window.Execute = act;
-        return OpenOptionsDialog(Dialog, window);
+        return OpenOptionsDialog(Dialog, SettingsRecord, window);
     }
 
     std::vector<TSettingsRecord> Effected;
@@ -110,7 +110,7 @@ TEST_F(OptionsPreview, AFailingWindowStillGetsTheLiveSettingsBack) {
     const TSettingsRecord live = SettingsRecord;
     TOptionsHost host;
     host.ShowSettings = [] { throw std::runtime_error("no window"); };
-    TOptionsDlg dialog(host);
+    TOptionsDlg dialog(SettingsRecord, host);
     TSettingsRecord record = live;
     dialog.LoadOptionsDlg(record);
     dialog.SearchBar->setValue(1);

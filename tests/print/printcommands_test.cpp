@@ -19,7 +19,7 @@ TEST_F(PrintCommands, EachCopyStartsOnAPageOfItsOwnNumberedOne) {
     Game(Opening, 1);
     Printer.setCopyCount(2);
     Printer.setPrintRange(QPrinter::Selection);
-    const TPrintOutcome outcome = PrintChosenRange(Printer, Printed);
+    const TPrintOutcome outcome = PrintChosenRange(Printer, Printed, SettingsRecord);
     ASSERT_TRUE(outcome.Printed);
     Words = ReadPdfWords(Pdf);
     ASSERT_EQ(PdfPageCount(Pdf), 2);

@@ -87,7 +87,7 @@ protected:
     }
 
     TPrintOutcome Print(const TPrintChoices& choices = {}) {
-        TPrintOutcome outcome = PrintGame(Printer, Printed, choices);
+        TPrintOutcome outcome = PrintGame(Printer, Printed, choices, SettingsRecord);
         Words = ReadPdfWords(Pdf);
         return outcome;
     }

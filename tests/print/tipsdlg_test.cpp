@@ -55,7 +55,7 @@ protected:
     }
 
     testing::TempFolder Folder;
-    TTipsDlg Dialog;
+    TTipsDlg Dialog{SettingsRecord};
 };
 
 TEST_F(TipsDialog, AllTypesInTurnAndPreviousUndoesNext) {

@@ -33,7 +33,7 @@ protected:
         if (!speech) {
             auto backend = std::make_unique<TRecordingSoundBackend>();
             Recorder = backend.get();
-            speech = std::make_unique<TSpeech>(std::move(backend));
+            speech = std::make_unique<TSpeech>(SettingsRecord, std::move(backend));
         }
         return *speech;
     }

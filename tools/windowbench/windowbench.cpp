@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
             ms = loading.elapsed();
         }
         std::printf("load plies %d shown %d boxes %zu ms %lld\n",
-                    form.Game().EndPly - form.Game().FirstPly, form.CurrentPly() + 1,
-                    boxes.Shown.size(), static_cast<long long>(ms));
+                    form.Model().Record().EndPly - form.Model().Record().FirstPly,
+                    form.Model().Record().CurrentPly + 1, boxes.Shown.size(),
+                    static_cast<long long>(ms));
         return 0;
     }
 
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
         const qint64 now = watch.nsecsElapsed();
         stalls.push_back(static_cast<double>(now - last) / 1e6);
         last = now;
-        if (form.GameOver()) {
-            plies += form.Game().EndPly;
+        if (form.Model().GameOver()) {
+            plies += form.Model().Record().EndPly;
             ++games;
             form.New1Click();
             form.AutoPlay1Click();
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     probe.start();
     RunFor(seconds * 1000);
     probe.stop();
-    plies += form.Game().EndPly;
+    plies += form.Model().Record().EndPly;
     if (!grab.empty()) form.grab().save(QString::fromStdString(grab));
 
     // 2. The engine plays White's first move, then the user is to move: what the waiting
@@ -160,7 +161,9 @@ int main(int argc, char** argv) {
     form.Stop1Click();
     form.New1Click();
     form.PlayBlack1Click();
-    for (int i = 0; i < 200 && (form.ComputersTurn() || form.Game().EndPly == 0); ++i) RunFor(50);
+    for (int i = 0; i < 200 && (form.Model().ComputersTurn() || form.Model().Record().EndPly == 0);
+         ++i)
+        RunFor(50);
     RunFor(500);
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;

@@ -1,5 +1,6 @@
-// Replacing one game of a library by streaming the rest of the file around it.
-#include "gamefiles/libraryreplace.h"
+// Saving one game into a PGN library of any size: the file's bytes are streamed around the
+// game into the file that replaces it.
+#include "gamefiles/librarysave.h"
 
 #include "gamefiles/gameindex.h"
 #include "platform/files.h"
@@ -49,7 +50,7 @@ bool EndsLine(const TReadFile& file, bool& ends) {
 
 } // namespace
 
-bool ReplaceLibraryGame(const std::string& path, size_t game, std::string_view written) {
+bool SaveGameInLibrary(const std::string& path, size_t game, std::string_view written) {
     // 1. The games as they stand in the file now; the game takes the file's line ends.
     TReadFile file;
     TGameIndex index;
@@ -74,7 +75,7 @@ bool ReplaceLibraryGame(const std::string& path, size_t game, std::string_view w
            CopyRange(file, last, size, writer) && writer.Commit();
 }
 
-bool AppendLibraryGame(const std::string& path, std::string_view written) {
+bool AppendGameToLibrary(const std::string& path, std::string_view written) {
     TReadFile file;
     if (!file.Open(path)) return false;
     std::string text(written);
