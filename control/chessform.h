@@ -170,6 +170,8 @@ public:
     void PlayBlack1Click();
     void TwoPlayer1Click();
     void Analyse1Click();
+    // Every position of the game evaluated by the chosen engine (analysegame.cpp).
+    void AnalyseGame1Click();
     void ComputerMove1Click();
     void Hint1Click();
     void EnterMove1Click();
@@ -264,6 +266,14 @@ public:
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
+    // The best lines of the search in the working display, and the choice of how many
+    // (analysislines.cpp).
+    void ConnectAnalysisLines();
+    void RefreshAnalysisLines();
+    // A click on a line of the analysis.
+    void PlayAnalysisLine(int row);
+    // The record changed in a way the graph's series may not show yet.
+    bool EvalSeriesStale() const;
     void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();

@@ -148,7 +148,7 @@ void TChessForm::Replay1Click() {
 void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
-    RefreshEvalGraph();
+    status->EvalGraph->SetMarkedPly(game.CurrentPly);
     // 3. The memo holds the comment of the ply made last.
     const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(QString::fromStdString(comment));

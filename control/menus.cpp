@@ -95,6 +95,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "PlayBlack1", .Caption = "Play &Black", .Shortcut = "Alt+B", .Help = 1234, .Handler = &F::PlayBlack1Click, .Button = "PlayBlackButton", .Hint = "Play Black", .Glyph = "\u265A", .Group = 10, .Rule = C::PlayBlack},
     {.Menu = "PlayMenu1", .Name = "TwoPlayer1", .Caption = "&Two Player", .Shortcut = "Alt+T", .Help = 1236, .Handler = &F::TwoPlayer1Click, .Button = "TwoPlayerButton", .Hint = "Two Player", .Glyph = "\u21C4", .Group = 10, .Rule = C::TwoPlayer},
     {.Menu = "PlayMenu1", .Name = "Analyse1", .Caption = "Analyse", .Help = 1238, .Handler = &F::Analyse1Click, .Button = "AnalyseButton", .Hint = "Analyse", .Glyph = "?", .Group = 10, .Rule = C::Analyse},
+    {.Menu = "PlayMenu1", .Name = "AnalyseGame1", .Caption = "Analyse Ga&me...", .Help = 4460, .Handler = &F::AnalyseGame1Click},
     {.Menu = "PlayMenu1", .Name = "Engines1", .Caption = "E&ngines...", .Help = 1200, .Handler = &F::Engines1Click},
     {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},

@@ -12,7 +12,8 @@
 // computer's moves in play come from a player per side (game/player.h): the model's own
 // built-in player, which searches on an engine of its own, unless the host gives another (a
 // UCI engine, or a built-in player with settings of its own); every player only proposes
-// its move, which the model plays through the same recording path. Hints and analysis are
+// its move, which the model plays through the same recording path; the player of the side
+// to move also analyses the position when asked (until stopped, playing nothing). Hints are
 // always the model's own built-in player's. Models share nothing, so several may play side
 // by side in threads of their own. The settings are the record the host hands over at
 // construction, read as they stand at each call: each model follows its own record.
