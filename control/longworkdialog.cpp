@@ -10,10 +10,18 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
 namespace velmor {
+
+namespace {
+
+// A pass this short runs as if it ran on the window's thread.
+constexpr int ShortPassMs = 100;
+
+} // namespace
 
 bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) const {
     // 1. The work, on its own thread; it reports into these.
@@ -30,7 +38,14 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
         });
         finished = true;
     });
-    // 2. The window's events meanwhile; the dialog is made once the work has taken its time
+    // 2. A short pass is waited for: the window goes on only for one that takes its time.
+    for (int waited = 0; waited < ShortPassMs && !finished; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (finished) {
+        worker.join();
+        return result;
+    }
+    // 3. The window's events meanwhile; the dialog is made once the work has taken its time
     //    (a progress dialog shows itself by a timer of its own from the moment it exists).
     std::unique_ptr<QProgressDialog> dialog;
     QElapsedTimer clock;

@@ -4,6 +4,7 @@
 #include "control/chessform.h"
 
 #include "game/commandrules.h"
+#include "settings/language.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ struct TMenuRow {
     bool DisabledAtStart = false;
     // The rule the item follows, when one does.
     std::optional<TCommand> Rule = std::nullopt;
+    // The caption is this numbered message, for items newer than the language files' objects.
+    int Message = 0;
     // Items that share a handler tell it their tag.
     void (TChessForm::*TagHandler)(int) = nullptr;
     int Tag = 0;
@@ -138,6 +141,8 @@ const TMenuRow MenuRows[] = {
     {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = &F::Replay1Click, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
+    {.Menu = "MoveMenu1", .Name = "PromoteVariation1", .Caption = "Pr&omote Variation", .Help = 4470, .Handler = &F::PromoteVariation1Click, .DisabledAtStart = true, .Rule = C::PromoteVariation, .Message = 1150},
+    {.Menu = "MoveMenu1", .Name = "DeleteVariation1", .Caption = "Delete Varia&tion", .Help = 4480, .Handler = &F::DeleteVariation1Click, .DisabledAtStart = true, .Rule = C::DeleteVariation, .Message = 1151},
     {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
 
     {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
@@ -297,6 +302,11 @@ void TChessForm::CreateMenus() {
 
 void TChessForm::ShowMenus() {
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
+    // Captions from numbered messages follow the language file in use.
+    for (const TMenuRow& row : MenuRows)
+        if (row.Message)
+            if (QAction* action = Action(row.Name))
+                action->setText(QString::fromStdString(MessageTextOr(row.Message, row.Caption)));
 }
 
 QAction* TChessForm::Action(const char* name) const {

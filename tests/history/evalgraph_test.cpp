@@ -59,11 +59,12 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
     EXPECT_EQ(graph.SeriesChanges(), built) << "walking the record moves only the mark";
     EXPECT_EQ(graph.MarkedPly(), form->Model().Record().CurrentPly);
     // The moves list agrees: the ply to be played next is its selected cell.
-    const TGridCell cell = GridCursorCell(form->Model().Record());
     const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front().row(), cell.Row);
-    EXPECT_EQ(selected.front().column(), cell.Column);
+    const TMoveListCell* cell =
+        form->Status().DrawGrid->Cell(selected.front().row(), selected.front().column());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Ply, form->Model().Record().CurrentPly + 1);
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();
