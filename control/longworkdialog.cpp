@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -18,8 +19,9 @@ namespace velmor {
 
 namespace {
 
-// A pass this short runs as if it ran on the window's thread.
-constexpr int ShortPassMs = 100;
+// A pass this short (or shorter than the wait for its dialog) runs as if it ran on the
+// window's thread.
+constexpr int ShortPassMs = 250;
 
 } // namespace
 
@@ -39,7 +41,7 @@ bool TWindowLongWork::Run(const std::function<bool(const TProgress&)>& work) con
         finished = true;
     });
     // 2. A short pass is waited for: the window goes on only for one that takes its time.
-    for (int waited = 0; waited < ShortPassMs && !finished; ++waited)
+    for (int waited = 0; waited < std::min(ShortPassMs, ShowAfterMs) && !finished; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (finished) {
         worker.join();

@@ -12,6 +12,8 @@ namespace velmor {
 
 namespace {
 
+constexpr uint64_t SmallLibraryBytes = 8u << 20;
+
 // The first field of a FEN: eight ranks of piece letters and counts of empty squares.
 bool LooksLikeFen(std::string_view line) {
     line = TrimBlanks(line);
@@ -57,7 +59,10 @@ TLoadOutcome TGameLibrary::Open(const std::string& fileName, const TLongWork& wo
         // 4. A library is indexed; the index is all that is kept of it.
         auto built = std::make_shared<TGameIndex>();
         bool stopped = false;
-        const bool indexed = work.Run([&](const TProgress& progress) {
+        // A small library is read before the eye notices: only a larger one is long work.
+        const TLongWork now;
+        const TLongWork& runner = file.Size() > SmallLibraryBytes ? work : now;
+        const bool indexed = runner.Run([&](const TProgress& progress) {
             return built->Build(file, [&](uint64_t done, uint64_t total) {
                 stopped = !progress(done, total);
                 return !stopped;

@@ -2,6 +2,7 @@
 // (CRLF and lone CR line ends, a byte-order mark, comments between games, games without
 // tags, escape lines, variations and comments across lines) splits into the same games with
 // the same rows, and each game read alone loads as it does from the whole text.
+#include "biglibraryfile.h"
 #include "game/gamelibrary.h"
 #include "game/silentloader.h"
 #include "gamefiles/pgn.h"
@@ -143,17 +144,19 @@ TEST(GameIndex, BlocksOfAnySizeGiveTheSameIndex) {
     }
 }
 
-// The progress hears of a long pass, and stopping it leaves no index behind.
+// A library large enough to be long work hears of its progress, and stopping the pass leaves
+// no library open.
 TEST(GameIndex, AStoppedPassGivesNoIndex) {
-    TReadFile file;
-    ASSERT_TRUE(file.Open(Fixture("annotated.pgn")));
+    testing::TempFolder folder;
+    const std::string path = folder.File("long.pgn");
+    WriteBigLibrary(path, 9u << 20);
     TGameLibrary library;
     struct TStopAtOnce : TLongWork {
         bool Run(const std::function<bool(const TProgress&)>& work) const override {
             return work([](uint64_t, uint64_t) { return false; });
         }
     };
-    EXPECT_EQ(library.Open(Fixture("annotated.pgn"), TStopAtOnce()), loCancelled);
+    EXPECT_EQ(library.Open(path, TStopAtOnce()), loCancelled);
     EXPECT_FALSE(library.IsOpen());
 }
 
