@@ -110,7 +110,7 @@ int AnalyseCommand(const std::vector<std::string>& args) {
     TErrorListener listener;
     model.SetListener(&listener);
     model.Start();
-    const size_t count = library.Items().size();
+    const size_t count = library.GameCount();
     std::vector<std::optional<TAnalysisGame>> games(count);
     for (size_t index = 0; index < count; ++index)
         if (LoadGame(library, index, model)) games[index] = AnalysisGameOf(model);

@@ -1,6 +1,7 @@
 // velmor-cli find: the games of a library that reach a position, each as its row of list
 // with the ply where the position stands.
 #include "app/clicommand.h"
+#include "app/cliprogress.h"
 #include "engine/interface.h"
 #include "game/gamelibrary.h"
 #include "game/positionsearch.h"
@@ -18,24 +19,29 @@ int FindCommand(const std::vector<std::string>& args) {
     if (!PositionKeyOfFen(args[1], key)) return CliBadInput(args[1] + " is not a FEN position");
     InitEngineTables();
     TGameLibrary library;
-    switch (library.Open(args[0])) {
+    switch (library.Open(args[0], TTerminalProgress("Indexing"))) {
     case loLoaded: break;
     case loSettings: return CliBadInput(args[0] + " is a settings file, not a game file");
     default: return CliBadInput(args[0] + " could not be opened as a game file");
     }
-    const std::vector<TLibraryRow> rows = MatchRows(library, FindPosition(library, key));
+    std::vector<TPositionMatch> matches;
+    TTerminalProgress("Searching").Run([&](const TProgress& progress) {
+        matches = FindPosition(library, key, 0, progress);
+        return true;
+    });
+    const TLibraryTable rows = MatchRows(library, matches);
     std::string out;
-    for (const TLibraryRow& row : rows) {
-        if (library.Rows().empty()) {
+    for (size_t row = 0; row < rows.Size(); ++row) {
+        if (!library.Index()) {
             // A file without a table: its item stands for the row.
-            out += library.Items()[row.Game] + '\t' + std::to_string(row.Ply);
+            out += library.Item(rows.Row(row).Game) + '\t' + std::to_string(rows.Row(row).Ply);
         } else {
-            out += LibraryLine(row);
+            out += rows.Line(row);
         }
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    std::printf("games %zu\n", rows.size());
+    std::printf("games %zu\n", rows.Size());
     return 0;
 }
 

@@ -1,22 +1,20 @@
-// velmor-cli list: the games of a game file, read from the tags alone so that large
-// libraries list quickly. A PGN file gives the select dialog's table, a row a line with its
-// cells split by tabs; other files give their select list.
+// velmor-cli list: the games of a game file, from the library's index alone so that a
+// library of any size lists quickly. A PGN file gives the select dialog's table, a row a line
+// with its cells split by tabs; other files give their select list.
 #include "app/clicommand.h"
-#include "game/libraryrows.h"
-#include "gamefiles/gametext.h"
-#include "gamefiles/pgn.h"
-#include "gamefiles/positionfiles.h"
-#include "gamefiles/readerchoice.h"
+#include "app/cliprogress.h"
+#include "game/gamelibrary.h"
 #include "platform/files.h"
-#include "platform/textcodec.h"
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 namespace velmor {
 
 namespace {
+
+// Rows go out in pieces of this many bytes.
+constexpr size_t OutputPiece = 1u << 20;
 
 int ListCommand(const std::vector<std::string>& args) {
     std::string fileName;
@@ -30,43 +28,38 @@ int ListCommand(const std::vector<std::string>& args) {
             return CliBadInput("list takes one file name and --filter TEXT");
     }
     if (fileName.empty()) return CliBadInput("list takes one file name");
-    std::string bytes;
     switch (KindOfFile(fileName)) {
     case fkMissing: return CliBadInput("the file " + fileName + " does not exist");
     case fkOther: return CliBadInput(fileName + " is not a regular file");
     case fkRegular: break;
     }
-    if (!ReadFileBytes(fileName, bytes))
-        return CliBadInput("the file " + fileName + " could not be read");
-    const TGameReader reader = ChooseReader(bytes, fileName);
-    if (reader == grSettings) return CliBadInput(fileName + " is a settings file, not a game file");
-    if (reader == grUnknown)
+    TGameLibrary library;
+    switch (library.Open(fileName, TTerminalProgress("Indexing"))) {
+    case loLoaded: break;
+    case loSettings: return CliBadInput(fileName + " is a settings file, not a game file");
+    case loUnknown:
         return CliBadInput(fileName + " does not hold a game in any format Velmor can read");
-
-    std::vector<std::string> lines;
-    if (reader == grPGN || reader == grFEN || reader == grEPD) {
-        GameText text;
-        std::string decoded = DecodeText(bytes);
-        bytes = std::string();
-        text.SetText(std::move(decoded), fileName);
-        if (reader == grPGN) {
-            const std::vector<TLibraryRow> rows = LibraryRows(PgnGameIndex(text));
-            for (const size_t row : FilterRows(rows, filter))
-                lines.push_back(LibraryLine(rows[row]));
-        } else {
-            lines = PositionSelectList(text);
-        }
-    } else {
-        // The other formats hold one game each.
-        lines.push_back("1. " + fileName);
+    default: return CliBadInput("the file " + fileName + " could not be read");
     }
     std::string out;
-    for (const std::string& line : lines) {
+    size_t count = 0;
+    const auto put = [&](const std::string& line) {
         out += line;
         out += '\n';
+        ++count;
+        if (out.size() >= OutputPiece) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    };
+    if (library.Index()) {
+        const TLibraryTable table = library.Table();
+        for (const size_t row : table.Filter(filter)) put(table.Line(row));
+    } else {
+        for (const std::string& item : library.Items()) put(item);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    std::printf("games %zu\n", lines.size());
+    std::printf("games %zu\n", count);
     return 0;
 }
 

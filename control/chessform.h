@@ -439,6 +439,8 @@ private:
     std::string libraryGameFile;
     size_t libraryGameIndex = 0;
     bool replaceInPlace = false;
+    // The save adds the game after the file's bytes, streamed.
+    bool appendInPlace = false;
     // The select dialog's "Keep library in memory", as the user left it.
     bool keepLibrary = false;
 

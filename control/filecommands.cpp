@@ -3,6 +3,7 @@
 // Paste Game, and the game information dialog. The reading and writing itself is the game
 // model's (game/modelloader.h, game/modelsaving.h); the window shows it and asks the user.
 #include "control/chessform.h"
+#include "control/longworkdialog.h"
 #include "control/qtclipboard.h"
 
 #include "dialogs/infodlg.h"
@@ -129,7 +130,8 @@ void TChessForm::LoadGame(const std::string& fileName) {
     TLoadOutcome outcome;
     {
         TBusyPointer busy;
-        outcome = library.Open(fileName);
+        outcome = library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName),
+                                                         [this] { return closing; }));
     }
     if (outcome == loSettings) {
         // A settings file: the current settings are kept in the file in use, these come
@@ -149,7 +151,7 @@ void TChessForm::LoadGame(const std::string& fileName) {
 bool TChessForm::OpenLibraryGame(const std::string& fileName, size_t index) {
     // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
     // Only a PGN library can take one game back in its place.
-    const bool many = library.Items().size() > 1 && library.Reader() == grPGN;
+    const bool many = library.GameCount() > 1 && library.Reader() == grPGN;
     if (!LoadLibraryGame(index)) return false;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
@@ -162,12 +164,12 @@ bool TChessForm::OpenLibraryGame(const std::string& fileName, size_t index) {
 
 bool TChessForm::PickLibraryGame(size_t& index) {
     index = 0;
-    if (library.Items().size() > 1) {
+    if (library.GameCount() > 1) {
         TSelectDlg dialog(this);
-        if (library.Rows().empty())
-            dialog.SetItems(library.Items());
+        if (library.Index())
+            dialog.SetTable(library.Table());
         else
-            dialog.SetRows(library.Rows());
+            dialog.SetItems(library.Items());
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();
@@ -239,6 +241,7 @@ bool TChessForm::SaveGame(const std::string& fileName) {
     const TGameWriter writer = WriterOfExtension(extension);
     GameText text;
     replaceInPlace = false;
+    appendInPlace = false;
     const bool go = writer == gwVelmor3 ? FileReplaceOrNew(text, fileName)
                                         : FileAppendReplaceOrNew(text, fileName);
     if (!go) return false;
@@ -252,6 +255,11 @@ bool TChessForm::SaveGame(const std::string& fileName) {
         WriteGame(game, model, gwPGN, {});
         game.FlushLine();
         saved = SaveGameInLibrary(fileName, libraryGameIndex, game.JoinedText());
+    } else if (appendInPlace) {
+        WriteGame(text, model, writer, extras);
+        text.FlushLine();
+        saved = AppendGameToLibrary(fileName, text.JoinedText());
+        text.CloseText();
     } else {
         WriteGame(text, model, writer, extras);
         saved = text.EndWrite();
@@ -279,12 +287,16 @@ bool TChessForm::FileAppendReplaceOrNew(GameText& text, const std::string& fileN
     if (!fileName.empty() && FileExists(fileName)) {
         switch (AskAppendReplace(1019, fileName)) {
         case arCancel: return false;
-        case arAppend:
+        case arAppend: {
             SetGameName(fileName);
-            // A file that cannot be read (message 1025) leaves an empty text: the file is
-            // then written with this game alone.
-            if (!text.OpenRead(fileName)) text.BeginWrite(fileName);
+            text.BeginWrite(fileName);
+            // The game is added after the file's bytes, streamed; a file that cannot be read
+            // (message 1025) is written with this game alone.
+            TReadFile existing;
+            appendInPlace = existing.Open(fileName);
+            if (!appendInPlace) ShowError(1025, fileName);
             return true;
+        }
         case arReplace:
             // The game opened from a library of this file may replace just itself.
             if (!libraryGameFile.empty() && fileName == libraryGameFile &&

@@ -1,13 +1,13 @@
 // Find Position: the games of a library that reach the position on the board, shown in the
 // select dialog with the ply of each; the one chosen opens at that ply.
 #include "control/chessform.h"
+#include "control/longworkdialog.h"
 
 #include "dialogs/selectdlg.h"
 #include "game/positionsearch.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -21,12 +21,25 @@ void TChessForm::FindPosition1Click() {
         std::string fileName = libraryGameFile;
         if (fileName.empty()) fileName = RunFileDialog(false);
         if (fileName.empty()) return;
-        if (library.Open(fileName) != loLoaded) return;
-        // 2. Every game replayed, on all cores; the window waits for them.
+        if (library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName),
+                                                   [this] { return closing; })) != loLoaded)
+            return;
+        // 2. Every game replayed, on all cores, while the window goes on; Cancel stops it.
         std::vector<TPositionMatch> matches;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        matches = FindPosition(library, key);
-        QApplication::restoreOverrideCursor();
+        bool stopped = false;
+        TWindowLongWork(this, MessageTextFormatted(1171, fileName), [this] {
+            return closing;
+        }).Run([&](const TProgress& progress) {
+            matches = FindPosition(library, key, 0, [&](uint64_t done, uint64_t total) {
+                stopped = !progress(done, total);
+                return !stopped;
+            });
+            return !stopped;
+        });
+        if (stopped) {
+            if (!keepLibrary) library.Close();
+            return;
+        }
         if (matches.empty()) {
             if (!keepLibrary) library.Close();
             ShowInfo(1141, fileName);
@@ -36,7 +49,7 @@ void TChessForm::FindPosition1Click() {
         TSelectDlg dialog(this);
         dialog.setWindowTitle(QString::fromStdString(MessageText(1142)));
         dialog.Heading->setText(QString::fromStdString(MessageTextFormatted(1143, fileName)));
-        dialog.SetRows(MatchRows(library, matches), true);
+        dialog.SetTable(MatchRows(library, matches));
         dialog.KeepBox->setChecked(keepLibrary);
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
         keepLibrary = dialog.KeepBox->isChecked();

@@ -11,10 +11,9 @@ TGameTableModel::TGameTableModel(QObject* parent) : QAbstractTableModel(parent) 
     while (headers.size() <= lcPly) headers.push_back(QString());
 }
 
-void TGameTableModel::SetRows(std::vector<TLibraryRow> newRows, bool withPly) {
+void TGameTableModel::SetTable(TLibraryTable newTable) {
     beginResetModel();
-    rows = std::move(newRows);
-    plyColumn = withPly;
+    table = std::move(newTable);
     shown.clear();
     Reorder();
     endResetModel();
@@ -28,18 +27,19 @@ void TGameTableModel::SetFilter(const QString& text) {
 }
 
 void TGameTableModel::Reorder() {
-    shown = FilterRows(rows, filter);
-    if (sortColumn != lcNumber || !ascending) SortRows(rows, shown, sortColumn, ascending);
+    shown = table.Filter(filter);
+    if (sortColumn != lcNumber || !ascending) table.Sort(shown, sortColumn, ascending);
 }
 
-const TLibraryRow* TGameTableModel::RowAt(int row) const {
-    if (row < 0 || static_cast<size_t>(row) >= shown.size()) return nullptr;
-    return &rows[shown[static_cast<size_t>(row)]];
+bool TGameTableModel::RowAt(int row, TLibraryRow& at) const {
+    if (row < 0 || static_cast<size_t>(row) >= shown.size()) return false;
+    at = table.Row(shown[static_cast<size_t>(row)]);
+    return true;
 }
 
 int TGameTableModel::RowOfGame(size_t game) const {
     for (size_t i = 0; i < shown.size(); ++i)
-        if (rows[shown[i]].Game == game) return static_cast<int>(i);
+        if (table.Row(shown[i]).Game == game) return static_cast<int>(i);
     return -1;
 }
 
@@ -49,13 +49,14 @@ int TGameTableModel::rowCount(const QModelIndex& parent) const {
 
 int TGameTableModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return plyColumn ? lcPly + 1 : LibraryColumns;
+    return table.HasPly() ? lcPly + 1 : LibraryColumns;
 }
 
 QVariant TGameTableModel::data(const QModelIndex& index, int role) const {
-    const TLibraryRow* row = RowAt(index.row());
-    if (row == nullptr) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(LibraryCell(*row, index.column()));
+    if (index.row() < 0 || static_cast<size_t>(index.row()) >= shown.size()) return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(
+            table.Cell(shown[static_cast<size_t>(index.row())], index.column()));
     if (role == Qt::TextAlignmentRole) {
         const int column = index.column();
         if (column == lcNumber || column == lcMoves || column == lcPly)

@@ -17,12 +17,12 @@ class TGameTableModel : public QAbstractTableModel {
 public:
     explicit TGameTableModel(QObject* parent = nullptr);
 
-    // withPly: the rows of a position search, with the ply column.
-    void SetRows(std::vector<TLibraryRow> rows, bool withPly);
+    // A position search's table has the ply column.
+    void SetTable(TLibraryTable table);
     // Keeps the rows the filter matches, in the order last sorted.
     void SetFilter(const QString& filter);
-    // The row shown at `row`, or null.
-    const TLibraryRow* RowAt(int row) const;
+    // The row shown at `row`; false when there is none.
+    bool RowAt(int row, TLibraryRow& at) const;
     // Where the game (0-based, as the library loads it) is shown, -1 when filtered out.
     int RowOfGame(size_t game) const;
 
@@ -36,9 +36,8 @@ public:
 private:
     void Reorder();
 
-    std::vector<TLibraryRow> rows;
+    TLibraryTable table;
     std::vector<size_t> shown;
-    bool plyColumn = false;
     std::string filter;
     int sortColumn = lcNumber;
     bool ascending = true;

@@ -92,8 +92,8 @@ void TSelectDlg::SetItems(const std::vector<std::string>& items) {
     SelectRow(0);
 }
 
-void TSelectDlg::SetRows(std::vector<TLibraryRow> rows, bool withPly) {
-    GameTable->SetRows(std::move(rows), withPly);
+void TSelectDlg::SetTable(TLibraryTable table) {
+    GameTable->SetTable(std::move(table));
     tabular = true;
     ListBox1->setModel(GameTable);
     ListBox1->horizontalHeader()->show();
@@ -114,15 +114,14 @@ int TSelectDlg::Selected() const {
     const QModelIndex current = ListBox1->currentIndex();
     if (!current.isValid()) return -1;
     if (!tabular) return current.row();
-    const TLibraryRow* row = GameTable->RowAt(current.row());
-    return row == nullptr ? -1 : static_cast<int>(row->Game);
+    TLibraryRow row;
+    return GameTable->RowAt(current.row(), row) ? static_cast<int>(row.Game) : -1;
 }
 
 int TSelectDlg::SelectedPly() const {
     const QModelIndex current = ListBox1->currentIndex();
-    const TLibraryRow* row =
-        tabular && current.isValid() ? GameTable->RowAt(current.row()) : nullptr;
-    return row == nullptr ? -1 : row->Ply;
+    TLibraryRow row;
+    return tabular && current.isValid() && GameTable->RowAt(current.row(), row) ? row.Ply : -1;
 }
 
 void TSelectDlg::Select(int index) {

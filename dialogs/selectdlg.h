@@ -28,9 +28,9 @@ public:
 
     // Fills the list with the items and selects the first.
     void SetItems(const std::vector<std::string>& items);
-    // Fills the table with the rows (withPly: a position search's rows) and selects the
+    // Fills the table with the rows (a position search's with their plies) and selects the
     // first.
-    void SetRows(std::vector<TLibraryRow> rows, bool withPly = false);
+    void SetTable(TLibraryTable table);
     // The selected game (0-based, as the library loads it), -1 when none.
     int Selected() const;
     // The ply of the selected row of a position search, -1 when none.

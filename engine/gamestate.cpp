@@ -113,9 +113,12 @@ bool HasLegalMove(Position& pos) {
 } // namespace
 
 GameStateResult EvaluateGameState(Position& pos, int lastValue) {
-    GameStateResult result;
     // 1. A legal move, looked for with Ply raised by one.
-    bool canMove = HasLegalMove(pos);
+    return EvaluateGameState(pos, lastValue, HasLegalMove(pos));
+}
+
+GameStateResult EvaluateGameState(Position& pos, int lastValue, bool canMove) {
+    GameStateResult result;
     // 2. Check, and the half-move count.
     bool inCheck = InCheck(pos);
     // The set-up count runs on only while every move since the set-up was reversible: a

@@ -82,6 +82,8 @@ struct GameStateResult {
 };
 // lastValue: the value of the engine's last completed search (0 after a user move).
 GameStateResult EvaluateGameState(Position& pos, int lastValue);
+// The same for a caller that already knows whether the side to move has a legal move.
+GameStateResult EvaluateGameState(Position& pos, int lastValue, bool canMove);
 
 // FindMove result codes.
 constexpr int FindOk = 0;

@@ -1,8 +1,10 @@
 // The strong search's evaluation, term by term. The piece-square terms are formulas of rank,
-// file and distance to the centre rather than tables, so each one says what it rewards.
+// file and distance to the centre rather than tables, so each one says what it rewards; their
+// weights are in strongterms.cpp.
 #include "engine/strongeval.h"
 
 #include "engine/rules.h"
+#include "engine/strongterms.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,23 +15,13 @@ const int StrongPieceValue[7] = {0, 0, 2500, 1280, 840, 820, 256};
 
 namespace {
 
-// Middlegame and endgame values of the pieces.
-constexpr int MgValue[7] = {0, 0, 2450, 1220, 830, 800, 210};
-constexpr int EgValue[7] = {0, 0, 2600, 1360, 880, 760, 280};
 constexpr int PhaseWeight[7] = {0, 0, 4, 2, 1, 1, 0};
 constexpr int FullPhase = 24;
 
-// Passed pawn bonus by the pawn's rank seen from its own side (0 = first rank).
-constexpr int PassedMg[8] = {0, 5, 10, 20, 40, 70, 110, 0};
-constexpr int PassedEg[8] = {0, 15, 25, 50, 90, 150, 230, 0};
-
-// Mobility per reachable square beyond the usual count.
-constexpr int MobilityMg[7] = {0, 0, 3, 5, 8, 10, 0};
-constexpr int MobilityEg[7] = {0, 0, 6, 10, 9, 8, 0};
+// Mobility counts the reachable squares beyond the usual count.
 constexpr int MobilityBase[7] = {0, 0, 13, 7, 6, 4, 0};
 
-// Weight of an attacker near the enemy king, and the penalty by the sum of weights.
-constexpr int AttackWeight[7] = {0, 0, 5, 3, 2, 2, 0};
+// The penalty by the sum of the attackers' weights near the king.
 constexpr int SafetyTable[32] = {0,   0,   4,    10,   20,   34,   52,   74,   100,  130, 164,
                                  202, 244, 290,  340,  394,  452,  514,  580,  650,  724, 802,
                                  884, 970, 1060, 1150, 1240, 1330, 1420, 1510, 1600, 1700};
@@ -58,26 +50,35 @@ struct Score {
 
 // Placement by formula: what each piece wants from its square.
 void AddPlacement(Score& s, uint8_t piece, int square, uint8_t colour) {
+    const StrongTerms& t = StrongEvalTerms();
     const int centre = CentreDistance(square);
     const int rank = RelativeRank(square, colour);
     const int file = FileOf(square);
     switch (piece) {
     case Pawn: {
         const bool central = file == 3 || file == 4;
-        s.Add(rank * 4 + (central ? rank * 6 : 0) - (central && rank == 1 ? 20 : 0), rank * 10);
+        const int mg = rank * t.PawnRank[0] + (central ? rank * t.PawnCentreRank[0] : 0) -
+                       (central && rank == 1 ? t.PawnCentreHome : 0);
+        s.Add(mg, rank * t.PawnRank[1] + (central ? rank * t.PawnCentreRank[1] : 0));
         break;
     }
-    case Knight: s.Add(-centre * 14 - (rank == 0 ? 10 : 0), -centre * 10); break;
-    case Bishop: s.Add(-centre * 6 - (rank == 0 ? 10 : 0), -centre * 6); break;
-    case Rook: s.Add(rank == 6 ? 40 : 0, rank == 6 ? 30 : 0); break;
-    case Queen: s.Add(-centre * 3, -centre * 8); break;
-    case King: {
+    case Knight:
+        s.Add(-centre * t.KnightCentre[0] - (rank == 0 ? t.KnightHome : 0),
+              -centre * t.KnightCentre[1]);
+        break;
+    case Bishop:
+        s.Add(-centre * t.BishopCentre[0] - (rank == 0 ? t.BishopHome : 0),
+              -centre * t.BishopCentre[1]);
+        break;
+    case Rook:
+        if (rank == 6) s.Add(t.RookSeventh[0], t.RookSeventh[1]);
+        break;
+    case Queen: s.Add(-centre * t.QueenCentre[0], -centre * t.QueenCentre[1]); break;
+    case King:
         // Castled in the middlegame: behind its pawns on the wing, never in the centre,
         // where the pawns in front of it have to move sooner or later; central later.
-        constexpr int WingFile[8] = {10, 30, 20, -30, -60, -30, 30, 10};
-        s.Add(-rank * 40 + WingFile[file], -centre * 18);
+        s.Add(-rank * t.KingRank + t.KingFile[file], -centre * t.KingCentre);
         break;
-    }
     default: break;
     }
 }
@@ -123,23 +124,31 @@ bool IsPassed(const PawnFiles& files, uint8_t colour, int square) {
 }
 
 void AddPawnStructure(const Position& pos, const PawnFiles& files, uint8_t colour, Score& s) {
+    const StrongTerms& t = StrongEvalTerms();
     const int enemy = colour ^ 1;
     const int ownKing = pos.KingSquare(colour);
     const int enemyKing = pos.KingSquare(static_cast<uint8_t>(enemy));
     for (int f = 0; f < 8; ++f) {
         const int count = files.Count[colour][f];
         if (count == 0) continue;
-        if (count > 1) s.Add(-12 * (count - 1), -24 * (count - 1));
+        if (count > 1) s.Add(-t.Doubled[0] * (count - 1), -t.Doubled[1] * (count - 1));
         const bool left = f > 0 && files.Count[colour][f - 1] > 0;
         const bool right = f < 7 && files.Count[colour][f + 1] > 0;
-        if (!left && !right) s.Add(-14 * count, -20 * count);
+        if (!left && !right) s.Add(-t.Isolated[0] * count, -t.Isolated[1] * count);
     }
     for (int i = 0; i <= pos.PieceLast[colour]; ++i) {
         const PieceEntry& e = pos.Lists[colour][i];
-        if (e.Piece != Pawn || !IsPassed(files, colour, e.Square)) continue;
+        if (e.Piece != Pawn) continue;
         const int r = RelativeRank(e.Square, colour);
-        int mg = PassedMg[r];
-        int eg = PassedEg[r];
+        auto ownPawn = [&pos, colour](int square) {
+            return OnBoard(square) && pos.Cells[square].Piece == Pawn &&
+                   pos.Cells[square].Colour == colour;
+        };
+        if (PawnAttacks(pos, colour, e.Square) || ownPawn(e.Square - 1) || ownPawn(e.Square + 1))
+            s.Add(t.Connected[0] * r, t.Connected[1] * r);
+        if (!IsPassed(files, colour, e.Square)) continue;
+        int mg = t.PassedMg[r];
+        int eg = t.PassedEg[r];
         // The square in front: a blocked passer is worth less; the kings' distances matter
         // in the endgame.
         const int front = e.Square + PawnDir[colour];
@@ -151,7 +160,9 @@ void AddPawnStructure(const Position& pos, const PawnFiles& files, uint8_t colou
             auto distance = [](int a, int b) {
                 return std::max(std::abs(FileOf(a) - FileOf(b)), std::abs(RankOf(a) - RankOf(b)));
             };
-            eg += (distance(front, enemyKing) * 5 - distance(front, ownKing) * 2) * r;
+            eg += (distance(front, enemyKing) * t.PassedEnemyKing -
+                   distance(front, ownKing) * t.PassedOwnKing) *
+                  r;
         }
         s.Add(mg, eg);
     }
@@ -159,6 +170,7 @@ void AddPawnStructure(const Position& pos, const PawnFiles& files, uint8_t colou
 
 // Mobility of the officers, and the attacks on the squares around the enemy king.
 void AddActivity(const Position& pos, uint8_t colour, Score& s, int& attackUnits, int& attackers) {
+    const StrongTerms& t = StrongEvalTerms();
     const int enemy = colour ^ 1;
     const int enemyKing = pos.KingSquare(static_cast<uint8_t>(enemy));
     auto nearKing = [enemyKing](int square) {
@@ -173,6 +185,7 @@ void AddActivity(const Position& pos, uint8_t colour, Score& s, int& attackUnits
         const PieceEntry& e = pos.Lists[colour][i];
         const uint8_t piece = e.Piece;
         if (piece == Empty || piece == Pawn) continue;
+        if (pawnGuarded(e.Square)) s.Add(-t.ThreatByPawn[0], -t.ThreatByPawn[1]);
         int reach = 0;
         int hits = 0;
         if (piece == Knight) {
@@ -200,32 +213,33 @@ void AddActivity(const Position& pos, uint8_t colour, Score& s, int& attackUnits
                 }
         }
         const int extra = reach - MobilityBase[piece];
-        s.Add(extra * MobilityMg[piece], extra * MobilityEg[piece]);
+        s.Add(extra * t.MobilityMg[piece], extra * t.MobilityEg[piece]);
         if (hits > 0) {
             ++attackers;
-            attackUnits += AttackWeight[piece] * hits;
+            attackUnits += t.AttackWeight[piece] * hits;
         }
     }
 }
 
 // The pawns in front of the king on its file and the files beside.
 int ShelterPenalty(const Position& pos, const PawnFiles& files, uint8_t colour) {
+    const StrongTerms& t = StrongEvalTerms();
     const int king = pos.KingSquare(colour);
     const int kf = FileOf(king);
     const int kr = RelativeRank(king, colour);
-    if (kr > 2) return 60;
+    if (kr > 2) return t.ShelterAdvanced;
     int penalty = 0;
     for (int f = std::max(0, kf - 1); f <= std::min(7, kf + 1); ++f) {
         if (files.Count[colour][f] == 0) {
-            penalty += 36;
+            penalty += t.ShelterMissing;
         } else {
             const int advance = files.Back[colour][f] - kr;
             if (advance > 2)
-                penalty += 20;
+                penalty += t.ShelterFar;
             else if (advance == 2)
-                penalty += 8;
+                penalty += t.ShelterNear;
         }
-        if (files.Count[colour ^ 1][f] == 0) penalty += 14;
+        if (files.Count[colour ^ 1][f] == 0) penalty += t.ShelterOpen;
     }
     return penalty;
 }
@@ -241,6 +255,7 @@ bool HasOfficers(const Position& pos, uint8_t colour) {
 }
 
 int StrongEvaluate(const Position& pos) {
+    const StrongTerms& t = StrongEvalTerms();
     // 1. Material, placement and the phase.
     Score side[2];
     int phase = 0;
@@ -249,7 +264,7 @@ int StrongEvaluate(const Position& pos) {
         for (int i = 0; i <= pos.PieceLast[c]; ++i) {
             const PieceEntry& e = pos.Lists[c][i];
             if (e.Piece == Empty) continue;
-            side[c].Add(MgValue[e.Piece], EgValue[e.Piece]);
+            side[c].Add(t.PieceMg[e.Piece], t.PieceEg[e.Piece]);
             AddPlacement(side[c], e.Piece, e.Square, static_cast<uint8_t>(c));
             phase += PhaseWeight[e.Piece];
             if (e.Piece == Bishop) ++bishops[c];
@@ -261,14 +276,15 @@ int StrongEvaluate(const Position& pos) {
     for (int c = 0; c < 2; ++c) {
         const uint8_t colour = static_cast<uint8_t>(c);
         // 2. The bishop pair, pawns, passed pawns.
-        if (bishops[c] >= 2) side[c].Add(60, 90);
+        if (bishops[c] >= 2) side[c].Add(t.BishopPair[0], t.BishopPair[1]);
         AddPawnStructure(pos, files, colour, side[c]);
         // 3. Rooks on open and half-open files.
         for (int i = 1; i <= pos.OfficerLast[c]; ++i) {
             const PieceEntry& e = pos.Lists[c][i];
             if (e.Piece != Rook) continue;
             const int f = FileOf(e.Square);
-            if (files.Count[c][f] == 0) side[c].Add(files.Count[c ^ 1][f] == 0 ? 50 : 24, 16);
+            if (files.Count[c][f] == 0)
+                side[c].Add(files.Count[c ^ 1][f] == 0 ? t.RookOpen : t.RookHalfOpen, t.RookFileEg);
         }
         // 4. Mobility and attacks on the enemy king.
         AddActivity(pos, colour, side[c], attackUnits[c], attackers[c]);
@@ -282,7 +298,8 @@ int StrongEvaluate(const Position& pos) {
             for (int i = 1; i <= pos.OfficerLast[enemy]; ++i)
                 if (pos.Lists[enemy][i].Piece == Queen) queen = true;
             const int units = std::min(31, attackUnits[enemy]);
-            side[c].Add(-(queen ? SafetyTable[units] : SafetyTable[units] / 2), 0);
+            const int penalty = SafetyTable[units] * t.SafetyScale / 16;
+            side[c].Add(-(queen ? penalty : penalty / 2), 0);
         }
     }
     // 6. Taper, and the side to move.
@@ -298,7 +315,7 @@ int StrongEvaluate(const Position& pos) {
         if (pawns == 0 && lead > 0 && lead < 600) value /= 4;
     }
     value = pos.Player == White ? value : -value;
-    return value + 20;
+    return value + t.Tempo;
 }
 
 } // namespace velmor

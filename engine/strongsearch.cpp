@@ -10,6 +10,7 @@
 #include "engine/enginestate.h"
 #include "engine/interface.h"
 #include "engine/rules.h"
+#include "engine/see.h"
 #include "engine/strongeval.h"
 #include "engine/transposition.h"
 
@@ -324,11 +325,27 @@ constexpr int TableMoveScore = 1 << 30;
 constexpr int CaptureScore = 1 << 28;
 constexpr int KillerScore = 1 << 27;
 constexpr int CounterScore = (1 << 27) - 2;
+constexpr int BadCaptureScore = 1 << 24;
 
-int CaptureOrder(const TEngineMove& m) {
-    const int victim = m.Captured != 0 ? StrongPieceValue[m.Captured] : StrongPieceValue[Pawn];
+int VictimValue(const TEngineMove& m) {
+    return m.Captured != 0 ? StrongPieceValue[m.Captured]
+           : IsCapture(m)  ? StrongPieceValue[Pawn]
+                           : 0;
+}
+
+// A capture can only lose material when the capturer is worth more than what it takes.
+bool MayLose(const TEngineMove& m) {
+    return m.Piece == King ? false : StrongPieceValue[m.Piece] > VictimValue(m);
+}
+
+// Captures by victim then attacker; those that lose material in the exchange come after the
+// killers and the counter-move.
+int CaptureOrder(const Position& pos, const TEngineMove& m) {
     const int attacker = IsPromotion(m) ? Pawn : m.Piece;
-    return CaptureScore + victim * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    const int order =
+        VictimValue(m) * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    const bool losing = !IsPromotion(m) && MayLose(m) && StaticExchange(pos, m) < 0;
+    return (losing ? BadCaptureScore : CaptureScore) + order;
 }
 
 // The en-passant square given at setup belongs to the root only.
@@ -354,7 +371,7 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
         if (m == tableMove)
             score = TableMoveScore;
         else if (IsCapture(m) || (IsPromotion(m) && m.Piece == Queen))
-            score = CaptureOrder(m);
+            score = CaptureOrder(P, m);
         else if (IsPromotion(m))
             score = -(1 << 20);
         else if (m == Killers[ply][0])
@@ -381,7 +398,7 @@ void StrongRun::GenerateCaptures(ScoredMoves& list) {
         const PieceEntry& e = P.Lists[P.Player][i];
         if (e.Piece == Pawn && RankOf(e.Square) == seventh) GenQuietMoves(P, e.Square, add);
     }
-    for (int i = 0; i < list.Count; ++i) list.Scores[i] = CaptureOrder(list.Moves[i]);
+    for (int i = 0; i < list.Count; ++i) list.Scores[i] = CaptureOrder(P, list.Moves[i]);
 }
 
 void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
@@ -444,11 +461,10 @@ int StrongRun::Quiesce(int alpha, int beta, int ply) {
     TEngineMove bestMove = NullMove;
     TEngineMove m;
     for (int i = 0; list.Next(i, m); ++i) {
-        // 3. Captures that cannot reach alpha, and bad captures of defended pieces.
+        // 3. Captures that cannot reach alpha, and captures that lose material.
         if (!inCheck && !IsPromotion(m)) {
-            const int gain = StrongPieceValue[m.Captured != 0 ? m.Captured : Pawn];
-            if (standPat + gain + 200 <= alpha) continue;
-            if (StrongPieceValue[m.Piece] > gain && PawnAttacks(P, P.Opponent, m.To)) continue;
+            if (standPat + VictimValue(m) + 200 <= alpha) continue;
+            if (list.Scores[i] < CaptureScore) continue;
         }
         if (!Make(ply, m)) continue;
         const int v = -Quiesce(-beta, -alpha, ply + 1);
@@ -490,6 +506,9 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             (entry->Bound == ttUpper && v <= alpha))
             return v;
     }
+    // A node the table knows no move for is searched a ply shallower: without a first move to
+    // try, the full depth is mostly spent finding one.
+    if (depth >= 6 && !IsMove(tableMove)) --depth;
     const bool inCheck = InCheck(P);
     const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : StrongEvaluate(P);
     StaticEval[ply] = staticValue;
@@ -521,6 +540,17 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     TEngineMove m;
     for (int i = 0; list.Next(i, m); ++i) {
         if (ply == 0 && !RootAllowed(m)) continue;
+        // a. Near the leaves, once a move has been searched: moves that lose material in the
+        //    exchange on their square, by more the nearer the root (checks by quiet moves
+        //    excepted).
+        bool losing = false;
+        if (!pvNode && !inCheck && depth <= 7 && legal > 0 && best > -MateThreshold &&
+            m != tableMove && !IsPromotion(m)) {
+            if (IsQuiet(m))
+                losing = StaticExchange(P, m) < -70 * depth * depth;
+            else if (list.Scores[i] < CaptureScore)
+                losing = StaticExchange(P, m) < -512 * depth;
+        }
         if (!Make(ply, m)) continue;
         ++legal;
         if (ply == 0) {
@@ -530,8 +560,11 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         }
         const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
-        // a. Near the leaves, late quiet moves and quiet moves far below alpha are not
-        //    searched once some move has been.
+        if (losing && !(quiet && givesCheck)) {
+            Unmake(ply, m);
+            continue;
+        }
+        // b. Late quiet moves and quiet moves far below alpha are not searched either.
         if (!pvNode && !inCheck && quiet && !givesCheck && legal > 1 && best > -MateThreshold) {
             const bool late =
                 depth <= 4 && quietCount >= (improving ? 4 + depth * depth : 2 + depth * depth / 2);
@@ -541,14 +574,14 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
                 continue;
             }
         }
-        // b. Check extension, while the line has room.
+        // c. Check extension, while the line has room.
         const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
             v = -Search(-beta, -alpha, newDepth, ply + 1, true);
         } else {
-            // c. Late quiet moves are searched shallower first.
+            // d. Late quiet moves are searched shallower first.
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 r = Reduction[std::min(depth, 63)][std::min(legal, 63)];

@@ -4,52 +4,15 @@
 #include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "gamefiles/positionfiles.h"
-#include "platform/files.h"
 #include "platform/text.h"
+#include "platform/textcodec.h"
 #include "settings/messages.h"
 
 namespace velmor {
 
-TLoadOutcome TGameLibrary::Open(const std::string& fileName) {
-    // 1. The file must exist and be a file: a folder, a pipe or a device is not read (a pipe
-    //    would never end).
-    switch (KindOfFile(fileName)) {
-    case fkMissing: ShowError(1017, fileName); return loNotFound;
-    case fkOther: ShowError(1085, fileName); return loNotFound;
-    case fkRegular: break;
-    }
-    // 2. A text held under this name stands for the file.
-    if (open && !fileName.empty() && fileName == text.FileName()) return loLoaded;
-    Close();
-    // 3. The first bytes and the extension choose the reader.
-    if (!ReadFileBytes(fileName, bytes)) {
-        bytes.clear();
-        ShowError(1025, fileName);
-        return loUnreadable;
-    }
-    reader = ChooseReader(bytes, fileName);
-    switch (reader) {
-    case grSettings: bytes.clear(); return loSettings;
-    case grUnknown:
-        bytes.clear();
-        ShowError(1005);
-        return loUnknown;
-    case grVelmor0:
-    case grVelmor1:
-        // The name goes with the bytes so that a second open finds them.
-        text.SetText({}, fileName);
-        break;
-    default:
-        bytes.clear();
-        if (!text.OpenRead(fileName)) return loUnreadable;
-        break;
-    }
-    ListItems();
-    open = true;
-    return loLoaded;
-}
-
 namespace {
+
+constexpr uint64_t SmallLibraryBytes = 8u << 20;
 
 // The first field of a FEN: eight ranks of piece letters and counts of empty squares.
 bool LooksLikeFen(std::string_view line) {
@@ -66,6 +29,73 @@ bool LooksLikeFen(std::string_view line) {
 }
 
 } // namespace
+
+TLoadOutcome TGameLibrary::Open(const std::string& fileName, const TLongWork& work) {
+    // 1. The file must exist and be a file: a folder, a pipe or a device is not read (a pipe
+    //    would never end).
+    switch (KindOfFile(fileName)) {
+    case fkMissing: ShowError(1017, fileName); return loNotFound;
+    case fkOther: ShowError(1085, fileName); return loNotFound;
+    case fkRegular: break;
+    }
+    // 2. A library held under this name stands for the file.
+    if (open && !fileName.empty() && fileName == name) return loLoaded;
+    Close();
+    // 3. The first bytes and the extension choose the reader.
+    std::string first;
+    if (!file.Open(fileName) || !file.ReadAt(0, ReaderChoiceWindow, first)) {
+        file.Close();
+        ShowError(1025, fileName);
+        return loUnreadable;
+    }
+    reader = ChooseReader(first, fileName);
+    switch (reader) {
+    case grSettings: file.Close(); return loSettings;
+    case grUnknown:
+        file.Close();
+        ShowError(1005);
+        return loUnknown;
+    case grPGN: {
+        // 4. A library is indexed; the index is all that is kept of it.
+        auto built = std::make_shared<TGameIndex>();
+        bool stopped = false;
+        // A small library is read before the eye notices: only a larger one is long work.
+        const TLongWork now;
+        const TLongWork& runner = file.Size() > SmallLibraryBytes ? work : now;
+        const bool indexed = runner.Run([&](const TProgress& progress) {
+            return built->Build(file, [&](uint64_t done, uint64_t total) {
+                stopped = !progress(done, total);
+                return !stopped;
+            });
+        });
+        if (!indexed) {
+            file.Close();
+            if (stopped) return loCancelled;
+            ShowError(1025, fileName);
+            return loUnreadable;
+        }
+        index = std::move(built);
+        break;
+    }
+    case grVelmor0:
+    case grVelmor1:
+        if (!file.ReadAt(0, file.Size(), bytes)) {
+            file.Close();
+            ShowError(1025, fileName);
+            return loUnreadable;
+        }
+        file.Close();
+        break;
+    default:
+        file.Close();
+        if (!text.OpenRead(fileName)) return loUnreadable;
+        break;
+    }
+    name = fileName;
+    ListItems();
+    open = true;
+    return loLoaded;
+}
 
 bool TGameLibrary::OpenClipboard() {
     Close();
@@ -87,8 +117,12 @@ bool TGameLibrary::OpenClipboard() {
         bool tagged = false;
         for (size_t i = 0; i < text.LineCount() && !tagged; ++i)
             tagged = IsTagLine(TrimBlanks(text.Line(i)), "Event");
-        if (!tagged && first < text.LineCount())
-            text.SetText("[Event \"\"]\n" + text.JoinedText(), "");
+        held = !tagged && first < text.LineCount() ? "[Event \"\"]\n" + text.JoinedText()
+                                                   : text.JoinedText();
+        text.CloseText();
+        auto built = std::make_shared<TGameIndex>();
+        built->BuildFromBytes(held);
+        index = std::move(built);
     }
     ListItems();
     open = true;
@@ -97,45 +131,75 @@ bool TGameLibrary::OpenClipboard() {
 
 void TGameLibrary::Close() {
     text.CloseText();
+    file.Close();
+    name.clear();
+    held.clear();
     bytes.clear();
     items.clear();
-    rows.clear();
-    gameStarts.clear();
+    index.reset();
     reader = grUnknown;
     open = false;
 }
 
 void TGameLibrary::ListItems() {
     items.clear();
-    rows.clear();
-    gameStarts.clear();
     switch (reader) {
-    case grPGN: {
-        std::vector<PgnGameEntry> games = PgnGameIndex(text);
-        rows = LibraryRows(games);
-        for (PgnGameEntry& game : games) {
-            items.push_back(std::move(game.Item));
-            gameStarts.push_back({game.Line, game.Column});
-        }
-        break;
-    }
+    case grPGN: break;
     case grFEN:
     case grEPD: items = PositionSelectList(text); break;
-    default: items.push_back("1. " + text.FileName()); break;
+    default: items.push_back("1. " + name); break;
     }
 }
 
-bool TGameLibrary::Load(size_t index, TGameLoader& loader) const {
-    if (!open || index >= items.size()) return false;
+size_t TGameLibrary::GameCount() const {
+    return index ? index->Count() : items.size();
+}
+
+TLibraryTable TGameLibrary::Table() const {
+    return index ? TLibraryTable(index) : TLibraryTable();
+}
+
+bool TGameLibrary::ReadGame(size_t game, GameText& gameText) const {
+    if (!open || !index || game >= index->Count()) return false;
+    const uint64_t offset = index->Offset(game);
+    const size_t length = static_cast<size_t>(index->Length(game));
+    std::string raw;
+    if (file.IsOpen()) {
+        if (!file.ReadAt(offset, length, raw)) return false;
+    } else {
+        raw = held.substr(static_cast<size_t>(offset), length);
+    }
+    // Each game is decoded by itself: a library may mix UTF-8 and Windows-1252 games.
+    gameText.SetText(DecodeText(raw), name);
+    return true;
+}
+
+std::string TGameLibrary::Item(size_t game) const {
+    if (!index) return game < items.size() ? items[game] : std::string();
+    GameText gameText;
+    if (!ReadGame(game, gameText)) return {};
+    const std::vector<PgnGameEntry> entries = PgnGameIndex(gameText);
+    if (entries.empty()) return {};
+    // The game read alone is the first of its text; its item is numbered as in the file.
+    const std::string& item = entries.front().Item;
+    const size_t dot = item.find(". ");
+    return std::to_string(game + 1) + item.substr(dot == std::string::npos ? 0 : dot);
+}
+
+bool TGameLibrary::Load(size_t game, TGameLoader& loader) const {
+    if (!open || game >= GameCount()) return false;
     switch (reader) {
     case grVelmor0:
     case grVelmor1: LoadVelmor(bytes, reader == grVelmor0 ? 0 : 1, loader); return true;
     case grVelmor3: LoadVelmor3(text, loader); return true;
     case grRapidChess: LoadRapidChess(text, loader); return true;
-    case grFEN: return LoadFEN(text, index, loader);
-    case grEPD: return LoadEPD(text, index, loader);
-    // The reader starts where the game does: it need not walk the games before it.
-    case grPGN: return LoadPGNAt(text, gameStarts[index].Line, gameStarts[index].Column, loader);
+    case grFEN: return LoadFEN(text, game, loader);
+    case grEPD: return LoadEPD(text, game, loader);
+    case grPGN: {
+        // Only the game's own bytes are read; the reader starts where it does.
+        GameText gameText;
+        return ReadGame(game, gameText) && LoadPGNAt(gameText, 0, 0, loader);
+    }
     default: return false;
     }
 }

@@ -1,13 +1,18 @@
-// A game file opened for loading: the reader its first bytes and extension choose, its text
-// held (so a library kept in memory is not read again), the select list of its games, and
-// any one game handed to a loader without reading the games before it again.
+// A game file opened for loading: the reader its first bytes and extension choose, and for a
+// PGN library its index (so a library kept in memory is not read again, and a file of any
+// size opens without being read whole); the select list of its games, and any one game
+// handed to a loader by reading that game alone.
 #pragma once
 
 #include "game/libraryrows.h"
+#include "game/longwork.h"
+#include "gamefiles/gameindex.h"
 #include "gamefiles/gameloader.h"
 #include "gamefiles/gametext.h"
 #include "gamefiles/readerchoice.h"
+#include "platform/files.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,43 +20,47 @@ namespace velmor {
 
 class TGameLibrary {
 public:
-    // Opens the file (messages 1017, 1025, 1005 as the window shows them). A text already
-    // held under this name is kept as it is, even when the file changed since. loLoaded means
-    // opened; loSettings is a settings file, not opened.
-    TLoadOutcome Open(const std::string& fileName);
+    // Opens the file (messages 1017, 1025, 1005 as the window shows them), indexing a PGN
+    // library as `work` runs it. A library already held under this name is kept as it is,
+    // even when the file changed since. loLoaded means opened; loSettings is a settings file,
+    // not opened; loCancelled an index the user stopped.
+    TLoadOutcome Open(const std::string& fileName, const TLongWork& work = TLongWork());
     // The clipboard's text: positions one a line as FEN, anything else as PGN (moves without
     // tags as one game); false when it holds no text.
     bool OpenClipboard();
     void Close();
     bool IsOpen() const { return open; }
 
-    const std::string& FileName() const { return text.FileName(); }
+    const std::string& FileName() const { return name; }
     TGameReader Reader() const { return reader; }
-    // One item a game (the select list); files of one game have one item.
+    size_t GameCount() const;
+    // The select list's item of a game: "N. Event at Site ..." for PGN.
+    std::string Item(size_t game) const;
+    // The items of a file that is no PGN library (empty for one).
     const std::vector<std::string>& Items() const { return items; }
-    // PGN: one row a game, in the order of the items; other files have none.
-    const std::vector<TLibraryRow>& Rows() const { return rows; }
-    // Hands game `index` (0-based, as the select list) to the loader; false when there is
-    // no such game.
-    bool Load(size_t index, TGameLoader& loader) const;
-
-    const GameText& Text() const { return text; }
+    // PGN: the index of its games; null for other files.
+    const std::shared_ptr<const TGameIndex>& Index() const { return index; }
+    // PGN: one row a game, in the order of the file; empty for other files.
+    TLibraryTable Table() const;
+    // Hands game `game` (0-based, as the select list) to the loader; false when there is no
+    // such game. Several threads may load games of one library at once.
+    bool Load(size_t game, TGameLoader& loader) const;
+    // The text of one game of a PGN library, alone; false when it cannot be read.
+    bool ReadGame(size_t game, GameText& text) const;
 
 private:
     void ListItems();
 
+    std::string name;
+    TReadFile file;
+    // The clipboard's PGN, which has no file to read from.
+    std::string held;
     GameText text;
     // The byte-record formats are kept as bytes.
     std::string bytes;
     TGameReader reader = grUnknown;
     std::vector<std::string> items;
-    std::vector<TLibraryRow> rows;
-    // PGN: where each game's first token stands.
-    struct GameStart {
-        size_t Line = 0;
-        size_t Column = 0;
-    };
-    std::vector<GameStart> gameStarts;
+    std::shared_ptr<const TGameIndex> index;
     bool open = false;
 };
 

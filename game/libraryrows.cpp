@@ -1,11 +1,12 @@
-// Library rows: built from the index's tags, filtered without regard to case, sorted
-// stably.
+// Library rows: cells from the index's tags, filtered without regard to case, sorted
+// stably. Filter and sort judge each distinct tag text once, not each game's.
 #include "game/libraryrows.h"
 
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 
 namespace velmor {
 
@@ -22,97 +23,139 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
     return found != text.end();
 }
 
-// Numbers sort as numbers, the rest as text without regard to case.
-bool CellLess(const TLibraryRow& a, const TLibraryRow& b, int column) {
-    switch (column) {
-    case lcNumber: return a.Game < b.Game;
-    case lcMoves: return a.Moves < b.Moves;
-    case lcPly: return a.Ply < b.Ply;
-    default: break;
-    }
-    const std::string x = LibraryCell(a, column);
-    const std::string y = LibraryCell(b, column);
+bool LessNoCase(std::string_view x, std::string_view y) {
     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
                                         [](char p, char q) { return Lower(p) < Lower(q); });
 }
 
+// The index tag of a text column.
+TIndexTag TagOfColumn(int column) {
+    switch (column) {
+    case lcWhite: return itWhite;
+    case lcBlack: return itBlack;
+    case lcResult: return itResult;
+    case lcDate: return itDate;
+    case lcEvent: return itEvent;
+    default: return itEco;
+    }
+}
+
+// Every text of the pool ranked in the order of the column's sort; texts equal without
+// regard to case share their rank, so their games keep the file's order.
+std::vector<uint32_t> TextRanks(const TStringPool& pool) {
+    std::vector<uint32_t> ids(pool.Count() + 1);
+    std::iota(ids.begin(), ids.end(), 0u);
+    std::sort(ids.begin(), ids.end(),
+              [&](uint32_t a, uint32_t b) { return LessNoCase(pool.Text(a), pool.Text(b)); });
+    std::vector<uint32_t> ranks(ids.size(), 0);
+    uint32_t rank = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0 && LessNoCase(pool.Text(ids[i - 1]), pool.Text(ids[i]))) ++rank;
+        ranks[ids[i]] = rank;
+    }
+    return ranks;
+}
+
 } // namespace
 
-TLibraryRow LibraryRowOf(size_t game, const PgnGameEntry& entry) {
-    TLibraryRow row;
-    row.Game = game;
-    row.Moves = (entry.Plies + 1) / 2;
-    for (const auto& [name, value] : entry.Tags) {
-        std::string* field = nullptr;
-        if (EqualsNoCase(name, "White"))
-            field = &row.White;
-        else if (EqualsNoCase(name, "Black"))
-            field = &row.Black;
-        else if (EqualsNoCase(name, "Result"))
-            field = &row.Result;
-        else if (EqualsNoCase(name, "Date"))
-            field = &row.Date;
-        else if (EqualsNoCase(name, "Event"))
-            field = &row.Event;
-        else if (EqualsNoCase(name, "ECO"))
-            field = &row.Eco;
-        if (field != nullptr) *field = value;
-    }
-    return row;
+TLibraryTable::TLibraryTable(std::shared_ptr<const TGameIndex> gameIndex)
+    : index(std::move(gameIndex)), everyGame(true) {}
+
+TLibraryTable::TLibraryTable(std::shared_ptr<const TGameIndex> gameIndex,
+                             std::vector<TLibraryRow> given)
+    : index(std::move(gameIndex)), rows(std::move(given)), withPly(true) {}
+
+size_t TLibraryTable::Size() const {
+    if (everyGame) return index ? index->Count() : 0;
+    return rows.size();
 }
 
-std::vector<TLibraryRow> LibraryRows(const std::vector<PgnGameEntry>& games) {
-    std::vector<TLibraryRow> rows;
-    rows.reserve(games.size());
-    for (size_t i = 0; i < games.size(); ++i) rows.push_back(LibraryRowOf(i, games[i]));
-    return rows;
+TLibraryRow TLibraryTable::Row(size_t row) const {
+    if (everyGame) return {row, -1};
+    return rows[row];
 }
 
-std::string LibraryCell(const TLibraryRow& row, int column) {
+std::string TLibraryTable::Cell(size_t row, int column) const {
+    const TLibraryRow at = Row(row);
+    const bool tagged = index && at.Game < index->Count();
     switch (column) {
-    case lcNumber: return std::to_string(row.Game + 1);
-    case lcWhite: return row.White;
-    case lcBlack: return row.Black;
-    case lcResult: return row.Result;
-    case lcDate: return row.Date;
-    case lcEvent: return row.Event;
-    case lcEco: return row.Eco;
-    case lcMoves: return std::to_string(row.Moves);
-    case lcPly: return row.Ply < 0 ? std::string() : std::to_string(row.Ply);
+    case lcNumber: return std::to_string(at.Game + 1);
+    case lcMoves: return tagged ? std::to_string((index->Plies(at.Game) + 1) / 2) : "0";
+    case lcPly: return at.Ply < 0 ? std::string() : std::to_string(at.Ply);
+    case lcWhite:
+    case lcBlack:
+    case lcResult:
+    case lcDate:
+    case lcEvent:
+    case lcEco:
+        return tagged ? std::string(index->Tag(at.Game, TagOfColumn(column))) : std::string();
     default: return {};
     }
 }
 
-std::string LibraryLine(const TLibraryRow& row) {
+std::string TLibraryTable::Line(size_t row) const {
     std::string line;
-    const int last = row.Ply < 0 ? lcMoves : lcPly;
+    const int last = withPly ? lcPly : lcMoves;
     for (int column = lcNumber; column <= last; ++column) {
         if (column > lcNumber) line += '\t';
-        line += LibraryCell(row, column);
+        line += Cell(row, column);
     }
     return line;
 }
 
-bool RowMatches(const TLibraryRow& row, std::string_view filter) {
-    if (filter.empty()) return true;
-    for (const std::string* field :
-         {&row.White, &row.Black, &row.Event, &row.Date, &row.Eco, &row.Result})
-        if (ContainsNoCase(*field, filter)) return true;
-    return false;
-}
-
-std::vector<size_t> FilterRows(const std::vector<TLibraryRow>& rows, std::string_view filter) {
+std::vector<size_t> TLibraryTable::Filter(std::string_view filter) const {
     std::vector<size_t> order;
-    order.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (RowMatches(rows[i], filter)) order.push_back(i);
+    const size_t size = Size();
+    order.reserve(size);
+    if (filter.empty() || !index) {
+        if (filter.empty())
+            for (size_t row = 0; row < size; ++row) order.push_back(row);
+        return order;
+    }
+    // 1. Which texts hold the filter.
+    const TStringPool& pool = index->Strings();
+    std::vector<bool> holds(pool.Count() + 1, false);
+    for (uint32_t id = 1; id <= pool.Count(); ++id)
+        holds[id] = ContainsNoCase(pool.Text(id), filter);
+    // 2. The rows with any of them.
+    for (size_t row = 0; row < size; ++row) {
+        const size_t game = Row(row).Game;
+        if (game >= index->Count()) continue;
+        for (size_t tag = 0; tag < IndexTags; ++tag) {
+            if (holds[index->TagId(game, static_cast<TIndexTag>(tag))]) {
+                order.push_back(row);
+                break;
+            }
+        }
+    }
     return order;
 }
 
-void SortRows(const std::vector<TLibraryRow>& rows, std::vector<size_t>& order, int column,
-              bool ascending) {
+void TLibraryTable::Sort(std::vector<size_t>& order, int column, bool ascending) const {
+    // 1. A number per row, by which the rows sort.
+    std::vector<uint64_t> keys(Size(), 0);
+    const bool textColumn = column != lcNumber && column != lcMoves && column != lcPly;
+    if (!textColumn) {
+        for (const size_t row : order) {
+            const TLibraryRow at = Row(row);
+            if (column == lcNumber)
+                keys[row] = at.Game;
+            else if (column == lcPly)
+                keys[row] = static_cast<uint64_t>(at.Ply + 1);
+            else if (index && at.Game < index->Count())
+                keys[row] = (index->Plies(at.Game) + 1) / 2;
+        }
+    } else if (index) {
+        const std::vector<uint32_t> ranks = TextRanks(index->Strings());
+        const TIndexTag tag = TagOfColumn(column);
+        for (const size_t row : order) {
+            const size_t game = Row(row).Game;
+            if (game < index->Count()) keys[row] = ranks[index->TagId(game, tag)];
+        }
+    }
+    // 2. Stable, so that ties stand as in the file.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return ascending ? CellLess(rows[a], rows[b], column) : CellLess(rows[b], rows[a], column);
+        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
     });
 }
 

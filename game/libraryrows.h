@@ -1,10 +1,12 @@
 // The games of a library as rows of a table: the tags a user picks a game by, the length of
-// the game, and the filter and sort orders the select dialog and velmor-cli share.
+// the game, and the filter and sort orders the select dialog and velmor-cli share. The rows
+// are the index's own, so a table of a million games costs a few bytes a row.
 #pragma once
 
-#include "gamefiles/pgn.h"
+#include "gamefiles/gameindex.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,28 +30,38 @@ constexpr int LibraryColumns = lcMoves + 1;
 struct TLibraryRow {
     // 0-based, as the library loads it.
     size_t Game = 0;
-    std::string White, Black, Result, Date, Event, Eco;
-    // Full moves: the main line's move words, two a move.
-    size_t Moves = 0;
-    // The ply after which the searched position stands (0: before the first move).
+    // The ply after which the searched position stands (0: before the first move); -1 for a
+    // row of the whole library.
     int Ply = -1;
 };
 
-TLibraryRow LibraryRowOf(size_t game, const PgnGameEntry& entry);
-std::vector<TLibraryRow> LibraryRows(const std::vector<PgnGameEntry>& games);
+class TLibraryTable {
+public:
+    TLibraryTable() = default;
+    // Every game of the index, in the file's order.
+    explicit TLibraryTable(std::shared_ptr<const TGameIndex> index);
+    // The rows given, with their plies (a position search's); a null index has no tags.
+    TLibraryTable(std::shared_ptr<const TGameIndex> index, std::vector<TLibraryRow> rows);
 
-// The text of one cell; empty for a tag the game does not have.
-std::string LibraryCell(const TLibraryRow& row, int column);
-// The row's cells joined by tabs; the ply is added when the row has one.
-std::string LibraryLine(const TLibraryRow& row);
+    size_t Size() const;
+    bool HasPly() const { return withPly; }
+    TLibraryRow Row(size_t row) const;
+    // The text of one cell; empty for a tag the game does not have. Full moves count the
+    // main line's move words, two a move.
+    std::string Cell(size_t row, int column) const;
+    // The row's cells joined by tabs; the ply is added when the table has one.
+    std::string Line(size_t row) const;
+    // The rows where the filter, without regard to case, stands in the players, event,
+    // date (so a year), ECO code or result, in order. An empty filter matches every row.
+    std::vector<size_t> Filter(std::string_view filter) const;
+    // Orders the rows by a column; ties keep the order of the games.
+    void Sort(std::vector<size_t>& order, int column, bool ascending) const;
 
-// Whether the filter, without regard to case, stands in the players, event, date (so a
-// year), ECO code or result. An empty filter matches every row.
-bool RowMatches(const TLibraryRow& row, std::string_view filter);
-// The indexes of the rows that match, in order.
-std::vector<size_t> FilterRows(const std::vector<TLibraryRow>& rows, std::string_view filter);
-// Orders the indexes by a column; ties keep the order of the games.
-void SortRows(const std::vector<TLibraryRow>& rows, std::vector<size_t>& order, int column,
-              bool ascending);
+private:
+    std::shared_ptr<const TGameIndex> index;
+    std::vector<TLibraryRow> rows;
+    bool everyGame = false;
+    bool withPly = false;
+};
 
 } // namespace velmor

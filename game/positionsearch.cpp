@@ -202,28 +202,38 @@ bool PositionKeyOfFen(std::string_view fen, TPositionKey& key) {
 }
 
 std::vector<TPositionMatch> FindPosition(const TGameLibrary& library, const TPositionKey& key,
-                                         unsigned threads) {
-    const size_t games = library.Items().size();
+                                         unsigned threads, const TProgress& progress) {
+    const size_t games = library.GameCount();
     if (!library.IsOpen() || games == 0) return {};
     // 1. The rules' tables are built before any thread reads them.
     if (AttackFor(1).Kinds == 0) BuildAttackTable();
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<size_t>(threads, games));
-    // 2. Each thread takes the next game not yet taken, until none are left.
+    // 2. Each thread takes the next batch of games not yet taken, until none are left or the
+    //    progress, told by the calling thread between its batches, says stop.
     const TReachability reach(key);
+    constexpr size_t Batch = 64;
     std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
     std::vector<std::vector<TPositionMatch>> found(threads);
     auto work = [&](unsigned worker) {
-        for (size_t game = next++; game < games; game = next++) {
-            TSearchLoader loader(key, reach);
-            library.Load(game, loader);
-            if (loader.FoundAt() >= 0) found[worker].push_back({game, loader.FoundAt()});
+        for (size_t first = next.fetch_add(Batch); first < games && !stop;
+             first = next.fetch_add(Batch)) {
+            const size_t last = std::min(games, first + Batch);
+            for (size_t game = first; game < last; ++game) {
+                TSearchLoader loader(key, reach);
+                library.Load(game, loader);
+                if (loader.FoundAt() >= 0) found[worker].push_back({game, loader.FoundAt()});
+            }
+            if (worker == 0 && progress && !progress(std::min(games, next.load()), games))
+                stop = true;
         }
     };
     std::vector<std::thread> pool;
     for (unsigned worker = 1; worker < threads; ++worker) pool.emplace_back(work, worker);
     work(0);
     for (std::thread& thread : pool) thread.join();
+    if (progress && !stop) progress(games, games);
     // 3. The library's order.
     std::vector<TPositionMatch> matches;
     for (const auto& part : found) matches.insert(matches.end(), part.begin(), part.end());
@@ -232,18 +242,11 @@ std::vector<TPositionMatch> FindPosition(const TGameLibrary& library, const TPos
     return matches;
 }
 
-std::vector<TLibraryRow> MatchRows(const TGameLibrary& library,
-                                   const std::vector<TPositionMatch>& matches) {
+TLibraryTable MatchRows(const TGameLibrary& library, const std::vector<TPositionMatch>& matches) {
     std::vector<TLibraryRow> rows;
     rows.reserve(matches.size());
-    for (const TPositionMatch& match : matches) {
-        TLibraryRow row;
-        if (match.Game < library.Rows().size()) row = library.Rows()[match.Game];
-        row.Game = match.Game;
-        row.Ply = match.Ply;
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    for (const TPositionMatch& match : matches) rows.push_back({match.Game, match.Ply});
+    return TLibraryTable(library.Index(), std::move(rows));
 }
 
 } // namespace velmor

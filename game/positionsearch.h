@@ -36,12 +36,12 @@ struct TPositionMatch {
 };
 
 // The games of the open library that reach the position, in the library's order. threads:
-// 0 for one per core.
+// 0 for one per core. The progress hears the games done of all; when it says stop, the
+// search ends with what it found so far.
 std::vector<TPositionMatch> FindPosition(const TGameLibrary& library, const TPositionKey& key,
-                                         unsigned threads = 0);
+                                         unsigned threads = 0, const TProgress& progress = {});
 
 // The library's rows of the matches, each with its ply.
-std::vector<TLibraryRow> MatchRows(const TGameLibrary& library,
-                                   const std::vector<TPositionMatch>& matches);
+TLibraryTable MatchRows(const TGameLibrary& library, const std::vector<TPositionMatch>& matches);
 
 } // namespace velmor

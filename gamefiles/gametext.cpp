@@ -55,8 +55,11 @@ bool GameText::OpenRead(const std::string& fileName) {
         SetText(std::move(text), fileName);
         return true;
     }
+    // A game file has no size limit; only a PGN library is read in pieces (its index), the
+    // other formats hold a game or a list of positions and are read whole.
+    TReadFile file;
     std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) {
+    if (!file.Open(fileName) || !file.ReadAt(0, file.Size(), bytes)) {
         CloseText();
         ShowError(1025, fileName);
         return false;

@@ -1,66 +1,90 @@
-// Replacing one game of a PGN library in place.
+// Saving one game into a PGN library of any size: the file's bytes are streamed around the
+// game into the file that replaces it.
 #include "gamefiles/librarysave.h"
 
-#include "gamefiles/gametext.h"
-#include "gamefiles/pgn.h"
+#include "gamefiles/gameindex.h"
 #include "platform/files.h"
-#include "platform/textcodec.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace velmor {
 
 namespace {
 
-// The byte offset of every line of a file, split as the game text splits it (a line feed,
-// a carriage return or both end a line).
-std::vector<size_t> LineStarts(std::string_view bytes) {
-    std::vector<size_t> starts;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        starts.push_back(at);
-        while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
-        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') ++at;
-        ++at;
+constexpr size_t CopyBlock = 4u << 20;
+
+// Copies bytes [from, to) of the file to the writer, a block at a time.
+bool CopyRange(const TReadFile& file, uint64_t from, uint64_t to, TAtomicWriter& writer) {
+    std::string block;
+    while (from < to) {
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(CopyBlock, to - from));
+        if (!file.ReadAt(from, length, block) || block.empty()) return false;
+        if (!writer.Write(block)) return false;
+        from += block.size();
     }
-    return starts;
+    return true;
+}
+
+// The text with the file's line ends: carriage returns before the line feeds when the file
+// has them at its start.
+bool FileLineEnds(const TReadFile& file, std::string& text) {
+    std::string head;
+    if (!file.ReadAt(0, CopyBlock, head)) return false;
+    if (head.find("\r\n") == std::string::npos) return true;
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 40);
+    for (const char c : text) c == '\n' ? crlf += "\r\n" : crlf += c;
+    text = std::move(crlf);
+    return true;
+}
+
+// Whether the file's last byte ends a line (an empty file has nothing to end).
+bool EndsLine(const TReadFile& file, bool& ends) {
+    ends = true;
+    if (file.Size() == 0) return true;
+    std::string tail;
+    if (!file.ReadAt(file.Size() - 1, 1, tail)) return false;
+    ends = tail == "\n" || tail == "\r";
+    return true;
 }
 
 } // namespace
 
-std::string ReplaceLibraryGame(std::string_view library, size_t index, const std::string& game) {
-    // 1. The games start at the lines where the reader finds them.
-    const std::vector<size_t> starts = LineStarts(library);
-    GameText current;
-    current.SetText(DecodeText(library), "library.pgn");
-    std::vector<size_t> games;
-    for (const PgnGameEntry& entry : PgnGameIndex(current))
-        if (entry.Line < starts.size()) games.push_back(starts[entry.Line]);
-    // 2. The game takes the line ends the file has.
-    std::string written = game;
-    if (library.find("\r\n") != std::string_view::npos) {
-        written.clear();
-        for (const char c : game) written += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    }
-    // 3. Its lines give way to the game as it stands; a file that lost the game since it was
-    //    opened gets it at the end.
-    std::string result;
-    if (index < games.size()) {
-        const size_t first = games[index];
-        const size_t end = index + 1 < games.size() ? games[index + 1] : library.size();
-        result.append(library.substr(0, first)).append(written).append(library.substr(end));
+bool SaveGameInLibrary(const std::string& path, size_t game, std::string_view written) {
+    // 1. The games as they stand in the file now; the game takes the file's line ends.
+    TReadFile file;
+    TGameIndex index;
+    if (!file.Open(path) || !index.Build(file)) return false;
+    std::string text(written);
+    if (!FileLineEnds(file, text)) return false;
+    // 2. What comes before the game, the game, what comes after it.
+    const uint64_t size = file.Size();
+    uint64_t first = size;
+    uint64_t last = size;
+    if (game < index.Count()) {
+        first = index.Offset(game);
+        last = first + index.Length(game);
     } else {
-        result.append(library);
-        if (!library.empty() && library.back() != '\n') result += '\n';
-        result += written;
+        // The file lost the game since it was opened: the game goes to the end.
+        bool ends = true;
+        if (!EndsLine(file, ends)) return false;
+        if (!ends) text.insert(0, "\n");
     }
-    return result;
+    TAtomicWriter writer;
+    return writer.Open(path) && CopyRange(file, 0, first, writer) && writer.Write(text) &&
+           CopyRange(file, last, size, writer) && writer.Commit();
 }
 
-bool SaveGameInLibrary(const std::string& fileName, size_t index, const std::string& game) {
-    std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) return false;
-    return WriteFileAtomically(fileName, ReplaceLibraryGame(bytes, index, game));
+bool AppendGameToLibrary(const std::string& path, std::string_view written) {
+    TReadFile file;
+    if (!file.Open(path)) return false;
+    std::string text(written);
+    bool ends = true;
+    if (!FileLineEnds(file, text) || !EndsLine(file, ends)) return false;
+    if (!ends) text.insert(0, "\n");
+    TAtomicWriter writer;
+    return writer.Open(path) && CopyRange(file, 0, file.Size(), writer) && writer.Write(text) &&
+           writer.Commit();
 }
 
 } // namespace velmor

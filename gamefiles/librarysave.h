@@ -1,5 +1,7 @@
-// Saving one game back into a PGN file of several: the game's text takes the place of the
-// game it was opened as, and everything around it stays byte for byte.
+// Saving one game into a PGN library of any size: in the place of the game it was opened as,
+// or after the games there are. Everything else stays byte for byte; the file's bytes are
+// streamed into a temporary file beside it, which is renamed over it, so that no more than a
+// block of the file is ever held, and a failure leaves the file as it was.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +10,15 @@
 
 namespace velmor {
 
-// The bytes of a library with game `index` (counted as the PGN reader counts the games)
-// replaced by `game`, a PGN text with line feeds that takes the library's line ends. A
-// library that no longer holds that game gets it at its end.
-std::string ReplaceLibraryGame(std::string_view library, size_t index, const std::string& game);
+// Replaces game `index` (counted as the PGN reader counts the games) with `game`, a PGN text
+// with line feeds that takes the library's line ends. A library that no longer holds that
+// game gets it at its end, on a line of its own. False when the file could not be read or
+// written.
+bool SaveGameInLibrary(const std::string& fileName, size_t index, std::string_view game);
 
-// Reads the file, replaces its game `index` and writes it back atomically; false when the
-// file could not be read or written.
-bool SaveGameInLibrary(const std::string& fileName, size_t index, const std::string& game);
+// Adds `game` after the file's bytes, which stay as they are (a last line without its end
+// gets one); the game takes the file's line ends. False when the file could not be read or
+// written.
+bool AppendGameToLibrary(const std::string& fileName, std::string_view game);
 
 } // namespace velmor

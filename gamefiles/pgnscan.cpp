@@ -36,14 +36,23 @@ bool IsMoveNumberWord(std::string_view word) {
 }
 
 bool IsSanShaped(std::string_view word) {
-    while (!word.empty() && std::string_view("+#!?").find(word.back()) != std::string_view::npos)
-        word.remove_suffix(1);
-    if (word == "O-O" || word == "O-O-O" || word == "0-0" || word == "0-0-0") return true;
+    // Every library's words pass through here: the sets are tested by hand rather than
+    // searched for.
+    const auto isSuffix = [](char c) { return c == '+' || c == '#' || c == '!' || c == '?'; };
+    const auto isPiece = [](char c) {
+        return c == 'K' || c == 'Q' || c == 'R' || c == 'B' || c == 'N' || c == 'P';
+    };
+    const auto isPromotion = [](char c) {
+        c = static_cast<char>(c | 0x20);
+        return c == 'q' || c == 'r' || c == 'b' || c == 'n';
+    };
+    while (!word.empty() && isSuffix(word.back())) word.remove_suffix(1);
+    if (word.size() >= 3 && (word[0] == 'O' || word[0] == '0') &&
+        (word == "O-O" || word == "O-O-O" || word == "0-0" || word == "0-0-0"))
+        return true;
     // 1. The piece, and the promotion piece with or without "=".
-    if (!word.empty() && std::string_view("KQRBNP").find(word.front()) != std::string_view::npos)
-        word.remove_prefix(1);
-    if (word.size() >= 3 &&
-        std::string_view("QRBNqrbn").find(word.back()) != std::string_view::npos) {
+    if (!word.empty() && isPiece(word.front())) word.remove_prefix(1);
+    if (word.size() >= 3 && isPromotion(word.back())) {
         word.remove_suffix(1);
         if (!word.empty() && word.back() == '=') word.remove_suffix(1);
     }

@@ -71,8 +71,9 @@ TLoadOutcome LoadGameFile(GameText& text, const std::string& fileName, TGameLoad
     case fkRegular: break;
     }
     // 3. Its first bytes decide; a held library is recognised from its text.
+    TReadFile file;
     std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) {
+    if (!file.Open(fileName) || !file.ReadAt(0, ReaderChoiceWindow, bytes)) {
         ShowError(1025, fileName);
         return loUnreadable;
     }
@@ -81,7 +82,13 @@ TLoadOutcome LoadGameFile(GameText& text, const std::string& fileName, TGameLoad
     case grSettings: return loSettings;
     case grUnknown: ShowError(1005); return loUnknown;
     case grVelmor0:
-    case grVelmor1: LoadVelmor(bytes, reader == grVelmor0 ? 0 : 1, loader); return loLoaded;
+    case grVelmor1:
+        if (!file.ReadAt(0, file.Size(), bytes)) {
+            ShowError(1025, fileName);
+            return loUnreadable;
+        }
+        LoadVelmor(bytes, reader == grVelmor0 ? 0 : 1, loader);
+        return loLoaded;
     default: break;
     }
     bytes = std::string();

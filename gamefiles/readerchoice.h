@@ -27,8 +27,11 @@ enum TGameReader : uint8_t {
 // The bytes looked at for the announced formats: the first 64 of the file.
 constexpr size_t ReaderChoiceBytes = 64;
 
-// `bytes` is the whole file: a file no announced format or extension claims is PGN when it
-// holds PGN anywhere.
+// How much of a file the choice reads: all of a small file, the start of a large one.
+constexpr size_t ReaderChoiceWindow = 4u << 20;
+
+// `bytes` is the file, or its first ReaderChoiceWindow bytes: a file no announced format or
+// extension claims is PGN when it holds PGN there.
 TGameReader ChooseReader(std::string_view bytes, std::string_view fileName);
 
 // The file's extension with its full stop, upper-cased (".PGN"); empty when it has none.
@@ -45,6 +48,7 @@ enum TLoadOutcome : uint8_t {
     loUnknown,    // message 1005
     loSettings,   // a settings file: the window loads it as settings
     loNoGame,     // nothing to select, or the selection was cancelled
+    loCancelled,  // the user stopped the reading of a large file
 };
 
 // Loads one game of the file into the loader, as the window's Open does, the library held

@@ -1,4 +1,4 @@
-// Whole-file reading and crash-safe whole-file writing.
+// Whole-file reading, reading in pieces, and crash-safe writing.
 #include "platform/files.h"
 
 #include <cctype>
@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace velmor {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -142,32 +143,105 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& requested, const std::string& bytes, TLinkRule rule) {
-    // 1. The file to replace, and a temporary file in its folder, so the rename stays on one
-    //    file system; the ones killed saves left behind are removed first.
-    std::string path;
-    if (!SaveTarget(requested, rule, path)) return false;
-    RemoveStaleTempFiles(FolderOf(path));
-    std::string temp = path + std::string(TempInfix) + std::string(TempRandomLength, 'X');
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+bool TReadFile::Open(const std::string& path) {
+    Close();
+    // O_NONBLOCK keeps a FIFO given as a file name from blocking the open.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    // 2. Permissions as the file being replaced had them, never wider.
-    ::fchmod(fd, ReplacementMode(path));
-    // 3. Write and flush the data before the rename makes it visible.
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    // 4. Rename over the target; on any failure the target is untouched.
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close();
         return false;
     }
-    // 5. Flush the folder entry as well, so the rename itself survives a crash.
-    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+void TReadFile::Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    size = 0;
+}
+
+bool TReadFile::ReadAt(uint64_t offset, size_t length, std::string& bytes) const {
+    bytes.clear();
+    if (fd < 0) return false;
+    if (offset >= size) return true;
+    length = static_cast<size_t>(std::min<uint64_t>(length, size - offset));
+    bytes.resize(length);
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n =
+            ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            bytes.clear();
+            return false;
+        }
+        // The file was cut short since it was opened.
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+bool TAtomicWriter::Open(const std::string& requested, TLinkRule rule) {
+    Abandon();
+    // 1. The file to replace, and a temporary file in its folder, so the rename stays on one
+    //    file system; the ones killed saves left behind are removed first.
+    if (!SaveTarget(requested, rule, target)) return false;
+    RemoveStaleTempFiles(FolderOf(target));
+    temp = target + std::string(TempInfix) + std::string(TempRandomLength, 'X');
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        temp.clear();
+        return false;
+    }
+    // 2. Permissions as the file being replaced had them, never wider.
+    ::fchmod(fd, ReplacementMode(target));
+    failed = false;
+    return true;
+}
+
+bool TAtomicWriter::Write(std::string_view bytes) {
+    if (fd < 0 || failed) return false;
+    failed = !WriteAll(fd, bytes);
+    return !failed;
+}
+
+bool TAtomicWriter::Commit() {
+    if (fd < 0) return false;
+    // 3. The data is flushed before the rename makes it visible.
+    bool ok = !failed && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    fd = -1;
+    // 4. Rename over the target; on any failure the target is untouched.
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        temp.clear();
+        return false;
+    }
+    temp.clear();
+    // 5. The folder entry is flushed as well, so the rename itself survives a crash.
+    int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+void TAtomicWriter::Abandon() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (!temp.empty()) ::unlink(temp.c_str());
+    temp.clear();
+}
+
+bool WriteFileAtomically(const std::string& requested, const std::string& bytes, TLinkRule rule) {
+    TAtomicWriter writer;
+    return writer.Open(requested, rule) && writer.Write(bytes) && writer.Commit();
 }
 
 void RemoveStaleTempFiles(const std::string& folder) {

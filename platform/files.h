@@ -1,17 +1,43 @@
-// Whole-file reading and crash-safe whole-file writing.
+// Whole-file reading of small files, reading game files of any size in pieces, and
+// crash-safe writing, whole or streamed.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmor {
 
-// The largest file any reader takes in; larger files are refused rather than read forever.
+// The largest settings, language or data file read whole; larger files are refused rather
+// than read forever. Game files have no limit: they are read in pieces (TReadFile).
 constexpr uintmax_t MaxReadFileBytes = 64u * 1024 * 1024;
 
 // Reads a regular file of at most MaxReadFileBytes into `bytes`. False when it is missing,
 // not a regular file, too large or unreadable.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// A regular file of any size open for reading at any offset; several threads may read it at
+// once. Nothing of it is held in memory beyond what a read asks for.
+class TReadFile {
+public:
+    TReadFile() = default;
+    ~TReadFile() { Close(); }
+    TReadFile(const TReadFile&) = delete;
+    TReadFile& operator=(const TReadFile&) = delete;
+
+    // False when the name is missing, no regular file or cannot be opened.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return fd >= 0; }
+    uint64_t Size() const { return size; }
+    // The bytes from the offset on, at most `length` of them (fewer at the end of the file);
+    // false on a read error.
+    bool ReadAt(uint64_t offset, size_t length, std::string& bytes) const;
+
+private:
+    int fd = -1;
+    uint64_t size = 0;
+};
 
 // What a save does with a symbolic link at the name it writes.
 enum TLinkRule : uint8_t {
@@ -31,6 +57,32 @@ enum TLinkRule : uint8_t {
 // written. The temporary files killed saves left in the folder are removed first.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          TLinkRule rule = lrFollow);
+
+// A file written in pieces that takes the place of its target only when it is complete:
+// the pieces go to a temporary file beside the target, which Commit flushes and renames over
+// it, exactly as WriteFileAtomically does. Until then, and when it is dropped without a
+// commit, the target is untouched and the temporary file is removed.
+class TAtomicWriter {
+public:
+    TAtomicWriter() = default;
+    ~TAtomicWriter() { Abandon(); }
+    TAtomicWriter(const TAtomicWriter&) = delete;
+    TAtomicWriter& operator=(const TAtomicWriter&) = delete;
+
+    // False when the name may not be written (as WriteFileAtomically refuses it).
+    bool Open(const std::string& path, TLinkRule rule = lrFollow);
+    bool Write(std::string_view bytes);
+    // False when any piece could not be written or the rename failed; the target is then
+    // as it was.
+    bool Commit();
+    void Abandon();
+
+private:
+    std::string target;
+    std::string temp;
+    int fd = -1;
+    bool failed = false;
+};
 
 // Removes from the folder the temporary files of saves that were killed half-way: names of
 // our own pattern "<file>.velmor-XXXXXX", regular files of this user untouched for over a

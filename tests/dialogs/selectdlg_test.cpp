@@ -33,7 +33,7 @@ protected:
         const std::string file = (folder / "games.pgn").string();
         std::ofstream(file, std::ios::binary) << text;
         ASSERT_EQ(library.Open(file), loLoaded);
-        dialog.SetRows(library.Rows());
+        dialog.SetTable(library.Table());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // 2. Opened, its first games loaded through the model and written again.
     TGameLibrary library;
     if (library.Open(path) == loLoaded) {
-        for (size_t index = 0; index < library.Items().size() && index < 3; ++index) {
+        for (size_t index = 0; index < library.GameCount() && index < 3; ++index) {
             TModelLoader loader(*model, nullptr);
             library.Load(index, loader);
             loader.FinishLoad();

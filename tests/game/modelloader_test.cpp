@@ -165,7 +165,7 @@ TEST_F(ModelLoaderTest, AnyGameOfALibraryLoadsAsTheReaderAloneReadsIt) {
     settings.OpenToEnd = true;
     settings.FastOpen = true;
     ASSERT_EQ(library.Open(Fixture("library.pgn")), loLoaded);
-    ASSERT_EQ(library.Items().size(), 3u);
+    ASSERT_EQ(library.GameCount(), 3u);
     for (size_t index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
         TLoadedGame plain;
@@ -192,13 +192,13 @@ TEST_F(ModelLoaderTest, AHeldLibraryIsNotReadAgain) {
     const std::string path = TempFile("held.fen");
     std::ofstream(path) << "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n8/8/8/8/8/8/8/K6k b - - 0 1\n";
     ASSERT_EQ(library.Open(path), loLoaded);
-    ASSERT_EQ(library.Items().size(), 2u);
+    ASSERT_EQ(library.GameCount(), 2u);
     std::ofstream(path) << "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n";
     ASSERT_EQ(library.Open(path), loLoaded);
-    EXPECT_EQ(library.Items().size(), 2u);
+    EXPECT_EQ(library.GameCount(), 2u);
     library.Close();
     ASSERT_EQ(library.Open(path), loLoaded);
-    EXPECT_EQ(library.Items().size(), 1u);
+    EXPECT_EQ(library.GameCount(), 1u);
 }
 
 TEST_F(ModelLoaderTest, ANativeGameReadsBackWithEverythingItKeeps) {

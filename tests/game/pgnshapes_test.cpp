@@ -81,7 +81,7 @@ protected:
 TEST_F(PgnShapes, EveryGameOpensToItsEndWithoutAMessage) {
     for (const auto& [file, count] : GameCounts) {
         ASSERT_EQ(library.Open(Fixture(file)), loLoaded) << file;
-        EXPECT_EQ(library.Items().size(), count) << file;
+        EXPECT_EQ(library.GameCount(), count) << file;
     }
     // Opened fast, and replayed move by move as the window opens games by default.
     for (const bool fast : {true, false}) {

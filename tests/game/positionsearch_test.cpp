@@ -63,7 +63,7 @@ TEST(PositionSearch, FindsEveryMoveOrderAndOnlyThePositionWithItsSideAndRights) 
     TPositionKey key;
     ASSERT_TRUE(PositionKeyOfFen(Sought + " 0 3", key));
     std::vector<std::pair<size_t, int>> replayed;
-    for (size_t game = 0; game < library.Items().size(); ++game) {
+    for (size_t game = 0; game < library.GameCount(); ++game) {
         ReplayLoader loader(key);
         library.Load(game, loader);
         if (loader.FoundAt >= 0) replayed.emplace_back(game, loader.FoundAt);

@@ -24,6 +24,10 @@ std::string Crlf(const std::string& text) {
 }
 
 TEST(LibrarySave, TheGameTakesItsOwnPlaceAndTheFilesLineEnds) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "velmor-librarysave-places";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "games.pgn").string();
     const std::string library = Game1 + Game2 + Game3;
     const struct {
         std::string Library;
@@ -40,8 +44,20 @@ TEST(LibrarySave, TheGameTakesItsOwnPlaceAndTheFilesLineEnds) {
         {Game1, 5, Game1 + Saved},
         {"", 0, Saved},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReplaceLibraryGame(c.Library, c.Index, Saved), c.Expected) << c.Index;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFileAtomically(path, c.Library));
+        ASSERT_TRUE(SaveGameInLibrary(path, c.Index, Saved));
+        EXPECT_EQ(ReadWhole(path), c.Expected) << c.Index;
+    }
+    // Appended, the file's bytes stay as they are and the game takes its line ends.
+    for (const std::string& before : {library, Crlf(library), std::string("[Event \"One\"]")}) {
+        ASSERT_TRUE(WriteFileAtomically(path, before));
+        ASSERT_TRUE(AppendGameToLibrary(path, Saved));
+        const bool crlf = before.find("\r\n") != std::string::npos;
+        const std::string joint = before.empty() || before.back() == '\n' ? "" : "\n";
+        EXPECT_EQ(ReadWhole(path), before + joint + (crlf ? Crlf(Saved) : Saved));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LibrarySave, TheFileIsWrittenOnlyWhenItCouldBeRead) {
@@ -54,6 +70,7 @@ TEST(LibrarySave, TheFileIsWrittenOnlyWhenItCouldBeRead) {
     EXPECT_EQ(ReadWhole(path), Saved + Game2);
     const std::string missing = (folder / "missing.pgn").string();
     EXPECT_FALSE(SaveGameInLibrary(missing, 0, Saved));
+    EXPECT_FALSE(AppendGameToLibrary(missing, Saved));
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,5 @@
 // velmor-windowbench [--seconds N] [--idle-seconds M] [--think-ahead] [--grab FILE.png]
-// velmor-windowbench --load FILE [--settings FILE.ini]
+// velmor-windowbench --load FILE [--settings FILE.ini] [--game K]
 //
 // Opens the main window (offscreen unless a platform is chosen), lets the engine play itself
 // for N seconds and measures how long the event loop stood still between two turns of a
@@ -7,14 +7,18 @@
 // program uses per second while it waits for the user's reply. With --grab the window is saved as a
 // picture after the auto play. With --load the window only opens the game file, as the Open
 // command does, and tells how long that took, from the command to the window showing it;
-// --settings reads the settings the window runs with from an INI file first.
+// --settings reads the settings the window runs with from an INI file first. With --game the
+// file is a library: game K is picked in the select dialog with "Keep library in memory"
+// ticked, then opened once more from the library kept, and both times are told.
 #include "control/chessform.h"
+#include "dialogs/selectdlg.h"
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "settings/settingsrecord.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPixmap>
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     std::string grab;
     std::string load;
     std::string settings;
+    int game = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--seconds") && hasValue)
@@ -65,10 +70,12 @@ int main(int argc, char** argv) {
             load = argv[++i];
         else if (!std::strcmp(argv[i], "--settings") && hasValue)
             settings = argv[++i];
+        else if (!std::strcmp(argv[i], "--game") && hasValue)
+            game = std::max(1, std::atoi(argv[++i]));
         else {
             std::fprintf(stderr,
                          "usage: %s [--seconds N] [--idle-seconds M] [--think-ahead] "
-                         "[--grab FILE.png] | --load FILE [--settings FILE.ini]\n",
+                         "[--grab FILE.png] | --load FILE [--settings FILE.ini] [--game K]\n",
                          argv[0]);
             return 2;
         }
@@ -94,12 +101,28 @@ int main(int argc, char** argv) {
         // Every box the load might raise is answered at once.
         velmor::ScriptedMessageBoxes boxes;
         velmor::ScopedMessageBoxBackend scripted(boxes);
+        // The select dialog picks the game and keeps the library.
+        form.ModalDialogRunner = [game](QDialog& dialog) {
+            auto* select = dynamic_cast<velmor::TSelectDlg*>(&dialog);
+            if (select == nullptr) return static_cast<int>(QDialog::Rejected);
+            select->Select(game - 1);
+            select->KeepBox->setChecked(true);
+            return static_cast<int>(QDialog::Accepted);
+        };
         RunFor(200);
         QElapsedTimer loading;
         loading.start();
         form.LoadGame(load);
         QCoreApplication::processEvents();
-        const qint64 ms = loading.elapsed();
+        qint64 ms = loading.elapsed();
+        if (game > 0) {
+            std::printf("first open ms %lld\n", static_cast<long long>(ms));
+            form.New1Click();
+            loading.restart();
+            form.LoadGame(load);
+            QCoreApplication::processEvents();
+            ms = loading.elapsed();
+        }
         std::printf("load plies %d shown %d boxes %zu ms %lld\n",
                     form.Model().Record().EndPly - form.Model().Record().FirstPly,
                     form.Model().Record().CurrentPly + 1, boxes.Shown.size(),

@@ -1,0 +1,383 @@
+// The index pass: a scanner that reads PGN line by line, as PgnScanner does, but keeps no
+// tokens: it follows the split into games and notes each game's start, move words and row
+// tags. Constructs that span lines (comments, variations, bracketed text) carry over as
+// state, so the file can come in blocks of any size.
+#include "gamefiles/gameindex.h"
+
+#include "gamefiles/pgnscan.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "platform/textcodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmor {
+
+namespace {
+
+uint32_t HashOf(std::string_view text) {
+    // FNV-1a: short texts, spread well enough for a table half full.
+    uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsSymbolContinuation(char c) {
+    return IsAsciiAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-';
+}
+
+bool EndsWord(char c) {
+    return IsBlank(c) || c == '{' || c == '(' || c == ';' || c == '[' || c == '$';
+}
+
+bool IsResultWord(std::string_view word) {
+    return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
+}
+
+// The row tag a tag name fills, or -1.
+int RowTagOf(std::string_view name) {
+    switch (name.size()) {
+    case 3: return EqualsNoCase(name, "ECO") ? itEco : -1;
+    case 4: return EqualsNoCase(name, "Date") ? itDate : -1;
+    case 5:
+        if (EqualsNoCase(name, "White")) return itWhite;
+        if (EqualsNoCase(name, "Black")) return itBlack;
+        if (EqualsNoCase(name, "Event")) return itEvent;
+        return -1;
+    case 6: return EqualsNoCase(name, "Result") ? itResult : -1;
+    default: return -1;
+    }
+}
+
+// Progress is told about this often.
+constexpr uint64_t ProgressBytes = 16u << 20;
+
+} // namespace
+
+TStringPool::TStringPool() : starts{0}, buckets(64, 0) {}
+
+std::string_view TStringPool::Text(uint32_t id) const {
+    if (id == 0 || id >= starts.size()) return {};
+    return std::string_view(chars).substr(starts[id - 1], starts[id] - starts[id - 1]);
+}
+
+void TStringPool::Grow() {
+    std::vector<uint32_t> wider(buckets.size() * 2, 0);
+    const size_t mask = wider.size() - 1;
+    for (const uint32_t id : buckets) {
+        if (id == 0) continue;
+        size_t slot = HashOf(Text(id)) & mask;
+        while (wider[slot] != 0) slot = (slot + 1) & mask;
+        wider[slot] = id;
+    }
+    buckets = std::move(wider);
+}
+
+uint32_t TStringPool::Intern(std::string_view text) {
+    if (text.empty()) return 0;
+    const size_t mask = buckets.size() - 1;
+    size_t slot = HashOf(text) & mask;
+    while (buckets[slot] != 0) {
+        if (Text(buckets[slot]) == text) return buckets[slot];
+        slot = (slot + 1) & mask;
+    }
+    chars.append(text);
+    starts.push_back(static_cast<uint32_t>(chars.size()));
+    const uint32_t id = static_cast<uint32_t>(starts.size() - 1);
+    buckets[slot] = id;
+    if (Count() * 2 > buckets.size()) Grow();
+    return id;
+}
+
+// Follows the text line by line; the lines come without their ends.
+class TIndexScanner {
+public:
+    explicit TIndexScanner(TGameIndex& index) : index(index) {}
+    void Line(std::string_view line, uint64_t offset);
+
+private:
+    enum TOpen : uint8_t { oNone, oBrace, oVariation, oBracket };
+    enum TSplit : uint8_t { sNone, sTags, sMoves };
+
+    // Each continues at `at` and moves it past what it read; false when the line is done.
+    bool Tag(std::string_view line, size_t& at);
+    bool Variation(std::string_view line, size_t& at);
+    void Word(std::string_view word, uint64_t offset);
+    void MoveWord(std::string_view word, uint64_t offset, bool result);
+    void StartGame(uint64_t offset);
+
+    TGameIndex& index;
+    TOpen open = oNone;
+    int depth = 0;
+    bool inBrace = false;
+    TSplit split = sNone;
+    std::string value;
+    uint64_t lineOffset = 0;
+};
+
+void TIndexScanner::StartGame(uint64_t offset) {
+    TIndexedGame game;
+    game.Offset = offset;
+    index.games.push_back(game);
+}
+
+void TIndexScanner::Line(std::string_view line, uint64_t offset) {
+    lineOffset = offset;
+    size_t at = 0;
+    // 1. A construct left open by an earlier line.
+    switch (open) {
+    case oBrace: {
+        const size_t close = line.find('}');
+        if (close == std::string_view::npos) return;
+        at = close + 1;
+        open = oNone;
+        break;
+    }
+    case oBracket: {
+        const size_t close = line.find(']');
+        if (close == std::string_view::npos) return;
+        at = close + 1;
+        open = oNone;
+        break;
+    }
+    case oVariation:
+        if (!Variation(line, at)) return;
+        break;
+    case oNone:
+        // Escape lines count only where a line starts outside any construct.
+        if (line.starts_with('%')) return;
+        break;
+    }
+    // 2. The tokens of the line, by their first character.
+    for (;;) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at >= line.size()) return;
+        switch (line[at]) {
+        case '[':
+            if (!Tag(line, at)) return;
+            break;
+        case '{': {
+            const size_t close = line.find('}', at + 1);
+            if (close == std::string_view::npos) {
+                open = oBrace;
+                return;
+            }
+            at = close + 1;
+            break;
+        }
+        case ';': return;
+        case '(':
+            depth = 0;
+            inBrace = false;
+            if (!Variation(line, at)) return;
+            break;
+        case '$':
+            ++at;
+            while (at < line.size() && IsDigit(line[at])) ++at;
+            break;
+        default: {
+            size_t end = at + 1;
+            while (end < line.size() && !EndsWord(line[end])) ++end;
+            Word(line.substr(at, end - at), offset + at);
+            at = end;
+            break;
+        }
+        }
+    }
+}
+
+bool TIndexScanner::Variation(std::string_view line, size_t& at) {
+    // Nested variations count; parentheses inside comments do not, and a ";" ends the line.
+    for (size_t i = at; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inBrace) {
+            inBrace = c != '}';
+        } else if (c == '{') {
+            inBrace = true;
+        } else if (c == ';') {
+            break;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            at = i + 1;
+            open = oNone;
+            return true;
+        }
+    }
+    open = oVariation;
+    return false;
+}
+
+bool TIndexScanner::Tag(std::string_view line, size_t& at) {
+    // 1. "[", the name, blanks and a double quote, or it is no tag pair: the text up to the
+    //    next "]" is passed over, across lines if need be.
+    const size_t tagOffset = at;
+    size_t i = at + 1;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const size_t nameStart = i;
+    while (i < line.size() && IsSymbolContinuation(line[i])) ++i;
+    const std::string_view name = line.substr(nameStart, i - nameStart);
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (!IsPgnSymbol(name) || i >= line.size() || line[i] != '"') {
+        const size_t close = line.find(']', at);
+        if (close == std::string_view::npos) {
+            open = oBracket;
+            return false;
+        }
+        at = close + 1;
+        return true;
+    }
+    // 2. The split into games, as the reader's.
+    if (split != sTags) StartGame(lineOffset + tagOffset);
+    split = sTags;
+    // 3. The value, unescaped, for the tags of the row.
+    const int rowTag = RowTagOf(name);
+    value.clear();
+    bool closed = false;
+    for (++i; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            value += line[++i];
+        } else if (c == '"') {
+            closed = true;
+            ++i;
+            break;
+        } else {
+            value += c;
+        }
+    }
+    if (!closed) {
+        const size_t bracket = value.find_last_of(']');
+        if (bracket != std::string::npos) value.resize(bracket);
+    }
+    if (rowTag >= 0) {
+        const std::string_view trimmed = TrimBlanks(value);
+        index.games.back().Tags[static_cast<size_t>(rowTag)] = index.pool.Intern(
+            IsValidUtf8(trimmed) ? trimmed : std::string_view(Cp1252ToUtf8(trimmed)));
+    }
+    // 4. The rest of the line after the "]"; without one, the line is done.
+    const size_t close = closed ? line.find(']', i) : std::string_view::npos;
+    if (close == std::string_view::npos) return false;
+    at = close + 1;
+    return true;
+}
+
+void TIndexScanner::Word(std::string_view word, uint64_t offset) {
+    // A move number glued to its move gives the number, then the move.
+    size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits])) ++digits;
+    if (digits > 0 && digits < word.size() && word[digits] == '.') {
+        size_t dots = digits;
+        while (dots < word.size() && word[dots] == '.') ++dots;
+        if (dots < word.size()) {
+            MoveWord(word.substr(0, dots), offset, false);
+            MoveWord(word.substr(dots), offset + dots, false);
+            return;
+        }
+    }
+    MoveWord(word, offset, IsResultWord(word));
+}
+
+void TIndexScanner::MoveWord(std::string_view word, uint64_t offset, bool result) {
+    if (result) {
+        split = sNone;
+        return;
+    }
+    const bool san = IsSanShaped(word);
+    if (split == sNone) {
+        if (!san && !IsMoveNumberWord(word)) return;
+        StartGame(offset);
+    }
+    split = sMoves;
+    if (san) ++index.games.back().Plies;
+}
+
+uint64_t TGameIndex::Length(size_t game) const {
+    const uint64_t end = game + 1 < games.size() ? games[game + 1].Offset : size;
+    return end - games[game].Offset;
+}
+
+namespace {
+
+// Hands the complete lines of `bytes` to the scanner, the line ends as GameText splits them
+// (a line feed, a carriage return, or both); returns where the unfinished last line starts.
+size_t FeedLines(TIndexScanner& scanner, std::string_view bytes, uint64_t offset, bool last) {
+    const char* base = bytes.data();
+    // Most files have no carriage return at all: then only line feeds are looked for.
+    const bool returns = std::memchr(base, '\r', bytes.size()) != nullptr;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const void* feed = std::memchr(base + start, '\n', bytes.size() - start);
+        const size_t feedAt =
+            feed ? static_cast<size_t>(static_cast<const char*>(feed) - base) : bytes.size();
+        const void* ret = returns ? std::memchr(base + start, '\r', feedAt - start) : nullptr;
+        const size_t end = ret ? static_cast<size_t>(static_cast<const char*>(ret) - base) : feedAt;
+        if (end == bytes.size() && !last) return start;
+        scanner.Line(bytes.substr(start, end - start), offset + start);
+        start = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() &&
+            bytes[start] == '\n')
+            ++start;
+    }
+    return bytes.size();
+}
+
+} // namespace
+
+void TGameIndex::BuildFromBytes(std::string_view bytes) {
+    games.clear();
+    pool = TStringPool();
+    size = bytes.size();
+    TIndexScanner scanner(*this);
+    const size_t skip = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    FeedLines(scanner, bytes.substr(skip), skip, true);
+}
+
+bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes) {
+    games.clear();
+    pool = TStringPool();
+    size = file.Size();
+    TIndexScanner scanner(*this);
+    // 1. A byte-order mark is no part of the first line.
+    std::string block;
+    if (!file.ReadAt(0, 3, block)) return false;
+    uint64_t offset = block == "\xEF\xBB\xBF" ? 3 : 0;
+    block.clear();
+    // 2. Blocks of the file; the unfinished line of one starts the next.
+    std::string chunk;
+    uint64_t told = 0;
+    bool reserved = false;
+    for (;;) {
+        const uint64_t blockOffset = offset - block.size();
+        if (offset < size) {
+            if (!file.ReadAt(offset, std::max<size_t>(blockBytes, 1), chunk)) return false;
+            // A file cut short since it was opened ends where it ends now.
+            if (chunk.empty()) size = offset;
+            offset += chunk.size();
+            block += chunk;
+        }
+        const bool last = offset >= size;
+        block.erase(0, FeedLines(scanner, block, blockOffset, last));
+        if (last) break;
+        // After the first block, room for as many games as the file seems to hold: growing
+        // the list by doubling would at times hold it twice.
+        if (!reserved && !games.empty()) {
+            reserved = true;
+            games.reserve(static_cast<size_t>(static_cast<double>(size) / offset *
+                                              static_cast<double>(games.size()) * 1.05));
+        }
+        // 3. Progress, which may stop the pass.
+        if (progress && offset - told >= ProgressBytes) {
+            told = offset;
+            if (!progress(offset, size)) return false;
+        }
+    }
+    return !progress || progress(size, size);
+}
+
+} // namespace velmor

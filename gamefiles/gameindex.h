@@ -1,0 +1,84 @@
+// The index of a PGN library: one pass over the file's bytes, read in blocks, notes where
+// each game starts and the few tags its row in the game table shows, so that a file of any
+// size lists at once and any one game is read by itself. The games are found exactly where
+// the PGN reader finds them (pgnscan.h): at a tag section, or at move text after a finished
+// game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor {
+
+class TReadFile;
+
+// Each distinct text once, named by a number; 0 names the empty text. Players, events and
+// dates repeat from game to game, so a library's tags cost a few bytes a game.
+class TStringPool {
+public:
+    TStringPool();
+    uint32_t Intern(std::string_view text);
+    std::string_view Text(uint32_t id) const;
+    size_t Count() const { return starts.size() - 1; }
+
+private:
+    void Grow();
+
+    std::string chars;
+    // Where each text starts in `chars`; one more than there are texts.
+    std::vector<uint32_t> starts;
+    // Open addressing over the texts' numbers; 0 marks a free slot.
+    std::vector<uint32_t> buckets;
+};
+
+// The tags of a game's row, in the order of TLibraryColumn's text columns.
+enum TIndexTag : uint8_t { itWhite, itBlack, itResult, itDate, itEvent, itEco };
+constexpr size_t IndexTags = itEco + 1;
+
+struct TIndexedGame {
+    // Where the game's first token stands in the file; the game runs to the next game's.
+    uint64_t Offset = 0;
+    // The main line's move words (variations are not counted).
+    uint32_t Plies = 0;
+    std::array<uint32_t, IndexTags> Tags{};
+};
+
+// The index reads its file in blocks of this size.
+constexpr size_t IndexBlockBytes = 4u << 20;
+
+// How far a long pass has come; false asks it to stop.
+using TProgress = std::function<bool(uint64_t done, uint64_t total)>;
+
+class TGameIndex {
+public:
+    // Indexes the open file, read in blocks of the size given; false when it could not be
+    // read or the progress stopped it.
+    bool Build(const TReadFile& file, const TProgress& progress = {},
+               size_t blockBytes = IndexBlockBytes);
+    // Indexes text held in memory (the clipboard's, a test's).
+    void BuildFromBytes(std::string_view bytes);
+
+    size_t Count() const { return games.size(); }
+    uint64_t Offset(size_t game) const { return games[game].Offset; }
+    uint64_t Length(size_t game) const;
+    uint32_t Plies(size_t game) const { return games[game].Plies; }
+    // The tag as UTF-8 (Windows-1252 values are converted); empty when the game has none.
+    std::string_view Tag(size_t game, TIndexTag tag) const {
+        return pool.Text(games[game].Tags[tag]);
+    }
+    uint32_t TagId(size_t game, TIndexTag tag) const { return games[game].Tags[tag]; }
+    const TStringPool& Strings() const { return pool; }
+    uint64_t FileSize() const { return size; }
+
+private:
+    friend class TIndexScanner;
+    std::vector<TIndexedGame> games;
+    TStringPool pool;
+    uint64_t size = 0;
+};
+
+} // namespace velmor

@@ -1,0 +1,70 @@
+// velmor-cli convert of a PGN library to PGN, which reads the games silently on every core
+// (and those with variations, glyphs or comments side by side through the game model),
+// against the window's own way: each game opened through the game model at its end and
+// saved as PGN. The texts agree game for game and in the library's order, across the
+// batches the cores take.
+#include "biglibraryfile.h"
+#include "clirun.h"
+#include "game/gamelibrary.h"
+#include "game/modelloader.h"
+#include "game/modelsaving.h"
+#include "modelfixture.h"
+
+#include "../platform/tempfolder.h"
+
+namespace velmor {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    const char* data = std::getenv("VELMOR_TEST_DATA");
+    return std::string(data ? data : "tests/data") + "/" + name;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class ConvertOrder : public ModelTest {
+protected:
+    // The library saved game by game as the window saves a game it opened.
+    std::string SavedByTheModel(const std::string& path) {
+        SettingsRecord.OpenToEnd = true;
+        SettingsRecord.FastOpen = true;
+        TGameLibrary library;
+        EXPECT_EQ(library.Open(path), loLoaded);
+        GameText out;
+        out.BeginWrite("");
+        for (size_t game = 0; game < library.GameCount(); ++game) {
+            TModelLoader loader(model, nullptr);
+            if (!library.Load(game, loader) || !loader.Started()) continue;
+            loader.FinishLoad();
+            WriteGame(out, model, gwPGN, {});
+        }
+        out.FlushLine();
+        return out.JoinedText();
+    }
+    testing::TempFolder folder;
+};
+
+TEST_F(ConvertOrder, EveryGameAsTheModelSavesItInTheLibrarysOrder) {
+    // Fixtures of many shapes, and a library of a few thousand games with numbered players.
+    const std::string big = folder.File("big.pgn");
+    WriteBigLibrary(big, 3u << 20);
+    for (const std::string& path :
+         {Fixture("library.pgn"), Fixture("transpositions.pgn"), Fixture("pgn/puzzles.pgn"),
+          Fixture("pgn/tagless.pgn"), Fixture("pgn/bom-crlf.pgn"), Fixture("pgn/tree-shapes.pgn"),
+          Fixture("pgn/other-samples.pgn"), Fixture("pgn/other-comments.pgn"),
+          Fixture("pgn/other-annotations.pgn"), big}) {
+        SCOPED_TRACE(path);
+        const std::string out = folder.File("out.pgn");
+        const CliRun run = RunCli({"convert", path, out, "--all"});
+        ASSERT_EQ(run.Status, 0) << run.Errors;
+        EXPECT_EQ(Slurp(out), SavedByTheModel(path));
+    }
+}
+
+} // namespace
+} // namespace velmor
