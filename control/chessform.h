@@ -170,6 +170,8 @@ public:
     void PlayBlack1Click();
     void TwoPlayer1Click();
     void Analyse1Click();
+    // Every position of the game evaluated by the chosen engine (analysegame.cpp).
+    void AnalyseGame1Click();
     void ComputerMove1Click();
     void Hint1Click();
     void EnterMove1Click();
@@ -248,6 +250,10 @@ public:
     bool RedoMove();
     // Shows the position before ply target; fast jumps without pauses or drawing.
     void GotoMove(int target, bool fast);
+    // Shows another line of the tree at a node: the position after it, or before it.
+    void GotoNode(uint32_t id, bool before);
+    // A jump's frame around its walk (given the pause between plies and the mode before).
+    void Jump(bool fast, const std::function<void(const std::function<bool()>&, TGameMode)>& walk);
     void Undo1Click();
     void Redo1Click();
     void Undo2Click();
@@ -257,6 +263,10 @@ public:
     void Replay1Click();
     void Variation1Click();
     void Comment1Click();
+    // The variation of the move the list's cursor stands on becomes the line it branches
+    // from, or goes.
+    void PromoteVariation1Click();
+    void DeleteVariation1Click();
     // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
     void FocusGrid();
     bool GridSelectCell(int column, int row) const;
@@ -264,6 +274,14 @@ public:
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
+    // The best lines of the search in the working display, and the choice of how many
+    // (analysislines.cpp).
+    void ConnectAnalysisLines();
+    void RefreshAnalysisLines();
+    // A click on a line of the analysis.
+    void PlayAnalysisLine(int row);
+    // The record changed in a way the graph's series may not show yet.
+    bool EvalSeriesStale() const;
     void EvalGraphClick(int ply);
     // The comment memo.
     void StoreComment();

@@ -2,6 +2,7 @@
 // draws, and the new game. Every handler runs behind the busy guard; the game model decides.
 #include "control/chessform.h"
 
+#include "game/history.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
@@ -72,6 +73,21 @@ void TChessForm::Resign1Click() {
 void TChessForm::OfferDraw1Click() {
     Guarded([this] {
         if (model.OfferDraw() == TDrawAnswer::daRefused) ShowInfo(1024);
+    });
+}
+
+void TChessForm::PromoteVariation1Click() {
+    Guarded([this] {
+        StoreComment();
+        if (model.PromoteVariation(ListCursorPly(game))) FocusGrid();
+    });
+}
+
+void TChessForm::DeleteVariation1Click() {
+    // The board goes back to where the variation branched off, at once.
+    Guarded([this] {
+        const int ply = ListCursorPly(game);
+        Jump(true, [this, ply](const auto&, TGameMode) { model.DeleteVariation(ply); });
     });
 }
 

@@ -29,11 +29,13 @@ void TChessForm::EditedCommentStored() {
     clearingCommentMemo = true;
     status->CommentMemo->clear();
     clearingCommentMemo = false;
+    if (EvalSeriesStale()) RefreshEvalGraph();
 }
 
 void TChessForm::StoreComment() {
     model.SetCurrentComment(status->CommentMemo->toPlainText().toStdString());
     status->CommentMemo->clear();
+    if (EvalSeriesStale()) RefreshEvalGraph();
 }
 
 void TChessForm::AddToComment(const std::string& text) {

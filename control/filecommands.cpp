@@ -211,6 +211,7 @@ bool TChessForm::LoadLibraryGame(size_t index) {
     // 2. The window shows the game as loaded: at its start when it was opened silently.
     boardView->UpdatePieces();
     boardView->RedrawTaken(true);
+    RefreshEvalGraph();
     RecordChanged();
     UpdateTurnStatus();
     FocusGrid();

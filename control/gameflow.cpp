@@ -45,6 +45,7 @@ void TChessForm::RestartGame(int firstPly) {
     SetFormCaption();
     status->DrawGrid->SetRowCount(1);
     status->CommentMemo->clear();
+    RefreshEvalGraph();
     FocusGrid();
 }
 
@@ -67,6 +68,7 @@ void TChessForm::ModeChanged() {
 
 void TChessForm::PositionReset() {
     status->DrawGrid->SetRowCount(1);
+    RefreshEvalGraph();
     UpdateTurnStatus();
     boardView->UpdatePieces();
     UpdateTurnMenus();
@@ -76,7 +78,7 @@ void TChessForm::PositionReset() {
 void TChessForm::RecordChanged() {
     if (DeferLoadWork(&TLoadWork::MovesList)) return;
     status->DrawGrid->SetRowCount((game.CurrentPly - game.FirstPly + 3) / 2);
-    RefreshEvalGraph();
+    if (EvalSeriesStale()) RefreshEvalGraph();
     // The board settings suit only a game without moves.
     UpdateModeMenus();
 }

@@ -5,12 +5,15 @@
 #include "control/chessform.h"
 
 #include "board/delay.h"
+#include "control/movelistgrid.h"
+#include "control/statuspanel.h"
 #include "game/history.h"
 #include "settings/settingsrecord.h"
 #include "speech/speech.h"
 
 #include <QAction>
 #include <QWidget>
+#include <functional>
 
 namespace velmor {
 
@@ -37,6 +40,31 @@ bool TChessForm::RedoMove() {
 }
 
 void TChessForm::GotoMove(int target, bool fast) {
+    Jump(fast, [this, target, fast](const std::function<bool()>& pause, TGameMode saved) {
+        // 3. Back to the ply before the target.
+        while (target <= game.CurrentPly && UndoMove())
+            if (target <= game.CurrentPly && !pause()) break;
+        // 4. and 5. Forward to it.
+        if (fast)
+            model.SetGameMode(gmSilent);
+        else if (SettingsRecord.FastRedo)
+            model.SetGameMode(gmQuiet);
+        else if (model.GameMode() != saved)
+            model.SetGameMode(saved);
+        while (!closing && game.CurrentPly < target - 1 && RedoMove())
+            if (game.CurrentPly < target - 1 && !pause()) break;
+    });
+}
+
+void TChessForm::GotoNode(uint32_t id, bool before) {
+    // Another line of the tree: the model walks there at once, the way a fast jump does.
+    Jump(true, [this, id, before](const std::function<bool()>&, TGameMode) {
+        if (model.JumpToNode(id) && before) model.UndoMove();
+    });
+}
+
+void TChessForm::Jump(bool fast,
+                      const std::function<void(const std::function<bool()>&, TGameMode)>& walk) {
     // 1. The game goes on from where the jump ends; Stop may cut the pauses short.
     const TGameMode saved = model.GameMode();
     const int startPly = game.CurrentPly;
@@ -44,7 +72,7 @@ void TChessForm::GotoMove(int target, bool fast) {
     EnableStop(true);
     jumping = true;
     // A pause between plies, in the modes that show them; false once the program closes.
-    auto pause = [this] {
+    const std::function<bool()> pause = [this] {
         if (model.GameMode() >= gmReplay && ReplayPause) ReplayPause();
         return !closing;
     };
@@ -55,18 +83,8 @@ void TChessForm::GotoMove(int target, bool fast) {
     } else if (SettingsRecord.FastUndo) {
         model.SetGameMode(gmQuiet);
     }
-    // 3. Back to the ply before the target.
-    while (target <= game.CurrentPly && UndoMove())
-        if (target <= game.CurrentPly && !pause()) break;
-    // 4. and 5. Forward to it.
-    if (fast)
-        model.SetGameMode(gmSilent);
-    else if (SettingsRecord.FastRedo)
-        model.SetGameMode(gmQuiet);
-    else if (model.GameMode() != saved)
-        model.SetGameMode(saved);
-    while (!closing && game.CurrentPly < target - 1 && RedoMove())
-        if (game.CurrentPly < target - 1 && !pause()) break;
+    // 3. to 5. The plies back and forward.
+    walk(pause, saved);
     // 6. The board as it stands now.
     if (fast) {
         FocusGrid();
@@ -148,7 +166,9 @@ void TChessForm::Replay1Click() {
 void TChessForm::FocusGrid() {
     // 1. and 2. The cursor stands before the ply to be played next.
     status->DrawGrid->FocusGrid();
-    RefreshEvalGraph();
+    status->EvalGraph->SetMarkedPly(game.CurrentPly);
+    // Promote and Delete Variation follow the line the cursor stands on.
+    ApplyCommandRules();
     // 3. The memo holds the comment of the ply made last.
     const std::string& comment = model.CurrentComment();
     status->CommentMemo->setPlainText(QString::fromStdString(comment));
@@ -159,14 +179,21 @@ void TChessForm::FocusGrid() {
 }
 
 bool TChessForm::GridSelectCell(int column, int row) const {
-    return GridCellSelectable(game, row, column);
+    const TMoveListCell* cell = status->DrawGrid->Cell(row, column);
+    return cell && cell->Selectable();
 }
 
 void TChessForm::DrawGridMouseUp(int row, int column) {
     Guarded([this, row, column] {
         const TGameMode mode = model.GameMode();
         if (!PlayingMode(mode) || model.Players() == plAutoPlay || model.TimeExpired()) return;
-        if (const auto target = GridClickTarget(game, row, column)) GotoMove(*target, false);
+        const TMoveListCell* cell = status->DrawGrid->Cell(row, column);
+        const auto click = cell ? ListClickTarget(game, *cell) : std::nullopt;
+        if (!click) return;
+        if (click->Target)
+            GotoMove(*click->Target, false);
+        else
+            GotoNode(click->Node, click->Before);
     });
     // The cursor goes back to the ply to be played next whatever the click chose.
     status->DrawGrid->FocusGrid();

@@ -100,7 +100,9 @@ void TChessForm::LayoutWindow() {
     }
     status->setVisible(s.ShowStatus);
     if (s.ShowStatus) {
-        status->setGeometry(StatusPanelRect(s, f, maximised, MainPanel()->width()));
+        // While the graph shows, the column reaches down beside the taken pieces.
+        const QRect column = StatusPanelRect(s, f, maximised, MainPanel()->width());
+        status->PlaceColumn(column, MainPanel()->height() - column.height());
         // 14. The clocks, the moves list, the working and message panels, the narration.
         status->Arrange();
     }

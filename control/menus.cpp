@@ -4,6 +4,7 @@
 #include "control/chessform.h"
 
 #include "game/commandrules.h"
+#include "settings/language.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ struct TMenuRow {
     bool DisabledAtStart = false;
     // The rule the item follows, when one does.
     std::optional<TCommand> Rule = std::nullopt;
+    // The caption is this numbered message, for items newer than the language files' objects.
+    int Message = 0;
     // Items that share a handler tell it their tag.
     void (TChessForm::*TagHandler)(int) = nullptr;
     int Tag = 0;
@@ -95,6 +98,7 @@ const TMenuRow MenuRows[] = {
     {.Menu = "PlayMenu1", .Name = "PlayBlack1", .Caption = "Play &Black", .Shortcut = "Alt+B", .Help = 1234, .Handler = &F::PlayBlack1Click, .Button = "PlayBlackButton", .Hint = "Play Black", .Glyph = "\u265A", .Group = 10, .Rule = C::PlayBlack},
     {.Menu = "PlayMenu1", .Name = "TwoPlayer1", .Caption = "&Two Player", .Shortcut = "Alt+T", .Help = 1236, .Handler = &F::TwoPlayer1Click, .Button = "TwoPlayerButton", .Hint = "Two Player", .Glyph = "\u21C4", .Group = 10, .Rule = C::TwoPlayer},
     {.Menu = "PlayMenu1", .Name = "Analyse1", .Caption = "Analyse", .Help = 1238, .Handler = &F::Analyse1Click, .Button = "AnalyseButton", .Hint = "Analyse", .Glyph = "?", .Group = 10, .Rule = C::Analyse},
+    {.Menu = "PlayMenu1", .Name = "AnalyseGame1", .Caption = "Analyse Ga&me...", .Help = 4460, .Handler = &F::AnalyseGame1Click},
     {.Menu = "PlayMenu1", .Name = "Engines1", .Caption = "E&ngines...", .Help = 1200, .Handler = &F::Engines1Click},
     {.Menu = "PlayMenu1", .Name = "N5", .Kind = rkSeparator},
     {.Menu = "PlayMenu1", .Name = "Rotate1", .Caption = "&Rotate Board", .Shortcut = "Alt+Q", .Help = 1240, .Handler = &F::Rotate1Click, .Button = "RotateButton", .Hint = "Rotate board", .Glyph = "\u21BB", .Group = 30},
@@ -137,6 +141,8 @@ const TMenuRow MenuRows[] = {
     {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = &F::Replay1Click, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
+    {.Menu = "MoveMenu1", .Name = "PromoteVariation1", .Caption = "Pr&omote Variation", .Help = 4470, .Handler = &F::PromoteVariation1Click, .DisabledAtStart = true, .Rule = C::PromoteVariation, .Message = 1150},
+    {.Menu = "MoveMenu1", .Name = "DeleteVariation1", .Caption = "Delete Varia&tion", .Help = 4480, .Handler = &F::DeleteVariation1Click, .DisabledAtStart = true, .Rule = C::DeleteVariation, .Message = 1151},
     {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
 
     {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = &F::HelpHelp1Click, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
@@ -296,6 +302,11 @@ void TChessForm::CreateMenus() {
 
 void TChessForm::ShowMenus() {
     for (QMenu* menu : topMenus) menu->menuAction()->setVisible(SettingsRecord.MainMenu);
+    // Captions from numbered messages follow the language file in use.
+    for (const TMenuRow& row : MenuRows)
+        if (row.Message)
+            if (QAction* action = Action(row.Name))
+                action->setText(QString::fromStdString(MessageTextOr(row.Message, row.Caption)));
 }
 
 QAction* TChessForm::Action(const char* name) const {

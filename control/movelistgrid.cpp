@@ -1,10 +1,12 @@
 // The moves list model and view.
 #include "control/movelistgrid.h"
 
-#include "game/history.h"
-#include "notation/movelist.h"
+#include "notation/notationsettings.h"
+#include "settings/messages.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,69 +33,121 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
 
         const QRect cell = option.rect;
-        const QFontMetrics metrics(option.font);
+        const QFontMetrics metrics(background.font);
         int left = cell.left() + 3;
-        if (index.column() > 0 && metrics.horizontalAdvance(text) > cell.width() - 3) {
+        const bool note = index.data(Qt::UserRole).toBool();
+        if (!note && index.column() > 0 && metrics.horizontalAdvance(text) > cell.width() - 3) {
             text = text.trimmed();
             const int width = metrics.horizontalAdvance(text);
             left = width <= cell.width() ? cell.right() + 1 - width : cell.left();
         }
+        const QRect area(left, cell.top() + 1, cell.right() + 1 - left, cell.height() - 1);
+        if (note) text = metrics.elidedText(text, Qt::ElideRight, area.width());
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
+        painter->setFont(background.font);
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRect(left, cell.top() + 1, cell.right() + 1 - left, cell.height() - 1),
-                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
     }
 };
 
+bool SameCell(const TMoveListCell& a, const TMoveListCell& b) {
+    return a.Id == b.Id && a.Ply == b.Ply && a.Text == b.Text && a.Spoken == b.Spoken &&
+           a.Depth == b.Depth && a.Shown == b.Shown && a.Current == b.Current &&
+           a.AfterMainLine == b.AfterMainLine;
+}
+
+bool SameRow(const TMoveListRow& a, const TMoveListRow& b) {
+    return a.Depth == b.Depth && a.Note == b.Note && a.NoteText == b.NoteText &&
+           a.Number == b.Number && SameCell(a.Cells[0], b.Cells[0]) &&
+           SameCell(a.Cells[1], b.Cells[1]);
+}
+
+// Each level of variation a shade darker than the one it branches from.
+QColor VariationShade(int depth) {
+    return QColor(96, 96, 128, std::min(depth, 4) * 28);
+}
+
 } // namespace
 
 TMoveListModel::TMoveListModel(const GameRecord& record, QObject* parent)
-    : QAbstractTableModel(parent), record(record) {}
+    : QAbstractTableModel(parent), record(record), rows(MoveListRows(record, nmStandard, false)) {}
 
 int TMoveListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows;
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
 }
 
 int TMoveListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : 3;
 }
 
+const TMoveListCell* TMoveListModel::Cell(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 1 || column > 2) return nullptr;
+    if (rows[row].Note) return nullptr;
+    return &rows[row].Cells[column - 1];
+}
+
 QVariant TMoveListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) {
-        // Cells past the record stay empty.
-        if (record.EndPly < index.row() * 2) return QString();
-        return QString::fromStdString(
-            MoveListCellText(record, index.row(), index.column(), FixedPitch));
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TMoveListRow& row = rows[index.row()];
+    const TMoveListCell* cell = Cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (row.Note) return index.column() == 0 ? QString::fromStdString(row.NoteText) : QString();
+        if (index.column() == 0) return QString::fromStdString(row.Number);
+        return QString::fromStdString(cell->Text);
+    case Qt::AccessibleTextRole:
+        if (row.Note) return QString::fromStdString(MessageTextFormatted(1153, row.NoteText));
+        if (index.column() == 0 || cell->Spoken.empty()) return data(index, Qt::DisplayRole);
+        if (cell->Depth > 0)
+            return QString::fromStdString(MessageTextFormatted(1152, cell->Depth, cell->Spoken));
+        return QString::fromStdString(cell->Spoken);
+    case Qt::FontRole:
+        if (row.Note || (cell && cell->Current)) {
+            QFont font;
+            font.setItalic(row.Note);
+            font.setBold(!row.Note);
+            return font;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (row.Depth > 0) return VariationShade(row.Depth);
+        return {};
+    case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::UserRole: return row.Note;
+    default: return {};
     }
-    if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
 }
 
 Qt::ItemFlags TMoveListModel::flags(const QModelIndex& index) const {
-    if (GridCellSelectable(record, index.row(), index.column()))
-        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const TMoveListCell* cell = Cell(index.row(), index.column());
+    if (cell && cell->Selectable()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }
 
-void TMoveListModel::SetRowCount(int newRows) {
-    newRows = std::max(newRows, 1);
-    if (newRows > rows) {
-        beginInsertRows(QModelIndex(), rows, newRows - 1);
-        rows = newRows;
-        endInsertRows();
-    } else if (newRows < rows) {
-        beginRemoveRows(QModelIndex(), newRows, rows - 1);
-        rows = newRows;
-        endRemoveRows();
-    }
-}
-
 void TMoveListModel::Refresh() {
-    emit dataChanged(index(0, 0), index(rows - 1, 2));
+    std::vector<TMoveListRow> fresh = MoveListRows(record, NotationSetting(), FixedPitch);
+    const int before = rowCount();
+    const int after = static_cast<int>(fresh.size());
+    // Only the rows that changed are told, so a view repaints no more than it must.
+    int first = 0;
+    int last = std::min(before, after) - 1;
+    while (first <= last && SameRow(rows[first], fresh[first])) ++first;
+    while (last >= first && SameRow(rows[last], fresh[last])) --last;
+    if (after > before) {
+        beginInsertRows(QModelIndex(), before, after - 1);
+        rows = std::move(fresh);
+        endInsertRows();
+    } else if (after < before) {
+        beginRemoveRows(QModelIndex(), after, before - 1);
+        rows = std::move(fresh);
+        endRemoveRows();
+    } else {
+        rows = std::move(fresh);
+    }
+    if (first <= last) emit dataChanged(index(first, 0), index(last, 2));
 }
 
 TMoveListGrid::TMoveListGrid(const GameRecord& record, QWidget* parent)
@@ -110,14 +164,25 @@ TMoveListGrid::TMoveListGrid(const GameRecord& record, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TMoveListGrid::SetRowCount(int rows) {
-    model->SetRowCount(rows);
+void TMoveListGrid::SetRowCount(int) {
+    Refresh();
+}
+
+void TMoveListGrid::Refresh() {
+    model->Refresh();
+    ApplySpans();
+}
+
+void TMoveListGrid::ApplySpans() {
+    clearSpans();
+    const std::vector<TMoveListRow>& rows = model->Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].Note) setSpan(static_cast<int>(row), 0, 1, 3);
 }
 
 void TMoveListGrid::FocusGrid() {
-    const TGridCell cursor = GridCursorCell(record);
-    if (model->rowCount() < cursor.Row + 1) model->SetRowCount(cursor.Row + 1);
-    model->Refresh();
+    Refresh();
+    const TMoveListCursor cursor = MoveListCursor(record, model->Rows());
     const QModelIndex cell = model->index(cursor.Row, cursor.Column);
     // A screen reader takes the current cell for the focused one, so the list has a current
     // cell only while it holds the focus; otherwise the cell is just selected.
@@ -161,7 +226,7 @@ QString TMoveListGrid::CellText(int row, int column) const {
 
 void TMoveListGrid::SetFixedPitch(bool fixed) {
     model->FixedPitch = fixed;
-    model->Refresh();
+    Refresh();
 }
 
 void TMoveListGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,8 +1,11 @@
 // The moves list: a three-column grid (move number, White's ply, Black's ply) over the game
-// record, with the cell of the ply to be played next selected.
+// tree. The main line runs in move pairs; variations stand in shaded rows under the move they
+// replace, comments in rows across the grid. The cell of the ply to be played next on the
+// line shown is selected, and the move made last is drawn bold.
 #pragma once
 
 #include "notation/gamerecord.h"
+#include "notation/movelistrows.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -21,14 +24,17 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void SetRowCount(int rows);
-    // The cells' texts changed (a move was made, taken back or the game ended).
+    // The rows again from the record (a move was made, taken back, the tree or the notation
+    // changed, or the game ended).
     void Refresh();
+    const std::vector<TMoveListRow>& Rows() const { return rows; }
+    // The cell a grid cell shows; null for the move number and comment rows.
+    const TMoveListCell* Cell(int row, int column) const;
     bool FixedPitch = false;
 
 private:
     const GameRecord& record;
-    int rows = 1;
+    std::vector<TMoveListRow> rows;
 };
 
 class TMoveListGrid : public QTableView {
@@ -38,12 +44,15 @@ public:
     TMoveListGrid(const GameRecord& record, QWidget* parent);
 
     int RowCount() const { return model->rowCount(); }
+    // The rows follow the tree; a new game starts over with one.
     void SetRowCount(int rows);
-    // Selects the cell of the ply after CurrentPly, growing the grid to reach it.
+    // Selects the cell of the ply after CurrentPly on the line shown.
     void FocusGrid();
-    void Refresh() { model->Refresh(); }
+    void Refresh();
     // The text of a cell as drawn.
     QString CellText(int row, int column) const;
+    // The tree node a cell shows, and whether a click may take it.
+    const TMoveListCell* Cell(int row, int column) const { return model->Cell(row, column); }
     void SetFixedPitch(bool fixed);
     // The mouse was released over the cell (row, column); -1 off the cells.
     std::function<void(int row, int column)> OnMouseUp;
@@ -57,6 +66,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Comment rows span the grid.
+    void ApplySpans();
+
     const GameRecord& record;
     TMoveListModel* model;
 };

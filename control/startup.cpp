@@ -165,6 +165,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     RedrawText();
     status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
     status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
+    ConnectAnalysisLines();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
     model.SetOpenings(LoadOpeningLines);

@@ -16,10 +16,13 @@
 //   status TEXT          the mode line of the status panel (who plays, whose turn)
 //   evalgraph X Y W H    the evaluation graph's rectangle in the window's coordinates, while
 //                        it is shown
+//   movelist T X Y|...   the moves list's visible move cells: text and centre in the window's
+//                        coordinates, "*" before the selected one
 #include "control/statedump.h"
 
 #include "board/geometry.h"
 #include "control/chessform.h"
+#include "control/movelistgrid.h"
 #include "control/statuspanel.h"
 #include "help/helpwindow.h"
 #include "platform/files.h"
@@ -81,6 +84,20 @@ std::string StateText(const TChessForm& form) {
         out << "evalgraph " << corner.x() << ' ' << corner.y() << ' ' << graph->width() << ' '
             << graph->height() << '\n';
     }
+    out << "movelist";
+    const TMoveListGrid& grid = *form.Status().DrawGrid;
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int column : {1, 2}) {
+            const QModelIndex cell = grid.QTableView::model()->index(row, column);
+            const QRect rect = grid.visualRect(cell);
+            const QString text = grid.CellText(row, column).trimmed();
+            if (text.isEmpty() || !grid.viewport()->rect().contains(rect.center())) continue;
+            const QPoint centre = grid.viewport()->mapTo(&form, rect.center());
+            out << ' ' << (selected.contains(cell) ? "*" : "") << text.toStdString() << ' '
+                << centre.x() << ' ' << centre.y() << '|';
+        }
+    out << '\n';
     for (const THelpWindow* help : form.findChildren<THelpWindow*>())
         if (help->isVisible()) out << "help " << help->Topic() << '\n';
     int icon = 0;

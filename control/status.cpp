@@ -55,6 +55,7 @@ void TChessForm::UpdateModeStatus() {
 void TChessForm::UpdateTimeStatus() {
     // 1. The clocks, when they are shown.
     if (SettingsRecord.ShowAnalogue || SettingsRecord.ShowDigital) Clocks().Refresh();
+    RefreshAnalysisLines();
     if (!SettingsRecord.ShowWorking || ShowPlayerWorking()) return;
     // 2. What the engine is doing.
     const TEngineStatus state = model.EngineStatus();

@@ -4,6 +4,7 @@
 #include "control/statusaccess.h"
 #include "settings/settingsrecord.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -101,11 +102,25 @@ TStatusPanel::TStatusPanel(const GameRecord& record, QWidget* parent)
     ValueLabel = NewLabel(WorkingPanel, "ValueLabel");
     BestLineLabel = NewLabel(WorkingPanel, "BestLineLabel");
     BestLineLabel->setWordWrap(true);
+    AnalysisLines = new TAnalysisLines(WorkingPanel);
+    AnalysisLines->hide();
+    LinesLabel = NewLabel(WorkingPanel, "LinesLabel");
+    LinesBox = new QSpinBox(WorkingPanel);
+    LinesBox->setObjectName(QStringLiteral("LinesBox"));
+    LinesBox->setRange(1, 10);
+    LinesBox->setFocusPolicy(Qt::ClickFocus);
+    LinesLabel->setBuddy(LinesBox);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(SearchLabel, 1);
+    searchRow->addWidget(LinesLabel);
+    searchRow->addWidget(LinesBox);
+    workingLayout->addLayout(searchRow);
     CommentMemo = new QPlainTextEdit(WorkingPanel);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     CommentMemo->hide();
-    for (QWidget* w : {static_cast<QWidget*>(SearchLabel), static_cast<QWidget*>(ValueLabel),
-                       static_cast<QWidget*>(BestLineLabel), static_cast<QWidget*>(CommentMemo)})
+    for (QWidget* w : {static_cast<QWidget*>(ValueLabel), static_cast<QWidget*>(BestLineLabel),
+                       static_cast<QWidget*>(AnalysisLines), static_cast<QWidget*>(CommentMemo)})
         workingLayout->addWidget(w);
 
     MessagePanel = NewPanel(this, "MessagePanel");
@@ -154,6 +169,14 @@ void TStatusPanel::Arrange() {
     }
 }
 
+void TStatusPanel::PlaceColumn(const QRect& column, int roomBelow) {
+    columnRect = column;
+    spareBelow = std::max(roomBelow, 0);
+    const QRect placed = column.adjusted(0, 0, 0, EvalGraph->HasEvaluations() ? spareBelow : 0);
+    setGeometry(placed);
+    Arrange();
+}
+
 int TStatusPanel::WorkingPanelRoom() const {
     const int movesTop = ClocksTop() + (ClockPanel->isVisibleTo(this) ? ClockPanel->height() : 0);
     return movesTop + 3 * RowHeight + 6 + 12 + WorkingHeight + 8 + MessageHeight;
@@ -185,10 +208,11 @@ void TStatusPanel::ResetWorkingPanel() {
     const bool shown = (s.ShowWorking || s.ShowComment) && room;
     WorkingPanel->setVisible(shown);
     int bottom = (shown ? WorkingPanel->y() : MessagePanel->y()) - 4;
-    // The graph takes its room from the moves list, which keeps two rows; it shrinks to
-    // what is left down to a height where it still says something.
+    // The graph takes its room from the moves list (grown by the room beside the taken
+    // pieces), which keeps five rows; it shrinks to what is left down to a height where it
+    // still says something.
     const int graphHeight =
-        std::min<int>(TEvalGraph::GraphHeight, bottom - movesTop - 2 * RowHeight - 4);
+        std::min<int>(TEvalGraph::GraphHeight, bottom - movesTop - 5 * RowHeight - 4);
     const bool graph = EvalGraph->HasEvaluations() && graphHeight >= TEvalGraph::LeastHeight;
     EvalGraph->setVisible(graph);
     if (graph) {

@@ -5,11 +5,13 @@
 
 #include "control/gameclocks.h"
 #include "control/movelistgrid.h"
+#include "controls/analysislines.h"
 #include "controls/evalgraph.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <functional>
 
 namespace velmor {
@@ -53,6 +55,10 @@ public:
     QLabel* SearchLabel;
     QLabel* ValueLabel;
     QLabel* BestLineLabel;
+    // The best lines of an analysis in place of the best line, and how many to look for.
+    TAnalysisLines* AnalysisLines;
+    QLabel* LinesLabel;
+    QSpinBox* LinesBox;
     QPlainTextEdit* CommentMemo;
     QFrame* MessagePanel;
     QPlainTextEdit* MessageMemo;
@@ -80,6 +86,15 @@ public:
     void ResetWorkingPanel();
 
     std::function<void()> OnClick;
+    // Places the panel in its column, which the evaluation graph, while it shows, lengthens
+    // by the room below (beside the taken pieces, where the window has nothing else).
+    void PlaceColumn(const QRect& column, int roomBelow);
+    // Again after the graph came or went.
+    void PlaceColumn() { PlaceColumn(columnRect, spareBelow); }
+
+private:
+    QRect columnRect;
+    int spareBelow = 0;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -115,6 +115,13 @@ void TEvalGraph::SetSeries(TEvaluationSeries value, int ply) {
     series = std::move(value);
     currentPly = ply;
     hasEvaluations = series.Any();
+    ++seriesChanges;
+    update();
+}
+
+void TEvalGraph::SetMarkedPly(int ply) {
+    if (ply == currentPly) return;
+    currentPly = ply;
     update();
 }
 

@@ -37,6 +37,12 @@ public:
     // The game's series and the ply last made (FirstPly - 1 at the start).
     void SetSeries(TEvaluationSeries series, int currentPly);
     const TEvaluationSeries& Series() const { return series; }
+    // How often the series was given, so a walk through the record can be told from a
+    // change of the evaluations.
+    int SeriesChanges() const { return seriesChanges; }
+    // Walking the record moves the mark only.
+    void SetMarkedPly(int ply);
+    int MarkedPly() const { return currentPly; }
     // Something to draw: the game has evaluations.
     bool HasEvaluations() const { return hasEvaluations; }
 
@@ -51,6 +57,7 @@ private:
     TEvaluationSeries series;
     int currentPly = -1;
     bool hasEvaluations = false;
+    int seriesChanges = 0;
 };
 
 } // namespace velmor

@@ -4,6 +4,7 @@
 
 #include "engine/interface.h"
 #include "engine/strength.h"
+#include "notation/movetext.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
@@ -86,6 +87,8 @@ void TBuiltInPlayer::StartThinking(const TSearchPosition& position, const TSearc
     if (own) strength = StrengthFor(*own, position.StandardStart, false);
     Follow(position);
     if (own) ApplyStrength();
+    // Only an analysis asks for more than the best line.
+    engine.SetPvLines(limits.Lines);
     if (limits.BudgetMs < 0) {
         deadlineMs = -1;
         engine.StartThinking(limits.BudgetTicks);
@@ -190,6 +193,20 @@ TSearchWorking TBuiltInPlayer::Working() const {
         working.Line.push_back(CoordinateText(*m));
     working.Depth = engine.GetIterationDepth();
     working.Nodes = engine.GetNodeCount64();
+    // 2. The best lines, when the search looks for more than one.
+    TSearchLine shown;
+    const uint8_t side = engine.GetSideToMove();
+    for (int i = 0; engine.GetPvLine(i, shown.Depth, shown.Value, line, WorkingLineMoves); ++i) {
+        shown.Moves.clear();
+        shown.Texts.clear();
+        uint8_t mover = side;
+        for (const TMoveInfo* m = line; m->Piece != Empty; ++m, mover ^= 1) {
+            shown.Moves.push_back(CoordinateText(*m));
+            shown.Texts.push_back(BestLineMoveText(*m, mover));
+        }
+        if (!shown.Moves.empty()) working.Lines.push_back(shown);
+    }
+    if (working.Lines.size() < 2) working.Lines.clear();
     return working;
 }
 

@@ -2,6 +2,7 @@
 #include "game/commandrules.h"
 
 #include "game/gamemodel.h"
+#include "game/history.h"
 
 namespace velmor {
 
@@ -34,6 +35,7 @@ TCommandState CommandStateOf(const TGameModel& model) {
     state.FirstPly = model.Record().FirstPly;
     state.CurrentPly = model.Record().CurrentPly;
     state.EndPly = model.Record().EndPly;
+    state.InVariation = model.Record().VariationStart(ListCursorPly(model.Record())) >= 0;
     return state;
 }
 
@@ -73,6 +75,10 @@ TCommandRule CommandRule(TCommand command, const TCommandState& s) {
     case TCommand::TwoPlayer:
         return Enabled(canChoose, s.GameMode == gmPlay && s.Players == plTwoPlayer);
     case TCommand::Analyse: return Enabled(canChoose, s.GameMode == gmAnalyse);
+    // Changing the tree walks the board as Undo does.
+    case TCommand::PromoteVariation:
+    case TCommand::DeleteVariation:
+        return Enabled(s.InVariation && (s.GameOver || playing) && !autoPlay && !s.TimeExpired);
     }
     return {};
 }

@@ -23,6 +23,8 @@ struct TCommandState {
     int FirstPly = 0;
     int CurrentPly = -1;
     int EndPly = 0;
+    // The move the moves list's cursor stands on lies in a variation, not on the main line.
+    bool InVariation = false;
 };
 
 TCommandState CommandStateOf(const TGameModel& model);
@@ -49,6 +51,8 @@ enum class TCommand : uint8_t {
     PlayBlack,
     TwoPlayer,
     Analyse,
+    PromoteVariation,
+    DeleteVariation,
 };
 
 struct TCommandRule {

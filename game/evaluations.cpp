@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -70,6 +71,28 @@ std::optional<TEvaluation> CommentEvaluation(std::string_view comment) {
     const std::optional<double> pawns = ReadNumber(rest);
     if (!pawns) return std::nullopt;
     return TEvaluation{*pawns, 0};
+}
+
+std::string EvaluationCommand(const TEvaluation& evaluation) {
+    if (evaluation.MateIn != 0) return "[%eval #" + std::to_string(evaluation.MateIn) + "]";
+    // Two decimals, and never "-0.00".
+    const long hundredths = std::lround(evaluation.Pawns * 100);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%ld.%02ld", hundredths < 0 ? "-" : "",
+                  std::labs(hundredths) / 100, std::labs(hundredths) % 100);
+    return std::string("[%eval ") + text + "]";
+}
+
+std::string CommentWithEvaluation(std::string_view comment, const TEvaluation& evaluation) {
+    const std::string command = EvaluationCommand(evaluation);
+    const size_t start = comment.find("[%eval");
+    const size_t close = start == std::string_view::npos ? start : comment.find(']', start);
+    if (close != std::string_view::npos)
+        return std::string(comment.substr(0, start)) + command +
+               std::string(comment.substr(close + 1));
+    std::string text(comment);
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    return text.empty() ? command : text + " " + command;
 }
 
 TEvaluation EngineEvaluation(int32_t value, int ply) {

@@ -7,6 +7,7 @@
 #include "notation/gamerecord.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,13 @@ struct TEvaluationSeries {
 // The first "[%eval V]" command of a comment: "0.25", "-1.5", "#3", "#-3" (a depth after a
 // comma, as some programs add it, is skipped); none when there is none or it does not read.
 std::optional<TEvaluation> CommentEvaluation(std::string_view comment);
+
+// The command other programs read: "[%eval 0.35]" in pawns with two decimals, "[%eval #-3]"
+// for a mate (negative when Black mates).
+std::string EvaluationCommand(const TEvaluation& evaluation);
+// The comment with its first "[%eval]" command replaced by the evaluation's, or with the
+// command added after what it says.
+std::string CommentWithEvaluation(std::string_view comment, const TEvaluation& evaluation);
 
 // A value the engine reported (1/256 pawn, the point of view of the side that moved it)
 // for a ply, turned to White's point of view; mate values become mates.

@@ -140,6 +140,7 @@ bool TGameModel::InitGame(const TBoardArray* board, const TPositionInfo* info,
 
 void TGameModel::Restart(int firstPly) {
     gameModified = false;
+    hintNode = 0;
     lastMoveLine.clear();
     stateMessage.clear();
     engine.CloseEngine();

@@ -12,7 +12,8 @@
 // computer's moves in play come from a player per side (game/player.h): the model's own
 // built-in player, which searches on an engine of its own, unless the host gives another (a
 // UCI engine, or a built-in player with settings of its own); every player only proposes
-// its move, which the model plays through the same recording path. Hints and analysis are
+// its move, which the model plays through the same recording path; the player of the side
+// to move also analyses the position when asked (until stopped, playing nothing). Hints are
 // always the model's own built-in player's. Models share nothing, so several may play side
 // by side in threads of their own. The settings are the record the host hands over at
 // construction, read as they stand at each call: each model follows its own record.
@@ -261,10 +262,14 @@ public:
     bool JumpToNode(uint32_t id);
     // The variation the last ply made belongs to becomes the line it branches from, which
     // becomes its first variation; the position stays. False on the main line.
-    bool PromoteVariation();
+    bool PromoteVariation() { return PromoteVariation(record.CurrentPly); }
+    // The same for the variation that holds a ply of the line shown (the moves list's cursor
+    // may stand before the first move of a variation, on the move to be played next).
+    bool PromoteVariation(int ply);
     // The variation the last ply made belongs to is removed; the position is the one before
     // its first move, on the line it branched from. False on the main line.
-    bool DeleteVariation();
+    bool DeleteVariation() { return DeleteVariation(record.CurrentPly); }
+    bool DeleteVariation(int ply);
     // The tree for display, in the order it is written.
     std::vector<TTreeItem> TreeItems() const { return record.TreeItems(); }
     // The next move entered starts a variation of its own even when it is the move recorded
@@ -367,6 +372,9 @@ private:
     TClockState clockState = csMoved;
     bool startIsStandard = true;
     bool newLineNext = false;
+    // The hint recorded for redo at the end of the line shown, while it is the next move: a
+    // different move takes its place instead of branching off it. 0 when none.
+    uint32_t hintNode = 0;
     bool gameModified = false;
     int64_t lastReportMs = 0;
     uint8_t lastState = gsNormal;

@@ -46,6 +46,27 @@ std::optional<int> GridClickTarget(const GameRecord& record, int row, int column
     return ply > record.EndPly ? record.EndPly : std::max(ply, record.FirstPly);
 }
 
+std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveListCell& cell) {
+    if (!cell.Selectable()) return std::nullopt;
+    TListClick click;
+    if (cell.Shown) {
+        click.Target = cell.AfterMainLine ? record.EndPly : std::max(cell.Ply, record.FirstPly);
+        return click;
+    }
+    if (cell.AfterMainLine) {
+        for (const TTreeItem& item : record.TreeItems())
+            if (item.Depth == 0) click.Node = item.Id;
+        return click;
+    }
+    click.Node = cell.Id;
+    click.Before = true;
+    return click;
+}
+
+int ListCursorPly(const GameRecord& record) {
+    return record.CurrentPly + 1 < record.EndPly ? record.CurrentPly + 1 : record.CurrentPly;
+}
+
 int VariationSquareSize(int squareSize) {
     return 4 * (5 + (squareSize / 4 - 5) / 2);
 }
@@ -125,15 +146,15 @@ bool TGameModel::JumpToNode(uint32_t id) {
     return true;
 }
 
-bool TGameModel::PromoteVariation() {
-    if (!record.PromoteLine(record.VariationStart(record.CurrentPly))) return false;
+bool TGameModel::PromoteVariation(int ply) {
+    if (!record.PromoteLine(record.VariationStart(ply))) return false;
     gameModified = true;
     Tell().RecordChanged();
     return true;
 }
 
-bool TGameModel::DeleteVariation() {
-    const int start = record.VariationStart(record.CurrentPly);
+bool TGameModel::DeleteVariation(int ply) {
+    const int start = record.VariationStart(ply);
     if (start < 0) return false;
     while (record.CurrentPly >= start)
         if (!UndoMove()) return false;

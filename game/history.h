@@ -5,6 +5,7 @@
 
 #include "game/gamemodes.h"
 #include "notation/gamerecord.h"
+#include "notation/movelistrows.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,23 @@ TGridCell GridCursorCell(const GameRecord& record);
 // Where a click on a cell jumps: the position before that ply, the final position for a
 // cell after the last move; none for a cell that cannot be taken.
 std::optional<int> GridClickTarget(const GameRecord& record, int row, int column);
+
+// Where a click on a cell of the moves list over the tree goes. A move on the line shown is
+// walked to as in the grid above (Target: the position before it, the final position for
+// the cell after the main line). Any other node has its line shown, standing before it
+// (Node, Before), so the list's cursor stays on the move clicked; the cell after the main
+// line, while a variation is shown, goes back to the main line's final position. None for
+// a cell that cannot be taken.
+struct TListClick {
+    std::optional<int> Target;
+    uint32_t Node = 0;
+    bool Before = false;
+};
+std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveListCell& cell);
+
+// The ply whose variation the variation commands act on: the move the list's cursor stands
+// on (the one to be played next), or the ply made last at the end of the line shown.
+int ListCursorPly(const GameRecord& record);
 
 // The square size of a variation window: half-way from the present one to 20 pixels, in
 // steps of four.

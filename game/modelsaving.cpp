@@ -41,7 +41,16 @@ TGameWriter WriterOfExtension(const std::string& extension) {
 
 void WriteGame(GameText& text, const TGameModel& model, TGameWriter writer,
                const TSaveExtras& extras) {
-    const GameRecord& record = model.Record();
+    GameRecord promoted;
+    if (extras.ShownLineAsMain) {
+        promoted = model.Record();
+        // Each promotion lifts the line shown one level, until no variation holds its end.
+        for (int start = promoted.VariationStart(promoted.EndPly - 1);
+             start >= 0 && promoted.PromoteLine(start);
+             start = promoted.VariationStart(promoted.EndPly - 1)) {
+        }
+    }
+    const GameRecord& record = extras.ShownLineAsMain ? promoted : model.Record();
     switch (writer) {
     case gwFEN: SaveFEN(text, model.CurrentBoard(), model.CurrentInfo(), record.BoardPly()); return;
     case gwEPD:

@@ -16,6 +16,9 @@ struct TSaveExtras {
     double WhiteTime = 0;
     double BlackTime = 0;
     bool Rotated = false;
+    // The line shown is written as the main line, the lines it left as its variations (for a
+    // second window that opens at a ply of the line shown).
+    bool ShownLineAsMain = false;
 };
 
 enum TGameWriter : uint8_t { gwPGN, gwEPD, gwFEN, gwVelmor3 };

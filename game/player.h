@@ -16,7 +16,8 @@ namespace velmor {
 // The limits of one search. The built-in engine reads the budget in ticks, or, when one is
 // given, a budget in milliseconds that a deadline of the player's own enforces (ticks are too
 // coarse for fast clocks); an engine that keeps its own time reads the clock (milliseconds,
-// -1 where none) or the fixed move time, and searches to the depth when neither is given.
+// -1 where none) or the fixed move time, and searches to the depth when neither is given. An
+// analysis searches until it is stopped, for as many best lines as it asks for.
 struct TSearchLimits {
     int BudgetTicks = 0;
     int64_t BudgetMs = -1;
@@ -27,6 +28,8 @@ struct TSearchLimits {
     int MovesToGo = 0;
     int64_t MoveTimeMs = -1;
     int Depth = 0;
+    bool Infinite = false;
+    int Lines = 1;
 };
 
 // The game a search starts from: the start position as FEN (empty for the standard start)
@@ -44,13 +47,26 @@ struct TSearchPosition {
     std::vector<TMoveInfo> Played;
 };
 
+// One of the best lines of a search: its value in 1/256 pawn from the mover's view, the depth
+// it was found at, its moves in coordinate form and, where the player knows them, the same
+// moves as the program writes them.
+struct TSearchLine {
+    int Value = 0;
+    int Depth = 0;
+    std::vector<std::string> Moves;
+    std::vector<std::string> Texts;
+    friend bool operator==(const TSearchLine&, const TSearchLine&) = default;
+};
+
 // What a search shows while it runs: the value in 1/256 pawn from the mover's view, the
-// depth reached, the nodes searched and the expected line in coordinate form.
+// depth reached, the nodes searched and the expected line in coordinate form; and the best
+// lines, best first, when the search looks for more than one.
 struct TSearchWorking {
     int Value = 0;
     int Depth = 0;
     int64_t Nodes = 0;
     std::vector<std::string> Line;
+    std::vector<TSearchLine> Lines;
 };
 
 // Why a player gave up; the numbers are the messages that tell the user.

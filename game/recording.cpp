@@ -102,6 +102,16 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
     // 2. An edited comment lands on the ply it was typed for.
     if (gameMode != gmSilent) StoreEditedComment();
     // 3. and 4. The new ply, recorded unless it is the move already recorded there (a redo).
+    //    A hint was never played: another move replaces it rather than starting a line.
+    if (hintNode != 0 && gameMode != gmHint) {
+        const TGameEntry* next = record.EntryOfPly(record.CurrentPly + 1);
+        if (next && next->Id == hintNode && record.CurrentPly + 2 == record.EndPly &&
+            next->Variations.empty() && MovesDiffer(next->Move, move)) {
+            record.GameEntries.pop_back();
+            record.EndPly = record.FirstPly + record.EntryCount();
+        }
+        hintNode = 0;
+    }
     const TAddResult result = record.AddEntry(move, newLineNext);
     newLineNext = false;
     const bool added = result == TAddResult::arNew;
@@ -112,6 +122,7 @@ void TGameModel::ExecuteMove(TMoveInfo move) {
         entry.EngineMove = true;
         entry.Move.Value = move.Value;
     }
+    if (added && gameMode == gmHint) hintNode = record.GameEntries.back().Id;
     if (added) {
         gameModified = true;
         Tell().RecordChanged();

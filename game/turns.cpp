@@ -87,8 +87,8 @@ void TGameModel::StartNextMove() {
 }
 
 void TGameModel::StartComputerMove() {
-    // Hints and analysis are the built-in engine's; in play the side's player searches.
-    thinker = gameMode == gmPlay ? &PlayerOf(SideToMove()) : &builtIn;
+    // Hints are the built-in engine's; in play and analysis the side's player searches.
+    thinker = gameMode == gmPlay || gameMode == gmAnalyse ? &PlayerOf(SideToMove()) : &builtIn;
     thinker->StartThinking(SearchPosition(), SearchLimits());
     clockState = csPressed;
     Tell().ThinkingStarted();
@@ -243,6 +243,9 @@ bool TGameModel::Idle(int sliceMs) {
     if (s == esThinking && r == esIdle) {
         if (thinker->BuiltIn())
             AcceptEngineMove();
+        else if (gameMode == gmAnalyse)
+            // Another program's analysis ended by itself: nothing is played.
+            StopAnalyseMode();
         else
             TakePlayerMove();
         ClockChange();
@@ -344,6 +347,11 @@ TSearchLimits TGameModel::SearchLimits() const {
         // 2. No time limit: the depth the strength setting asks for.
         limits.Depth = settings.SearchDepth;
     }
+    // An analysis goes on until it is stopped, with the lines asked for.
+    if (gameMode == gmAnalyse) {
+        limits.Infinite = true;
+        limits.Lines = settings.AnalysisLines;
+    }
     // 3. A rating caps the built-in engine's time of each move.
     const TSettingsRecord& s = settings;
     if (s.PlayAtRating && gameMode == gmPlay) {
@@ -406,7 +414,8 @@ void TGameModel::DropPlayer(int number, const std::string& name) {
     // The sides may hold the last reference to it, so it goes last.
     for (auto& side : sidePlayers)
         if (side.get() == failed) side.reset();
-    if (gameMode == gmPlay && ComputersTurn() && !gameOver) StartComputerMove();
+    if ((gameMode == gmPlay && ComputersTurn() && !gameOver) || gameMode == gmAnalyse)
+        StartComputerMove();
 }
 
 bool TGameModel::PressClock() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace velmor {
@@ -42,14 +43,48 @@ struct TWords {
     }
 };
 
-// The number of the line an info line tells, 1 when it names none.
-int64_t LineNumber(std::string_view line) {
-    TWords words{line};
+// The most lines kept, as many as a search may be asked for.
+constexpr int64_t MostLines = 10;
+
+// What one info line tells; a field it does not name is left as it was.
+struct TInfoFields {
+    std::optional<int> Depth;
+    std::optional<int64_t> Nodes;
+    std::optional<int> Value;
+    std::optional<std::vector<std::string>> Line;
+    int64_t Number = 1;
+};
+
+// Reads the fields of a line after its "info" word, up to the first word not understood.
+void ReadFields(TWords& words, TInfoFields& fields) {
     std::string_view word;
-    int64_t number = 1;
-    while (words.Next(word))
-        if (word == "multipv" && !words.ReadNumber(number, 0, INT64_MAX)) return 1;
-    return number;
+    while (words.Next(word)) {
+        if (word == "depth") {
+            int depth = 0;
+            if (!words.ReadNumber(depth, 0, 999)) return;
+            fields.Depth = depth;
+        } else if (word == "nodes") {
+            int64_t nodes = 0;
+            if (!words.ReadNumber(nodes, 0, std::numeric_limits<int64_t>::max())) return;
+            fields.Nodes = nodes;
+        } else if (word == "multipv") {
+            if (!words.ReadNumber(fields.Number, 0, INT64_MAX)) return;
+        } else if (word == "score") {
+            std::string_view kind;
+            int amount = 0;
+            if (!words.Next(kind) || !words.ReadNumber(amount, -100000, 100000)) return;
+            if (kind == "cp")
+                fields.Value = std::clamp(amount, -10000, 10000) * 256 / 100;
+            else if (kind == "mate")
+                fields.Value = MateValue(std::clamp(amount, -120, 120));
+        } else if (word == "pv") {
+            fields.Line.emplace();
+            while (words.Next(word) && fields.Line->size() < MostLineMoves)
+                fields.Line->emplace_back(word);
+        } else if (word == "string") {
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -58,29 +93,26 @@ void ReadSearchInfo(std::string_view line, TSearchWorking& working) {
     TWords words{line};
     std::string_view word;
     if (!words.Next(word) || word != "info") return;
-    // The display shows the best line only.
-    if (LineNumber(line) != 1) return;
-    while (words.Next(word)) {
-        if (word == "depth") {
-            if (!words.ReadNumber(working.Depth, 0, 999)) return;
-        } else if (word == "nodes") {
-            if (!words.ReadNumber(working.Nodes, 0, std::numeric_limits<int64_t>::max())) return;
-        } else if (word == "score") {
-            std::string_view kind;
-            int amount = 0;
-            if (!words.Next(kind) || !words.ReadNumber(amount, -100000, 100000)) return;
-            if (kind == "cp")
-                working.Value = std::clamp(amount, -10000, 10000) * 256 / 100;
-            else if (kind == "mate")
-                working.Value = MateValue(std::clamp(amount, -120, 120));
-        } else if (word == "pv") {
-            working.Line.clear();
-            while (words.Next(word) && working.Line.size() < MostLineMoves)
-                working.Line.emplace_back(word);
-        } else if (word == "string") {
-            return;
-        }
+    TInfoFields fields;
+    ReadFields(words, fields);
+    // 1. A numbered line of several keeps its place among them; one with a score and a line
+    //    is all a display of lines needs.
+    const bool numbered = line.find(" multipv ") != std::string_view::npos;
+    if (numbered && fields.Number >= 1 && fields.Number <= MostLines && fields.Line) {
+        const size_t index = static_cast<size_t>(fields.Number - 1);
+        if (working.Lines.size() <= index) working.Lines.resize(index + 1);
+        TSearchLine& kept = working.Lines[index];
+        if (fields.Depth) kept.Depth = *fields.Depth;
+        if (fields.Value) kept.Value = *fields.Value;
+        kept.Moves = *fields.Line;
+        kept.Texts.clear();
     }
+    // 2. The best line is the main line of the working display.
+    if (fields.Number != 1) return;
+    if (fields.Depth) working.Depth = *fields.Depth;
+    if (fields.Nodes) working.Nodes = *fields.Nodes;
+    if (fields.Value) working.Value = *fields.Value;
+    if (fields.Line) working.Line = *fields.Line;
 }
 
 } // namespace velmor

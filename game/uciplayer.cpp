@@ -42,6 +42,7 @@ void TUciPlayer::NewGame() {
 
 bool TUciPlayer::Launch() {
     answeredUci = false;
+    toldLines = 1;
     if (setup.Command.empty() || !process.Start(setup.Command, {}, setup.Folder)) {
         Fail(pfNotStarted);
         return false;
@@ -101,7 +102,12 @@ void TUciPlayer::SendSearch() {
         Enter(TPhase::Readying);
         return;
     }
-    // 2. The position: the start and every move since.
+    // 2. As many best lines as the search asks for, told only when that changes.
+    if (limits.Lines != toldLines) {
+        toldLines = limits.Lines;
+        Send("setoption name MultiPV value " + std::to_string(toldLines));
+    }
+    // 3. The position: the start and every move since.
     std::string command =
         position.StartFEN.empty() ? "position startpos" : "position fen " + position.StartFEN;
     if (!position.Moves.empty()) {
@@ -109,10 +115,12 @@ void TUciPlayer::SendSearch() {
         for (const std::string& m : position.Moves) command += " " + m;
     }
     Send(command);
-    // 3. The limits: a fixed time, the clock, or a depth.
+    // 4. The limits: none for an analysis, a fixed time, the clock, or a depth.
     std::string go = "go";
     int64_t allowedMs = -1;
-    if (limits.MoveTimeMs >= 0) {
+    if (limits.Infinite) {
+        go += " infinite";
+    } else if (limits.MoveTimeMs >= 0) {
         go += " movetime " + std::to_string(std::max<int64_t>(limits.MoveTimeMs, 1));
         allowedMs = limits.MoveTimeMs;
     } else if (limits.WhiteMs >= 0 && limits.BlackMs >= 0) {

@@ -94,6 +94,8 @@ private:
     bool searchPending = false;
     bool stopSent = false;
     bool answeredUci = false;
+    // The lines the program was last told to look for.
+    int toldLines = 1;
     TSearchPosition position;
     TSearchLimits limits;
     std::string move;

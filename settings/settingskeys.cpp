@@ -173,6 +173,8 @@ std::vector<TSettingKey> BuildTable() {
         Int(tips, "GameTipNo", sgTips, &R::GameTipNo, 0, MaxTipNumber),
         Int(tips, "InfoTipNo", sgTips, &R::InfoTipNo, 0, MaxTipNumber),
         Int(tips, "CurTipType", sgTips, &R::CurTipType, -1, 2),
+        Int("Analysis", "MoveMs", sgAnalysis, &R::AnalysisMoveMs, 10, 600000),
+        Int("Analysis", "Lines", sgAnalysis, &R::AnalysisLines, 1, 10),
     };
 }
 
@@ -186,7 +188,8 @@ bool GroupStored(const TSettingsRecord& record, TSettingsGroup group) {
     case sgAudio: return record.StoreAudio;
     case sgPrint: return record.StorePrint;
     case sgSettings:
-    case sgTips: break;
+    case sgTips:
+    case sgAnalysis: break;
     }
     return false;
 }
@@ -202,8 +205,8 @@ int LimitTypeOfValue(const TSettingKey& key) {
 
 bool TravelsWithGames(const TSettingKey& key) {
     if (key.Int == &R::Version) return true;
-    return key.Group != sgSettings && key.Group != sgTips && !key.StoreFlag &&
-           key.Kind != skFontChars;
+    return key.Group != sgSettings && key.Group != sgTips && key.Group != sgAnalysis &&
+           !key.StoreFlag && key.Kind != skFontChars;
 }
 
 } // namespace

@@ -21,7 +21,9 @@ enum TSettingsGroup : uint8_t {
     sgText,
     sgAudio,
     sgPrint,
-    sgTips
+    sgTips,
+    // Analyse Game and the analysis display, which keep what the user chose there.
+    sgAnalysis
 };
 
 enum TSettingKind : uint8_t { skInt, skBool, skColor, skText, skLetter, skFontChars };

@@ -208,6 +208,8 @@ void DefaultTips(TSettingsRecord& r) {
     r.ShowTips = true;
     r.TipTypes = 3;
     r.CurTipType = -1;
+    r.AnalysisMoveMs = 1000;
+    r.AnalysisLines = 1;
 }
 
 void NoviceLevel(TSettingsRecord& r) {

@@ -141,6 +141,10 @@ struct TSettingsRecord {
     int32_t GameTipNo = 0;
     int32_t InfoTipNo = 0;
     int32_t CurTipType = 0;
+    // Analyse Game: the engine's time for each position, in milliseconds; and the lines the
+    // analysis display shows.
+    int32_t AnalysisMoveMs = 0;
+    int32_t AnalysisLines = 0;
     // Run-time fields, never in the settings file.
     int32_t PieceFrameWidth = 0;
     int32_t PieceFrameHeight = 0;

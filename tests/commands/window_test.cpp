@@ -54,10 +54,10 @@ TEST_F(CommandsTest, MenusHoldTheirItemsSeparatorsAndSpeakSubmenu) {
     EXPECT_EQ(ItemNames(help)[4], "N3");
     EXPECT_EQ(ItemNames(help)[5], "BeginnersInfo1");
     const std::vector<std::string> moveItems = ItemNames(moves);
-    EXPECT_EQ(moveItems,
-              (std::vector<std::string>{"Undo1", "Redo1", "UndoAll1", "RedoAll1", "N4", "Hint1",
-                                        "EnterMove1", "ComputerMove1", "Stop1", "Replay1",
-                                        "Resign1", "OfferDraw1", "Comment1"}));
+    EXPECT_EQ(moveItems, (std::vector<std::string>{
+                             "Undo1", "Redo1", "UndoAll1", "RedoAll1", "N4", "Hint1", "EnterMove1",
+                             "ComputerMove1", "Stop1", "Replay1", "Resign1", "OfferDraw1",
+                             "PromoteVariation1", "DeleteVariation1", "Comment1"}));
 
     const QMenu* speak = form->findChild<QMenu*>("Speak1");
     ASSERT_NE(speak, nullptr);

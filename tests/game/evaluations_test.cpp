@@ -37,6 +37,27 @@ TEST(CommentEvaluation, ReadsPawnsMatesAndRefusesWhatIsNotACommand) {
     for (const Case& c : cases) EXPECT_EQ(CommentEvaluation(c.Comment), c.Expected) << c.Comment;
 }
 
+TEST(EvaluationCommand, WritesWhatTheReaderReadsAndReplacesAnOldCommand) {
+    struct Case {
+        TEvaluation Evaluation;
+        const char* Comment;
+        const char* Expected;
+        TEvaluation ReadBack;
+    };
+    const Case cases[] = {
+        {{0.35, 0}, "", "[%eval 0.35]", {0.35, 0}},
+        {{-1.5, 0}, "Sharp. ", "Sharp. [%eval -1.50]", {-1.5, 0}},
+        {{-0.001, 0}, "", "[%eval 0.00]", {0, 0}},
+        {{0, -3}, "", "[%eval #-3]", {0, -3}},
+        {{12.0, 0}, "Good [%eval 0.10,18] move", "Good [%eval 12.00] move", {12.0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string comment = CommentWithEvaluation(c.Comment, c.Evaluation);
+        EXPECT_EQ(comment, c.Expected);
+        EXPECT_EQ(CommentEvaluation(comment), c.ReadBack) << comment;
+    }
+}
+
 TEST(EngineEvaluation, TurnsTheMoversValueToWhitesSideAndMatesToMoves) {
     struct Case {
         int32_t Value;

@@ -11,6 +11,8 @@
 //   hang        stops reading at its first go, and must be killed
 //   waitstop    answers go only once it is told to stop
 //   options     answers as play, and offers an option of every type after uci
+//   lines       answers go with three numbered lines, one for each of the first legal moves,
+//               and with its move only once it is told to stop
 #include "engine/interface.h"
 #include "uci/coordinatemove.h"
 
@@ -22,13 +24,14 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace velmor;
 
 namespace {
 
-// The first legal move after the position command's moves.
-std::string FirstLegalMove(const std::string& command) {
+// The legal moves after the position command's moves.
+std::vector<std::string> LegalMoves(const std::string& command) {
     static TEngine engine;
     engine.ResetEngine(nullptr, nullptr);
     std::istringstream words(command);
@@ -40,7 +43,15 @@ std::string FirstLegalMove(const std::string& command) {
     }
     TMoveInfo legal[256];
     engine.ListMoves(TMoveInfo{}, legal, 255);
-    return legal[0].Piece != Empty ? CoordinateText(legal[0]) : "0000";
+    std::vector<std::string> legalWords;
+    for (const TMoveInfo* m = legal; m->Piece != Empty; ++m)
+        legalWords.push_back(CoordinateText(*m));
+    return legalWords;
+}
+
+std::string FirstLegalMove(const std::string& command) {
+    const std::vector<std::string> moves = LegalMoves(command);
+    return moves.empty() ? "0000" : moves.front();
 }
 
 // "fds", then each open descriptor as number=what it leads to; read before the log is open.
@@ -108,7 +119,13 @@ int main(int argc, char** argv) {
             const std::string move = mode == "illegal" ? "a1a1" : FirstLegalMove(position);
             while (mode == "hang") pause();
             say("info depth 3 score cp 42 nodes 1234 pv " + move);
-            if (mode == "waitstop")
+            if (mode == "lines") {
+                const std::vector<std::string> moves = LegalMoves(position);
+                for (size_t i = 0; i < 3 && i < moves.size(); ++i)
+                    say("info depth 5 multipv " + std::to_string(i + 1) + " score cp " +
+                        std::to_string(60 - 50 * static_cast<int>(i)) + " nodes 99 pv " + moves[i]);
+            }
+            if (mode == "waitstop" || mode == "lines")
                 pending = move;
             else
                 say("bestmove " + move);

@@ -173,6 +173,7 @@ TEST_F(ModelTest, AHintIsShownTakenBackAndKeptForRedo) {
     Enter("d4");
     EXPECT_EQ(game.EndPly, 1) << "a different move replaces the hint";
     EXPECT_EQ(game.GameEntries[0].Move.ToFile, 4);
+    EXPECT_EQ(model.TreeItems().size(), 1u) << "the hint leaves no line behind";
 }
 
 TEST_F(ModelTest, AFinishedGameRefusesHintsAndComputerMoves) {

@@ -43,20 +43,28 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
     const QRect moves = form->Status().MovesPanel->geometry();
     EXPECT_EQ(moves.top(), movesWithoutGraph.top());
     EXPECT_LT(moves.bottom(), graph.geometry().top()) << "the graph stands under the moves list";
-    EXPECT_LE(graph.geometry().bottom(), movesWithoutGraph.bottom());
+    EXPECT_LE(graph.geometry().bottom(), form->Status().height());
+    EXPECT_GE(moves.height(), 5 * TStatusPanel::RowHeight) << "the moves list keeps five rows";
+    EXPECT_GE(graph.height(), TEvalGraph::GraphHeight * 3 / 4);
     EXPECT_EQ(graph.Series().Plies.size(), 6u);
+    const int built = graph.SeriesChanges();
 
     for (int ply : {2, -1, 5, 0}) {
         QTest::mouseClick(&graph, Qt::LeftButton, {}, PointOfPly(graph, ply));
         EXPECT_EQ(form->Model().Record().CurrentPly, ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
+    form->Undo1Click();
+    form->Redo1Click();
+    EXPECT_EQ(graph.SeriesChanges(), built) << "walking the record moves only the mark";
+    EXPECT_EQ(graph.MarkedPly(), form->Model().Record().CurrentPly);
     // The moves list agrees: the ply to be played next is its selected cell.
-    const TGridCell cell = GridCursorCell(form->Model().Record());
     const QModelIndexList selected = form->Status().DrawGrid->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front().row(), cell.Row);
-    EXPECT_EQ(selected.front().column(), cell.Column);
+    const TMoveListCell* cell =
+        form->Status().DrawGrid->Cell(selected.front().row(), selected.front().column());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Ply, form->Model().Record().CurrentPly + 1);
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();

@@ -178,8 +178,9 @@ TEST_F(OptionsRecord, TheEditsCoverEverySettingOfTheDialog) {
             return std::any_of(edit.Changes.begin(), edit.Changes.end(),
                                [&key](const Change& c) { return EqualsNoCase(c.Key, key.Key); });
         });
-        const bool dialogKey = key.Group != sgTips && (key.Group != sgSettings ||
-                                                       key.Bool == &TSettingsRecord::AutoPreview);
+        const bool dialogKey =
+            key.Group != sgTips && key.Group != sgAnalysis &&
+            (key.Group != sgSettings || key.Bool == &TSettingsRecord::AutoPreview);
         EXPECT_EQ(edited, dialogKey) << key.Key;
     }
 }
