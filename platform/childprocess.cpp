@@ -47,16 +47,39 @@ void UnregisterGroup(pid_t group) {
     }
 }
 
-// Only async-signal-safe calls; the handler was reset to the default on entry, so the
-// signal raised again ends this program once the handler returns.
-extern "C" void EndGroupsAndDie(int signal) {
-    const int saved = errno;
+// A child runs before its group is registered: a signal that came in between would end this
+// program and leave the child's group running. While a start is under way the signal waits,
+// and the start that registers last ends the groups and raises it.
+std::atomic<int> StartsUnderWay{0};
+std::atomic<int> HeldSignal{0};
+
+void EndGroupsAndRaise(int signal) {
     for (std::atomic<pid_t>& slot : LiveGroups) {
         const pid_t group = slot.load();
         if (group > 0) kill(-group, SIGKILL);
     }
     raise(signal);
+}
+
+// Only async-signal-safe calls; the handler was reset to the default on entry, so the
+// signal raised again ends this program once the handler returns. The signal is noted before
+// the starts are counted, so that a start finishing at the same moment still sees it.
+extern "C" void EndGroupsAndDie(int signal) {
+    const int saved = errno;
+    HeldSignal.store(signal);
+    if (StartsUnderWay.load() == 0) EndGroupsAndRaise(signal);
     errno = saved;
+}
+
+void BeginStart() {
+    StartsUnderWay.fetch_add(1);
+}
+
+void EndStart() {
+    if (StartsUnderWay.fetch_sub(1) == 1) {
+        const int signal = HeldSignal.load();
+        if (signal != 0) EndGroupsAndRaise(signal);
+    }
 }
 
 void CloseFd(int& fd) {
@@ -150,6 +173,7 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
     envp.push_back(nullptr);
     // 4. The child.
     pid_t pid = -1;
+    BeginStart();
     int failed = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
@@ -158,10 +182,12 @@ bool ChildProcess::Start(const std::vector<std::string>& args,
     CloseFd(ends[2][1]);
     if (failed != 0) {
         closePipes();
+        EndStart();
         return false;
     }
     Pid = pid;
     RegisterGroup(pid);
+    EndStart();
     Input = ends[0][1];
     Output = ends[1][0];
     Errors = ends[2][0];

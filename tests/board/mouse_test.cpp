@@ -92,8 +92,8 @@ TEST_F(BoardMouse, TwoClicksOnTheSameSquareKeepThePiecePicked) {
     EXPECT_EQ(Moves(), 0);
     // The square blinks with each tick.
     TPenMode first = board.FlashSquare()->PenMode();
-    QTest::qWait(400);
-    EXPECT_NE(board.FlashSquare()->PenMode(), first);
+    // Waited for rather than slept over: a late wake-up could have seen two ticks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board.FlashSquare()->PenMode() != first; }));
     // The second click on a square makes the move.
     ClickAt("e4");
     ASSERT_EQ(Moves(), 1);

@@ -107,7 +107,9 @@ TEST_F(CommandsTest, TypedCharactersOpenTheDialogForTheMode) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTexts.size() == 1u; }));
     EXPECT_EQ(dialogTexts[0], "e");
     EXPECT_EQ(dialogCaptions[0], MessageText(1031));
-    EXPECT_EQ(form->Model().Record().EndPly, 1) << "the typed move was played";
+    // The engine's reply may have come in the same turn of the event loop.
+    ASSERT_GE(form->Model().Record().EndPly, 1) << "the typed move was played";
+    EXPECT_EQ(CoordinateText(form->Model().Record().GameEntries[0].Move), "e2e4");
 
     // A character that starts no move is left alone.
     QTest::keyClicks(form.get(), "z");

@@ -57,7 +57,10 @@ TEST_F(ControlTest, PlayWhiteWithTypedMovesGetsTheEnginesReplies) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogTexts.size() == 1u; }));
     EXPECT_EQ(dialogTexts[0], "e") << "the key typed stands in the edit box";
     EXPECT_EQ(dialogCaptions[0], MessageText(1031));
-    EXPECT_TRUE(form->Model().ComputersTurn());
+    // The turn went to the engine, which may have replied in the same turn of the event loop.
+    EXPECT_TRUE(form->Model().ComputersTurn() || form->Model().Record().EndPly == 2);
+    ASSERT_GE(form->Model().Record().EndPly, 1);
+    EXPECT_EQ(CoordinateText(form->Model().Record().GameEntries[0].Move), "e2e4");
     ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == 2; }));
     EXPECT_FALSE(form->Model().ComputersTurn());
     EXPECT_TRUE(form->Status().DrawGrid->CellText(0, 1).trimmed().endsWith(QStringLiteral("e4")))
@@ -211,7 +214,12 @@ TEST_F(ControlTest, TheWindowSeesTypedKeysBeforeItsControls) {
     QCoreApplication::sendEvent(form->Status().DrawGrid, &press);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogTexts.empty(); }));
     EXPECT_EQ(dialogTexts, std::vector<std::string>{"d"});
-    EXPECT_EQ(form->Model().Record().EndPly, 1);
+    // The move takes the game into play, and the engine's reply may already have come in
+    // the same turn of the event loop that opened the dialog.
+    const GameRecord& game = form->Model().Record();
+    ASSERT_GE(game.EndPly, 1);
+    EXPECT_LE(game.EndPly, 2);
+    EXPECT_EQ(CoordinateText(game.GameEntries[0].Move), "d2d4");
 }
 
 } // namespace velmor

@@ -136,6 +136,10 @@ def saved_off_screen(program, out):
     left, top, _, _ = expect_on_screen(program, "the window from a negative position")
     program.wait_picture(os.path.join(out, "e2e_window_saved_off_screen.png"),
                          lambda image: None)
+    # The window manager closes the window that has the focus, which a window moved onto
+    # the screen receives only a moment later.
+    wait_until("the main window to hold the focus",
+               lambda: program.active_window() == program.window)
     program.key("alt+F4")
     wait_until("the program to close", lambda: program.process.poll() is not None)
     saved = configparser.ConfigParser()
