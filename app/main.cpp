@@ -1,11 +1,11 @@
 // The program entry: the engine's tables and book, the application's title and message
 // boxes, the main window, and the event loop.
-#include "control/chessform.h"
-#include "control/statedump.h"
 #include "engine/interface.h"
 #include "platform/childprocess.h"
 #include "platform/messagebox.h"
 #include "settings/widgets/qtmessagebox.h"
+#include "window/chessform.h"
+#include "window/statedump.h"
 
 #include <QApplication>
 #include <QDir>

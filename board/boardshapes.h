@@ -2,7 +2,7 @@
 // player labels, and bevels. Each carries a Tag and the mouse handlers the board assigns.
 #pragma once
 
-#include "controls/controlevents.h"
+#include "widgets/controlevents.h"
 
 #include <QColor>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "board/boardaccess.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
-#include "controls/cursorfile.h"
 #include "platform/paths.h"
+#include "widgets/cursorfile.h"
 
 #include <QMouseEvent>
 

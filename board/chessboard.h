@@ -9,8 +9,8 @@
 #include "board/boardview.h"
 #include "board/geometry.h"
 #include "board/taken.h"
-#include "controls/line.h"
-#include "controls/transparentimage.h"
+#include "widgets/line.h"
+#include "widgets/transparentimage.h"
 
 #include <QCursor>
 #include <QImage>

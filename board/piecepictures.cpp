@@ -3,7 +3,7 @@
 
 #include "board/piecedrawing.h"
 #include "board/piecesets.h"
-#include "controls/spriteframes.h"
+#include "widgets/spriteframes.h"
 
 #include <QPainter>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "board/tags.h"
 
 #include "board/boardshapes.h"
-#include "controls/line.h"
-#include "controls/transparentimage.h"
 #include "settings/language.h"
+#include "widgets/line.h"
+#include "widgets/transparentimage.h"
 
 #include <QWidget>
 

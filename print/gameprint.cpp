@@ -1,7 +1,6 @@
 // Printing the game as a score sheet.
 #include "print/gameprint.h"
 
-#include "controls/evalgraph.h"
 #include "game/evaluations.h"
 #include "notation/movelist.h"
 #include "notation/notationsettings.h"
@@ -11,6 +10,7 @@
 #include "print/scoresheet.h"
 #include "settings/language.h"
 #include "settings/settingsrecord.h"
+#include "widgets/evalgraph.h"
 
 #include <QCoreApplication>
 #include <QPainter>

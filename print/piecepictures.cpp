@@ -1,10 +1,10 @@
 // The program's piece pictures for a printed diagram.
 #include "print/piecepictures.h"
 
-#include "controls/spriteframes.h"
-#include "controls/tcolor.h"
 #include "engine/types.h"
 #include "platform/paths.h"
+#include "widgets/spriteframes.h"
+#include "widgets/tcolor.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // access_board.py hears the events through the real bridge.
 #include "boardfixture.h"
 
-#include "control/statusaccess.h"
+#include "window/statusaccess.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

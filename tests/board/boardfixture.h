@@ -6,7 +6,6 @@
 #include "board/chessboard.h"
 #include "board/dragdrop.h"
 #include "board/tags.h"
-#include "control/chessform.h"
 #include "dialogs/boardsetdlg.h"
 #include "dialogs/entermovedlg.h"
 #include "dialogs/promotedlg.h"
@@ -17,6 +16,7 @@
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
+#include "window/chessform.h"
 
 #include <QAction>
 #include <QApplication>

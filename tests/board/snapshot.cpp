@@ -8,10 +8,10 @@
 #include "board/chessboard.h"
 #include "board/dragdrop.h"
 #include "board/piecepictures.h"
-#include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/paths.h"
 #include "settings/settingsrecord.h"
+#include "window/chessform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "speech/recordingsoundbackend.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 // Damaged and hostile game files opened in the window: a position that cannot be played
 // never replaces the game, a file full of bad records shows one box and a count, a huge word
 // is cut in its box, and a header followed by rubbish says what it skipped.
-#include "tests/control/fixture.h"
 #include "tests/platform/tempfolder.h"
+#include "tests/window/fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

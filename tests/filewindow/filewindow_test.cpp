@@ -1,7 +1,7 @@
 // The window's games in files and on the clipboard: a played game saved and opened again in
 // each format, the select dialog over a library, Copy Game and Paste Game, replacing one
 // game of a library, the game information dialog, and the file dialogs' preparation.
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include "dialogs/infodlg.h"
 #include "dialogs/selectdlg.h"

@@ -1,12 +1,12 @@
 // A library too large to read at a glance, opened in the window: its games are read off the
 // window's thread with a progress dialog, Cancel there leaves the game in play as it was, and
 // a game far into the file opens from the select dialog.
-#include "tests/control/fixture.h"
 #include "tests/game/biglibraryfile.h"
+#include "tests/window/fixture.h"
 
-#include "control/longworkdialog.h"
 #include "dialogs/selectdlg.h"
 #include "game/gamelibrary.h"
+#include "window/longworkdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // through a symbolic link update the file it leads to and keep the link; a folder, a pipe or a
 // device is told as what it is, and never read or replaced; a failed save of a new file says
 // that nothing was written; and the temporary files of killed saves go at start-up.
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include "platform/files.h"
 

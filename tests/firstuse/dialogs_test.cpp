@@ -5,7 +5,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "platform/paths.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QApplication>
 #include <QLabel>

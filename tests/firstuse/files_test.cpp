@@ -1,8 +1,8 @@
 // The caption after saving, and Paste Game with what users paste besides a full PGN game: a
 // PGN without tags and a FEN, good or refused.
 #include "notation/movetext.h"
-#include "tests/control/fixture.h"
 #include "tests/platform/tempfolder.h"
+#include "tests/window/fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // One focused object for a screen reader: while the board's move cursor has the focus, no
 // cell of the moves list claims it too; once the list has the focus, its cell does.
 #include "board/chessboard.h"
-#include "control/movelistgrid.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
+#include "window/movelistgrid.h"
 
 #include <QAccessible>
 #include <QTest>

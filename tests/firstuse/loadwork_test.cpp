@@ -2,7 +2,7 @@
 // game's text than the openings list can match, so the work per move stays the same however
 // long the game grows.
 #include "notation/openings.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <filesystem>
 #include <fstream>

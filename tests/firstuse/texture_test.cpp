@@ -3,7 +3,7 @@
 #include "dialogs/optionsdlg.h"
 #include "dialogs/optionsradiogroup.h"
 #include "platform/paths.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 namespace velmor {
 namespace {

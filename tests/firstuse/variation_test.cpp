@@ -1,6 +1,6 @@
 // A variation window opened on a move with a comment shows the comment, not a complaint
 // about room for it.
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 // shows at once, Promote and Delete Variation, and what a screen reader hears of a cell.
 #include "replayfixture.h"
 
-#include "control/movelistgrid.h"
+#include "window/movelistgrid.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 // the smallest square size and at the size where the status column is narrowest for its
 // texts, and at the default size the tool bar shows every button. With VELMOR_SNAPSHOTS set to a
 // folder, a picture of each window is kept there.
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -2,7 +2,7 @@
 // without the underline of unstyled pages), and each page links it for a web browser.
 #include "help/help.h"
 #include "help/helpwindow.h"
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QFile>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 // The keys of the main window in each shipped language: no two commands share a key, no menu
 // title's Alt letter takes a command's Alt key, and no menu has one letter twice. And Copy
 // Position, whose key is new.
-#include "tests/control/fixture.h"
+#include "tests/window/fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

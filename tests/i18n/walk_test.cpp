@@ -4,8 +4,8 @@
 #include "dialogs/promotedlg.h"
 #include "dialogs/selectdlg.h"
 #include "help/helpwindow.h"
-#include "tests/control/fixture.h"
 #include "tests/i18n/widgettexts.h"
+#include "tests/window/fixture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,11 +2,11 @@
 // sane board, falls back to the default pictures, leaves a settings file it could not read as
 // it was, and says so when its save at exit fails.
 #include "board/chessboard.h"
-#include "control/chessform.h"
 #include "engine/interface.h"
 #include "platform/files.h"
 #include "settings/messages.h"
 #include "tests/settings/settingsfixture.h"
+#include "window/chessform.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -10,12 +10,12 @@
 // --settings reads the settings the window runs with from an INI file first. With --game the
 // file is a library: game K is picked in the select dialog with "Keep library in memory"
 // ticked, then opened once more from the library kept, and both times are told.
-#include "control/chessform.h"
 #include "dialogs/selectdlg.h"
 #include "engine/interface.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "settings/settingsrecord.h"
+#include "window/chessform.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,0 +1,521 @@
+// TChessForm: the main window, hosting the game model (game/gamemodel.h). It owns the model,
+// the board view, the clock faces, the moves list and the status panel; it turns menus, keys,
+// clicks and the idle timer into calls on the model, and the model's reports into what the
+// user sees and hears: the board, the status, message boxes. Its methods are spread over
+// files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
+// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
+// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
+// comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp, filecommands.cpp,
+// options.cpp and printing.cpp.
+#pragma once
+
+#include "board/boardview.h"
+#include "board/geometry.h"
+#include "dialogs/openingsdlg.h"
+#include "dialogs/optionsdlg.h"
+#include "game/commandline.h"
+#include "game/gamelibrary.h"
+#include "game/gamemodel.h"
+#include "game/recentgames.h"
+#include "gamefiles/fen.h"
+#include "notation/gamerecord.h"
+#include "notation/movelist.h"
+#include "window/boardcontroller.h"
+#include "window/helpcommands.h"
+#include "window/recentgamesmenu.h"
+#include "window/runtimelimit.h"
+#include "window/speechcommands.h"
+#include "window/statuspanel.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPixmap;
+class QToolBar;
+class QUrl;
+
+namespace velmor {
+
+class TSoundBackend;
+class TSpeech;
+class TSpokenLog;
+class TTypedKeys;
+
+// How a main window starts.
+struct TFormStart {
+    // The command-line arguments after the program name.
+    std::vector<std::string> Arguments;
+    // Off for tests: the live settings are used as they stand and nothing is saved.
+    bool UseSettingsFile = true;
+    // With UseSettingsFile off, a settings file read once at start and never written.
+    std::string ReadOnlySettingsFile;
+    // Sets the window's record up after its settings were read and before anything is laid
+    // out; tools running the window start from a record of their own making here.
+    std::function<void(TSettingsRecord&)> Settings;
+    // The engine's random seed; empty seeds it from the clock. A RandSeed in the settings
+    // file replaces either.
+    std::optional<int32_t> RandomSeed;
+    // Makes the sound backend the window speaks through; empty gives the Qt one. Tests put a
+    // recording backend here.
+    std::function<std::unique_ptr<TSoundBackend>()> SoundBackend;
+};
+
+class TChessForm : public QMainWindow, private TGameListener {
+    Q_OBJECT
+
+public:
+    explicit TChessForm(TFormStart start = {});
+    ~TChessForm() override;
+
+    // --- State: the game is the model's, read from it directly --------------------------
+    TGameModel& Model() { return model; }
+    const TGameModel& Model() const { return model; }
+
+    TBoardView& BoardView() { return *boardView; }
+    TStatusPanel& Status() { return *status; }
+    const TStatusPanel& Status() const { return *status; }
+    TGameClocks& Clocks() { return status->Clocks; }
+    TRunMode RunMode() const { return runMode; }
+    // The busy counter of the command handlers, which the board's gestures respect too.
+    int& BusyCount() { return busyCount; }
+    const std::string& GameFileName() const { return gameFileName; }
+    // The players' names of the game information ("White" and "Black"), empty when unknown.
+    const std::string& PlayerName(uint8_t colour) const { return playerNames[colour & 1]; }
+    void SetPlayerNames(const std::string& white, const std::string& black);
+    // The seed the engine's random source was last given.
+    int32_t RandomSeed() const { return randomSeed; }
+
+    // Runs a modal dialog; tests put a scripted runner here.
+    std::function<int(QDialog&)> ModalDialogRunner;
+
+    // --- Game flow: the model's, with the window's part around it -------------------------
+    void InitAndRedrawGame(const TBoardArray* board, const TPositionInfo* info);
+    void RestartGame(int firstPly);
+    void SetGamePlay(TPlayers newPlayers);
+    void WaitAndRefresh(int ms);
+    // Ends or reopens the game without judging it (the board settings dialog).
+    void SetGameOver(bool value);
+    // The first ply of a game without recorded moves (the board settings dialog).
+    void SetFirstPly(int ply);
+    // An empty text starts from the standard position, any other is read as FEN.
+    void EnterFENPosition(const std::string& text);
+
+    // --- Start-up and shutdown -----------------------------------------------------------
+    // Whether the game may be discarded: asks when a game in progress has unsaved moves.
+    bool OkToCloseForm();
+    void SetGameName(const std::string& name);
+
+    // --- Layout --------------------------------------------------------------------------
+    // The window's resize: the square size follows the room (with ScaleSquares), then
+    // ResizeForm.
+    void FormResize();
+    // Lays out the board panel, the tool bar and the status column for the settings, and
+    // fits a normal window to them.
+    void ResizeForm();
+    void ResetButtonBar();
+    int ClocksHeight() const;
+    // The sizes the board geometry takes from the window: a tool button, the turn indicator.
+    TFrameSizes FrameSizes() const;
+    // The panel the board and the status column stand on (the client area less the tool
+    // bar), and the board panel on it.
+    QWidget* MainPanel() const { return centralWidget(); }
+    // The free area of the window's screen (without panels and docks), and whether the
+    // window is placed in it by the program: a normal window, not the screen saver.
+    QRect ScreenArea() const;
+    bool PlacedByScreen() const;
+    QWidget* BoardPanel() const { return boardArea; }
+    QLabel* FreezePanel() const { return freezePanel; }
+
+    // --- Judging and reporting -----------------------------------------------------------
+    void UpdateGameOver();
+
+    // --- The idle handler ----------------------------------------------------------------
+    // One idle slice; done tells whether the program may wait for the next event.
+    void AppIdle(bool& done);
+    // Milliseconds until the idle timer fires again (0 while the engine works).
+    int IdleInterval() const;
+    // The computer waits for the sentence of its last move before it thinks on.
+    bool EngineWaitsForSpeech() const;
+
+    // --- Clocks and time controls ----------------------------------------------------------
+    void ClockClick();
+    TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
+
+    // --- Typed moves ---------------------------------------------------------------------
+    // A move word entered into the game; a word that cannot be read or played shows its
+    // error. In set-up the piece just moves.
+    bool EnterMove(const std::string& text);
+    void StartupAndEnterMove(const std::string& text);
+
+    // --- Status --------------------------------------------------------------------------
+    void UpdateTurnStatus();
+    void UpdateModeStatus();
+    void UpdateTimeStatus();
+    void SetFormCaption();
+    QString BuildCaption() const;
+    void UpdateTurnMenus();
+    void UpdateModeMenus();
+    void RedrawText();
+
+    // --- Commands ------------------------------------------------------------------------
+    void New1Click();
+    void Exit1Click();
+    void AutoPlay1Click();
+    void PlayWhite1Click();
+    void PlayBlack1Click();
+    void TwoPlayer1Click();
+    void Analyse1Click();
+    // Every position of the game evaluated by the chosen engine (analysegame.cpp).
+    void AnalyseGame1Click();
+    void ComputerMove1Click();
+    void Hint1Click();
+    void EnterMove1Click();
+    void Stop1Click();
+    void Resign1Click();
+    void OfferDraw1Click();
+    void Freeze1Click();
+    void BoardSetup1Click();
+    void Clear1Click();
+    void EnterPosition1Click();
+    void SetBoardState1Click();
+    void Rotate1Click();
+    // Turns the board round; the Rotate Board item and button follow.
+    void RotateBoard();
+    void UpdateRotateMenu();
+
+    // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
+    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
+    // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
+    void ShowMenus();
+    // A key pressed anywhere in the window, before its controls; true when it is consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A character typed on the window; true when it was taken.
+    bool FormKeyPress(QChar key);
+    TSpeech& Speech() { return *speech; }
+    // The files of the last sentence spoken (for the state dump).
+    const std::vector<std::string>& LastSpoken() const;
+    TSpeechCommands& SpeechCommands() { return *speechCommands; }
+    THelpCommands& HelpCommands() { return *helpCommands; }
+    // Context help: the topic of the focused widget or its nearest parent that has one.
+    void ShowContextHelp();
+
+    // --- Files (filecommands.cpp) ---
+    // Opens a game file (or a settings file) into the game, picking from a library.
+    void LoadGame(const std::string& fileName);
+    // Saves the game with the writer of the file's extension; false when nothing was saved.
+    bool SaveGame(const std::string& fileName);
+    // Asks before an existing single-game file other than the game's own is replaced.
+    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
+    // Asks whether an existing file is appended to or replaced; the text then holds the lines
+    // to keep. A replaced library game may keep the other games of its file (its lines are
+    // then written in place).
+    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void CopyGame1Click();
+    // The position shown, as FEN text on the clipboard.
+    void CopyPosition1Click();
+    void PasteGame1Click();
+    void GameInfo1Click();
+    // The defaults of the game information when a stopped game comes into play; the player
+    // labels follow.
+    void InitGameInfo();
+    // The upper-cased extension of the last game file named, with its full stop.
+    const std::string& GameExt() const { return gameExt; }
+
+    // --- History, comments, variations, recent games, the screen saver (history.cpp,
+    //     comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp) -----------------
+    // One ply back or forward through the record; false when nothing moved (an engine that
+    // refuses disables Undo or Redo).
+    bool UndoMove();
+    bool RedoMove();
+    // Shows the position before ply target; fast jumps without pauses or drawing.
+    void GotoMove(int target, bool fast);
+    // Shows another line of the tree at a node: the position after it, or before it.
+    void GotoNode(uint32_t id, bool before);
+    // A jump's frame around its walk (given the pause between plies and the mode before).
+    void Jump(bool fast, const std::function<void(const std::function<bool()>&, TGameMode)>& walk);
+    void Undo1Click();
+    void Redo1Click();
+    void Undo2Click();
+    void Redo2Click();
+    void UndoAll1Click();
+    void RedoAll1Click();
+    void Replay1Click();
+    void Variation1Click();
+    void Comment1Click();
+    // The variation of the move the list's cursor stands on becomes the line it branches
+    // from, or goes.
+    void PromoteVariation1Click();
+    void DeleteVariation1Click();
+    // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
+    void FocusGrid();
+    bool GridSelectCell(int column, int row) const;
+    void DrawGridMouseUp(int row, int column);
+    // The evaluation graph follows the record and the ply shown; a click on it jumps as a
+    // click on the moves list does.
+    void RefreshEvalGraph();
+    // The best lines of the search in the working display, and the choice of how many
+    // (analysislines.cpp).
+    void ConnectAnalysisLines();
+    void RefreshAnalysisLines();
+    // A click on a line of the analysis.
+    void PlayAnalysisLine(int row);
+    // The record changed in a way the graph's series may not show yet.
+    bool EvalSeriesStale() const;
+    void EvalGraphClick(int ply);
+    // The comment memo.
+    void StoreComment();
+    // The memo's text goes to the model as the edited comment whenever it changes.
+    void WatchCommentMemo(bool watch);
+    void AddToComment(const std::string& text);
+    void ShowComment();
+    void CommentMessageBox(bool withCancel);
+    void ShowCommentMemo();
+    void HideCommentMemo();
+    // The memo's text, or none when it is empty.
+    std::optional<std::string> GetCommentText() const;
+    // The recently used games and their File menu items.
+    TRecentGamesMenu& RecentGames() { return *recentGames; }
+    void Reopen1Click();
+    // The pause between the plies of a jump; tests put a scripted one here.
+    std::function<void()> ReplayPause;
+    // Starts another program with an argument list; tests put a recorder here.
+    std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
+    // The window's first showing and activation (Qt calls them from its events).
+    void FormShow();
+    void FormActivate();
+    // The screen saver's filter of every event: true when the event closes the window.
+    bool AppMessageScreenSaver(QEvent* event);
+
+    // --- Engines (engines.cpp) -------------------------------------------------------------
+    // The opponent chosen in the settings file plays the computer's side: another program's
+    // engine, or the built-in one.
+    void ApplyOpponent();
+    void Engines1Click();
+    // The working display of another program's search; false (nothing shown) when the
+    // built-in engine works or nothing searches.
+    bool ShowPlayerWorking();
+
+    // The menu items and tool buttons, by their component names (for tests and the language
+    // file's captions).
+    QAction* Action(const char* name) const;
+
+    // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
+    void Opening1Click();
+    // Finds the games of the library that reach the position on the board.
+    void FindPosition1Click();
+    // The narration box and the position line, rebuilt from the position shown.
+    void Narrate();
+    void PrintMoves1Click();
+    void PrintBoard1Click();
+    // The window's picture for Print Board: the board as it stands, without the freeze panel.
+    QPixmap BoardPicture();
+    void PrintSetup1Click();
+    void TipoftheDay1Click();
+
+    // --- Options (options.cpp) -----------------------------------------------------------
+    void Options1Click();
+    // Puts changed settings into effect: after OK, after a preview, after a cancelled one.
+    void EffectOptions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Startup and shutdown.
+    void FormCreate(const TFormStart& start);
+    void FormDestroy();
+    void ReadParamSwitches(const std::vector<std::string>& arguments);
+    void CreateMenus();
+    void CreateLayout();
+    void ConnectEvents();
+    QAction* NewCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                        int help);
+    void AddButton(QAction* action, const char* buttonName, const char* hint, const char* glyph);
+    void ApplyCommandRules();
+    void AnnounceReport(const TGameReport& report);
+
+    // A command handler's guard: nothing while another command runs.
+    void Guarded(const std::function<void()>& action);
+    void ProcessMessages();
+    void ScheduleIdle();
+    void ShowEnterMoveDialog(const QString& typed);
+    void ShowEnterPositionDialog(const QString& typed);
+    void SetFormBorder();
+    // Window placement (windowplacement.cpp): the square size at which the window fits the
+    // screen (the present one when it does), a window moved onto the screen, and a layout
+    // again once the window manager has put its frame round the window.
+    void LayoutWindow();
+    int SquareSizeToFitScreen() const;
+    void KeepOnScreen();
+    void WatchForFrame();
+    void InstallHooks();
+    void RemoveHooks();
+    void EnableStop(bool enabled);
+
+    // What the model tells the window (gameflow.cpp and report.cpp).
+    void ModeChanged() override;
+    void PositionReset() override;
+    void RecordChanged() override;
+    void CurrentPlyChanged() override;
+    void ShowMove(const TMoveInfo& move) override;
+    void ShowRetraction(const TMoveInfo& move, uint8_t moverColour) override;
+    void RefreshPieces() override;
+    void EditedCommentStored() override;
+    void ShowHint() override;
+    void ThinkingStarted() override;
+    void BusyEnded() override;
+    void StopEnabled(bool enabled) override;
+    void ClocksChanged() override;
+    void FreezeChanged(bool isFrozen) override;
+    void Reported(const TGameReport& report) override;
+    void TimesRefreshed() override;
+    void Error(int number, const std::string& text) override;
+    void CheckBoard() override;
+    void Activated() override;
+    void PlayersNamed() override;
+
+    // --- A game file read without its replay (loadwork.cpp) ---
+    // While the moves of a quiet or silent load go in, what they would change on the window
+    // is only noted: painting the board and growing the moves list once per move made a long
+    // game take seconds. The window catches up once, when the reading ends, and before
+    // anything the user sees midway (a box, a replay the file asks for).
+    struct TLoadWork {
+        bool Reading = false;
+        bool CatchingUp = false;
+        bool Board = false;
+        bool MovesList = false;
+        bool Busy = false;
+        bool Check = false;
+        // The arrow of the last move shown, or none when a move was taken back after it.
+        bool MarkerChanged = false;
+        bool MarkerShown = false;
+        TMoveInfo MarkerMove;
+    };
+    TLoadWork loadWork;
+    // The window empties the comment memo itself, which is no edit to hand over.
+    bool clearingCommentMemo = false;
+    // Notes the window's part of an event for the catch-up and answers true, or, when no
+    // quiet load is being read, catches up on what is noted and answers false.
+    bool DeferLoadWork(bool TLoadWork::*what);
+    bool LoadWorkDeferred() const;
+    void CatchUpLoad();
+
+    // --- Files (filecommands.cpp) ---
+    friend class TFormLoadHost;
+    // Reads game `index` of the open library into the game and finishes the load; false when
+    // its position was refused, the game in progress left as it was.
+    bool LoadLibraryGame(size_t index);
+    // Loads game `index` of the open library as the game of the window, named after the file.
+    bool OpenLibraryGame(const std::string& fileName, size_t index);
+    // The game to open out of the library: the only one, or the user's pick; false when the
+    // pick was cancelled.
+    bool PickLibraryGame(size_t& index);
+    // The open or save dialog prepared for the game's file; the chosen file, empty when
+    // cancelled.
+    std::string RunFileDialog(bool save);
+    std::string gameExt = ".VMR";
+    TGameLibrary library;
+    // The game opened last from a library of several games: its file and its index there.
+    std::string libraryGameFile;
+    size_t libraryGameIndex = 0;
+    bool replaceInPlace = false;
+    // The save adds the game after the file's bytes, streamed.
+    bool appendInPlace = false;
+    // The select dialog's "Keep library in memory", as the user left it.
+    bool keepLibrary = false;
+
+    // The game, and its record under the name the window's files use.
+    TGameModel model{SettingsRecord};
+    GameRecord& game = model.Record();
+    int busyCount = 0;
+    TRunMode runMode = rmNormal;
+    std::string gameFileName;
+    bool useSettingsFile = true;
+    bool closing = false;
+    std::string playerNames[2];
+    int32_t randomSeed = 0;
+    // The window's resize event is detached while the window lays itself out.
+    bool resizeAttached = false;
+    // While the user sizes the window, it keeps its top left corner and fits from there.
+    bool fitFromCorner = false;
+
+    // The window. The board's host goes after the board.
+    std::unique_ptr<TBoardController> boardHost;
+    std::unique_ptr<TBoardView> boardView;
+    // The options dialog, kept between openings; a cancelled preview replaces it.
+    std::unique_ptr<TOptionsDlg> optionsDialog;
+    // The openings list, read once; it also names the opening after every move.
+    std::unique_ptr<TOpeningsDlg> openingsDialog;
+    TOpeningsDlg& OpeningsDialog();
+    TStatusPanel* status = nullptr;
+    QWidget* boardArea = nullptr;
+    QLabel* freezePanel = nullptr;
+    QToolBar* buttonPanel = nullptr;
+    std::vector<QMenu*> topMenus;
+    // The items that follow an enabling rule, with the rule (a TCommand).
+    std::vector<std::pair<QAction*, uint8_t>> ruledCommands;
+    // The items the window's code switches outside the enabling rules.
+    struct TWindowActions {
+        QAction* Rotate1 = nullptr;
+        QAction* Freeze1 = nullptr;
+        QAction* Stop1 = nullptr;
+        QAction* Undo1 = nullptr;
+        QAction* Redo1 = nullptr;
+        QAction* Options1 = nullptr;
+        QAction* FileReopen1 = nullptr;
+    } commandItems;
+    std::unique_ptr<TSpeech> speech;
+    std::unique_ptr<TSpeechCommands> speechCommands;
+    std::unique_ptr<THelpCommands> helpCommands;
+    TSpokenLog* spokenLog = nullptr;
+    QTimer idleTimer;
+    // The run time is up: the game ends and the window closes without asking.
+    void FinishRunTime();
+    std::unique_ptr<TRunTimeLimit> runTimeLimit;
+    bool inIdle = false;
+    bool idleBusy = false;
+
+    // History, comments, variations, recent games, the screen saver.
+    void ReadParamFiles();
+    // Where the tip of the day is shown at start-up.
+    void ShowStartupTip();
+    // The screen saver hears every event of the application first.
+    void InstallSaverFilter();
+    // A decided game of the screen saver is followed by a new one.
+    void RestartSaverGame();
+    std::unique_ptr<QObject> saverFilter;
+    // Keys typed on behind the one that opens the Enter Move dialog.
+    std::unique_ptr<TTypedKeys> typedKeys;
+    TCommandLine commandLine;
+    std::unique_ptr<TRecentGamesMenu> recentGames;
+    bool shownOnce = false;
+    bool activatedOnce = false;
+    // A jump through the record is running: Stop then only removes its pauses.
+    bool jumping = false;
+    bool saverMouseSeen = false;
+    QPoint saverMousePos;
+    // The menu and button settings as read, before the saver's full screen took them away.
+    std::optional<std::pair<bool, int32_t>> saverKeptBars;
+};
+
+} // namespace velmor
