@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fixture.h"
+#include "tests/platform/tempfolder.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -40,7 +41,9 @@ protected:
 
     // A game file in the test's folder.
     std::string WriteFile(const std::string& name, const std::string& text) {
-        const std::string path = testing::TempDir() + name;
+        // Each test has a folder of its own: tests of one fixture run side by side and
+        // often name their files alike.
+        const std::string path = files.File(name);
         std::ofstream(path) << text;
         return path;
     }
@@ -62,6 +65,7 @@ protected:
     std::function<void()> onPause;
     QString startedProgram;
     QStringList startedArguments;
+    velmor::testing::TempFolder files;
 };
 
 // Eight plies with a comment before the first move and after White's second.

@@ -18,14 +18,14 @@ struct TLoading {
 const TLoading Loadings[] = {
     {"silently", false, false}, {"quietly to the end", true, true}, {"replayed", true, false}};
 
-class OpenedGame : public ReplayTest, public testing::WithParamInterface<TGame> {};
+class OpenedGame : public ReplayTest, public ::testing::WithParamInterface<TGame> {};
 
 // The board, its sprites and the tray are drawn afresh from the loaded position; walking
 // back from there must still bring every captured piece back, a promoted one too.
 TEST_P(OpenedGame, ShowsTheReplayedPositionAndWalksBackToTheStart) {
     const TGame& game = GetParam();
     // Tests run side by side, each with a file of its own.
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string file =
         WriteFile("kinds" + name.substr(name.rfind('/') + 1) + ".pgn", GamePgn(game));
     SettingsRecord.MoveDelay = 0;
@@ -56,8 +56,8 @@ TEST_P(OpenedGame, ShowsTheReplayedPositionAndWalksBackToTheStart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, OpenedGame, testing::ValuesIn(Games),
-                         [](const testing::TestParamInfo<TGame>& info) {
+INSTANTIATE_TEST_SUITE_P(Moves, OpenedGame, ::testing::ValuesIn(Games),
+                         [](const ::testing::TestParamInfo<TGame>& info) {
                              return "Game" + std::to_string(info.index);
                          });
 

@@ -136,14 +136,14 @@ protected:
 
     // The position shown after a command against the replayed position of its ply: the
     // model's FEN, every cell's name, one sprite per piece, and the tray.
-    testing::AssertionResult ShowsReplayedPosition() {
+    ::testing::AssertionResult ShowsReplayedPosition() {
         const int index = form->Model().Record().CurrentPly - form->Model().Record().FirstPly + 1;
         if (index < 0 || index >= int(replayed.size()))
-            return testing::AssertionFailure()
+            return ::testing::AssertionFailure()
                    << "the game stands at ply " << form->Model().Record().CurrentPly;
         const std::string& fen = replayed[size_t(index)];
         if (form->Model().PositionFEN() != fen)
-            return testing::AssertionFailure()
+            return ::testing::AssertionFailure()
                    << "the model shows " << form->Model().PositionFEN() << "\n  replayed " << fen;
         PositionText expected = StandardPosition();
         FENBoard(fen, expected);
@@ -151,14 +151,14 @@ protected:
         const auto wanted = CellsOf(expected.Board);
         for (const auto& [square, name] : wanted)
             if (seen.at(square) != name)
-                return testing::AssertionFailure()
+                return ::testing::AssertionFailure()
                        << "the board reads \"" << seen.at(square) << "\" where the replay has \""
                        << name << "\" (" << fen << ")";
         size_t pieces = 0;
         for (const auto& [square, name] : wanted)
             pieces += name.find(", empty") == std::string::npos;
         if (Board().BoardPieces().size() != pieces)
-            return testing::AssertionFailure()
+            return ::testing::AssertionFailure()
                    << Board().BoardPieces().size() << " sprites on the board for " << pieces
                    << " pieces (" << fen << ")";
         Material tray{};
@@ -168,10 +168,10 @@ protected:
         for (int colour : {White, Black})
             for (int type = King; type <= Pawn; ++type)
                 if (missing[colour][type] != 0)
-                    return testing::AssertionFailure()
+                    return ::testing::AssertionFailure()
                            << "the tray is " << missing[colour][type] << " short of colour "
                            << colour << " type " << type << " (" << fen << ")";
-        return testing::AssertionSuccess();
+        return ::testing::AssertionSuccess();
     }
 
     // The first error box shown, empty when none was.

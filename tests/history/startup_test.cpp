@@ -72,8 +72,8 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
     EXPECT_EQ(form->Model().Record().CurrentPly, 7);
 
     // A missing file says so.
-    Drop({testing::TempDir() + "missing.pgn"});
-    EXPECT_EQ(LastBox(), MessageTextFormatted(1017, testing::TempDir() + "missing.pgn"));
+    Drop({::testing::TempDir() + "missing.pgn"});
+    EXPECT_EQ(LastBox(), MessageTextFormatted(1017, ::testing::TempDir() + "missing.pgn"));
     EXPECT_EQ(form->GameFileName(), first);
 }
 
@@ -117,9 +117,9 @@ TEST_F(HistoryTest, TheRunTimeSwitchWarnsAMinuteAheadThenClosesWithoutAsking) {
 
 TEST_F(HistoryTest, StartingClearsOurTemporaryFolderButFollowsNoLink) {
     namespace fs = std::filesystem;
-    const fs::path temp = fs::path(testing::TempDir()) / "history-temp";
+    const fs::path temp = fs::path(::testing::TempDir()) / "history-temp";
     const fs::path ours = temp / "vmrtemp";
-    const fs::path elsewhere = fs::path(testing::TempDir()) / "history-elsewhere";
+    const fs::path elsewhere = fs::path(::testing::TempDir()) / "history-elsewhere";
     fs::remove_all(temp);
     fs::remove_all(elsewhere);
     fs::create_directories(ours / "inner");

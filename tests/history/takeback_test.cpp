@@ -10,7 +10,7 @@
 namespace velmor {
 namespace {
 
-class TakeBack : public ReplayTest, public testing::WithParamInterface<TGame> {};
+class TakeBack : public ReplayTest, public ::testing::WithParamInterface<TGame> {};
 
 TEST_P(TakeBack, EveryCommandShowsTheReplayedPosition) {
     const TGame& game = GetParam();
@@ -72,8 +72,8 @@ TEST_P(TakeBack, EveryCommandShowsTheReplayedPosition) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, TakeBack, testing::ValuesIn(Games),
-                         [](const testing::TestParamInfo<TGame>& info) {
+INSTANTIATE_TEST_SUITE_P(Moves, TakeBack, ::testing::ValuesIn(Games),
+                         [](const ::testing::TestParamInfo<TGame>& info) {
                              return "Game" + std::to_string(info.index);
                          });
 

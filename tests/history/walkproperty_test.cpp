@@ -34,7 +34,7 @@ std::vector<std::vector<std::string>> SelfPlayGames(int games, int seed) {
     return result;
 }
 
-class SelfPlayWalk : public ReplayTest, public testing::WithParamInterface<int> {};
+class SelfPlayWalk : public ReplayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SelfPlayWalk, EveryStepShowsTheReplayedPosition) {
     const int seed = GetParam();
@@ -102,7 +102,7 @@ TEST_P(SelfPlayWalk, EveryStepShowsTheReplayedPosition) {
     EXPECT_EQ(FirstError(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SelfPlayWalk, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, SelfPlayWalk, ::testing::Values(1, 2, 3, 4));
 
 } // namespace
 } // namespace velmor
