@@ -416,20 +416,7 @@ bool TEngine::GetStartBoard(TBoardArray& board) {
 bool TEngine::GetPositionInfo(TPositionInfo& info) {
     if (!Begin()) return true;
     Position& pos = core->Working.Pos;
-    // Castling and en passant are judged as for the next move to be made.
-    {
-        RaisedPly raised(pos);
-        info.Castling[White] = CastlingAvailable(pos, White);
-        info.Castling[Black] = CastlingAvailable(pos, Black);
-    }
-    SquarePair ep;
-    const TEngineMove& last = pos.History(pos.Ply);
-    if (pos.GameLength == 0)
-        ep = SquareToPair(pos.SetupEpSquare);
-    else if (last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) >= 32)
-        ep = SquareToPair(static_cast<uint8_t>((last.To + last.From) / 2));
-    info.EpFile = ep.File;
-    info.EpRank = ep.Rank;
+    NextMoveRights(pos, info);
     GameStateResult state = EvaluateGameState(pos, core->Working.HintValue);
     info.State = state.State;
     info.HalfMoves = state.HalfMoves;

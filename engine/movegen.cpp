@@ -1,6 +1,8 @@
 // The attack table, castling and en-passant rights, and the full move generator.
 #include "engine/rules.h"
 
+#include <cstdlib>
+
 namespace velmor {
 
 AttackEntry AttackTable[239];
@@ -44,6 +46,22 @@ uint8_t CastlingAvailable(const Position& pos, uint8_t colour) {
         if (m.To == shortRook) result &= ~2;
     }
     return result;
+}
+
+void NextMoveRights(Position& pos, TPositionInfo& info) {
+    {
+        RaisedPly raised(pos);
+        info.Castling[White] = CastlingAvailable(pos, White);
+        info.Castling[Black] = CastlingAvailable(pos, Black);
+    }
+    SquarePair ep;
+    const TEngineMove& last = pos.History(pos.Ply);
+    if (pos.GameLength == 0)
+        ep = SquareToPair(pos.SetupEpSquare);
+    else if (last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) >= 32)
+        ep = SquareToPair(static_cast<uint8_t>((last.To + last.From) / 2));
+    info.EpFile = ep.File;
+    info.EpRank = ep.Rank;
 }
 
 bool MoveFitsPosition(const Position& pos, const TEngineMove& m) {

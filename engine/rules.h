@@ -63,6 +63,10 @@ private:
     Position& pos_;
 };
 
+// The castling rights and the en-passant square of a position at rest, as for the next move
+// to be made, into info.
+void NextMoveRights(Position& pos, TPositionInfo& info);
+
 // Generators. The Gen* pieces hand each move to a sink in the order of the full generator.
 void GenerateAll(const Position& pos, MoveList& list);
 template <class Sink> void GenCapturesOf(const Position& pos, int target, Sink&& sink);

@@ -116,21 +116,7 @@ void TSilentLoader::Play(const TEngineMove& found) {
 
 void TSilentLoader::ListLegalMoves() {
     ListMoves(pos, TMoveInfo{}, Record.LegalMoves, MaxLegalMoves);
-    // Castling and en passant as for the next move to be made.
-    TPositionInfo& info = Record.CurrentInfo;
-    {
-        RaisedPly raised(pos);
-        info.Castling[White] = CastlingAvailable(pos, White);
-        info.Castling[Black] = CastlingAvailable(pos, Black);
-    }
-    SquarePair ep;
-    const TEngineMove& last = pos.History(pos.Ply);
-    if (pos.GameLength == 0)
-        ep = SquareToPair(pos.SetupEpSquare);
-    else if (last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) >= 32)
-        ep = SquareToPair(static_cast<uint8_t>((last.To + last.From) / 2));
-    info.EpFile = ep.File;
-    info.EpRank = ep.Rank;
+    NextMoveRights(pos, Record.CurrentInfo);
 }
 
 void TSilentLoader::AddComment(std::string_view text) {

@@ -237,24 +237,7 @@ bool TIndexScanner::Tag(std::string_view line, size_t& at) {
     split = sTags;
     // 3. The value, unescaped, for the tags of the row.
     const int rowTag = RowTagOf(name);
-    value.clear();
-    bool closed = false;
-    for (++i; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-            value += line[++i];
-        } else if (c == '"') {
-            closed = true;
-            ++i;
-            break;
-        } else {
-            value += c;
-        }
-    }
-    if (!closed) {
-        const size_t bracket = value.find_last_of(']');
-        if (bracket != std::string::npos) value.resize(bracket);
-    }
+    const bool closed = ReadTagValue(line, i, value);
     if (rowTag >= 0) {
         const std::string_view trimmed = TrimBlanks(value);
         index.games.back().Tags[static_cast<size_t>(rowTag)] = index.pool.Intern(

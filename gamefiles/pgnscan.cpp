@@ -77,6 +77,24 @@ bool IsPgnSymbol(std::string_view name) {
     return true;
 }
 
+bool ReadTagValue(std::string_view text, size_t& i, std::string& value) {
+    value.clear();
+    for (++i; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            value += text[++i];
+        } else if (c == '"') {
+            ++i;
+            return true;
+        } else {
+            value += c;
+        }
+    }
+    const size_t bracket = value.find_last_of(']');
+    if (bracket != std::string::npos) value.resize(bracket);
+    return false;
+}
+
 PgnScanner::PgnScanner(const GameText& gameText, size_t firstLine, size_t firstColumn,
                        bool keepingTree)
     : text(gameText), line(firstLine), column(firstColumn), keepTree(keepingTree) {}
@@ -172,27 +190,9 @@ void PgnScanner::ReadTag(PgnToken& token) {
         SkipBracketed();
         return;
     }
-    // 2. The value, with "\"" and "\\" standing for the characters they escape; any other
-    // backslash is kept as it is.
+    // 2. The value.
     std::string value;
-    bool closed = false;
-    for (++i; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) {
-            value += rest[++i];
-        } else if (c == '"') {
-            closed = true;
-            ++i;
-            break;
-        } else {
-            value += c;
-        }
-    }
-    // 3. An unclosed value runs to the last "]" of the line.
-    if (!closed) {
-        const size_t bracket = value.find_last_of(']');
-        if (bracket != std::string::npos) value.resize(bracket);
-    }
+    const bool closed = ReadTagValue(rest, i, value);
     token.Kind = ptTag;
     token.Name = std::string(name);
     token.Text = std::string(TrimBlanks(value));

@@ -82,6 +82,10 @@ bool IsMoveNumberWord(std::string_view word);
 bool IsSanShaped(std::string_view word);
 // Whether a tag name is a PGN symbol: a letter or digit, then letters, digits and "_+#=:-".
 bool IsPgnSymbol(std::string_view name);
+// A tag value from the double quote at text[i]: "\"" and "\\" stand for the characters they
+// escape, any other backslash is kept, and a value without its closing quote runs to the
+// last "]". Leaves i after the closing quote (or at the end) and answers whether it closed.
+bool ReadTagValue(std::string_view text, size_t& i, std::string& value);
 
 // Whether the text holds PGN: a tag pair, or a move number followed by a move, or moves
 // ended by a result, anywhere outside comments.
