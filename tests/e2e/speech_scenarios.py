@@ -15,7 +15,8 @@ import sys
 import tempfile
 
 from scenarios import SETTINGS, expect, type_into_dialog
-from xsession import Failure, Program, Skip, XSession, scenario_main, show_failure, wait_until
+from xsession import (Failure, Program, Skip, XSession, scenario_main, show_failure, stop_process,
+                      wait_until)
 
 PL_PLAY_WHITE = 2
 SPEAKING = {"Options": dict(SETTINGS["Options"], AudioType=3, WhiteVoice=0, BlackVoice=0)}
@@ -53,13 +54,7 @@ class SoundServer:
         return self
 
     def __exit__(self, *exc):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -33,6 +33,17 @@ class Failure(Exception):
 TIME_SCALE = float(os.environ.get("VELMOR_E2E_TIME_SCALE", "1") or 1)
 
 
+def stop_process(process):
+    """Ends a started process that is still running: asked first, killed after 5 s."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def wait_until(what, probe, timeout=15.0, interval=0.05):
     """Polls probe until it returns something true, and returns that; fails after timeout
     (stretched by TIME_SCALE)."""
@@ -69,13 +80,7 @@ class XSession:
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         self.processes = []
 
     def run(self, *args, timeout=10):
@@ -229,13 +234,7 @@ class Program:
         return self
 
     def __exit__(self, *exc):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
         if self.log:
             self.log.close()
         if self.folder:
