@@ -92,6 +92,8 @@ TEST(StrongTuneWeights, RefusesWeightsNoPlayerWouldSign) {
     const Case cases[] = {
         {"pawn worth nothing", [](StrongTerms& t) { t.PieceMg[Pawn] = 0; }},
         {"pawn below zero", [](StrongTerms& t) { t.PieceEg[Pawn] = -5; }},
+        {"pawn below zero on a square",
+         [](StrongTerms& t) { t.PsqMg[Pawn][8 + 3] = -t.PieceMg[Pawn] - 1; }},
         {"rook above queen", [](StrongTerms& t) { t.PieceEg[Rook] = t.PieceEg[Queen] + 1; }},
         {"knight below pawn", [](StrongTerms& t) { t.PieceMg[Knight] = t.PieceMg[Pawn]; }},
         {"doubled pawns a gain", [](StrongTerms& t) { t.Doubled[1] = -1; }},

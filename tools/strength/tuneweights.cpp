@@ -15,6 +15,17 @@ bool SaneWeights(const StrongTerms& t, std::string& why) {
                 why = std::string("a piece worth nothing in the ") + phase[p];
                 return false;
             }
+        // With its square: a pawn on the worst square is still worth something.
+        const int(*squares)[64] = p == 0 ? t.PsqMg : t.PsqEg;
+        for (int piece = Queen; piece <= Pawn; ++piece) {
+            const int first = piece == Pawn ? 8 : 0;
+            const int last = piece == Pawn ? 56 : 64;
+            for (int i = first; i < last; ++i)
+                if (value[piece] + squares[piece][i] <= 0) {
+                    why = std::string("a piece worth nothing on a square in the ") + phase[p];
+                    return false;
+                }
+        }
         if (value[Queen] <= value[Rook] || value[Rook] <= value[Bishop] ||
             value[Rook] <= value[Knight] || value[Bishop] <= value[Pawn] ||
             value[Knight] <= value[Pawn]) {

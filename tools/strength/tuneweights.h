@@ -9,8 +9,9 @@
 namespace velmor {
 
 // False, with the reason, for weights no chess player would sign: a piece worth nothing or
-// less, the pieces out of their order (queen, rook, minor pieces, pawn), doubled or isolated
-// pawns as a gain, a passed pawn worth less than none.
+// less, alone or with the table's value of some square, the pieces out of their order (queen,
+// rook, minor pieces, pawn), doubled or isolated pawns as a gain, a passed pawn worth less
+// than none.
 bool SaneWeights(const StrongTerms& t, std::string& why);
 
 // The evaluation's table as it stands, as engine/strongweights.cpp, the piece-square tables a
