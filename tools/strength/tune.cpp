@@ -13,7 +13,7 @@
 // the result and the rest by the score. --dump writes the quiet positions of the games in
 // that form (without a score) and stops. --keep leaves the weights of that name as they are.
 // Each weight stays within R (default 0.5) of its start, or 40 either way where that is
-// wider, and pays L (default 2e-7) per unit squared away from it, so that squares few
+// wider, and pays L (default 2e-8) per unit squared away from it, so that squares few
 // positions see keep their start. --write writes the fitted table as engine/strongweights.cpp,
 // but only when the weights are sane (see tuneweights.h).
 #include "engine/interface.h"
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     int threads = 4;
     int skip = 16;
     double range = 0.5;
-    double reg = 2e-7;
+    double reg = 2e-8;
     double resultShare = 0.5;
     std::string writePath, dumpPath;
     std::vector<std::string> kept;
