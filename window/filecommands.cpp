@@ -136,8 +136,8 @@ void TChessForm::LoadGame(const std::string& fileName) {
     if (outcome == loSettings) {
         // A settings file: the current settings are kept in the file in use, these come
         // into effect.
-        SaveSettings();
-        LoadSettings(fileName);
+        SaveSettings(SettingsRecord);
+        LoadSettings(SettingsRecord, fileName);
         ResizeForm();
         boardView->UpdatePieces();
         return;

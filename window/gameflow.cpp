@@ -33,7 +33,7 @@ void TChessForm::InitAndRedrawGame(const TBoardArray* board, const TPositionInfo
 }
 
 void TChessForm::RestartGame(int firstPly) {
-    RestoreSettingsAfterGame();
+    RestoreSettingsAfterGame(SettingsRecord);
     boardView->HideDragSprite();
     boardView->HideMarkerLine();
     boardView->ResetSquares();

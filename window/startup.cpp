@@ -129,7 +129,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
-        LoadSettings(ChooseSettingsFile());
+        LoadSettings(SettingsRecord, ChooseSettingsFile());
         // A first start speaks the language of the user's desktop, when there is a file for
         // it; once saved, the language chosen in Options holds.
         if (ReadIniString("Text", "Language", "").empty()) {
@@ -144,7 +144,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (state == 1) setWindowState(Qt::WindowMinimized);
         if (state == 2) setWindowState(Qt::WindowMaximized);
     } else if (!start.ReadOnlySettingsFile.empty()) {
-        LoadSettings(start.ReadOnlySettingsFile);
+        LoadSettings(SettingsRecord, start.ReadOnlySettingsFile);
     }
     if (start.Settings) start.Settings(SettingsRecord);
     if (commandLine.SquareSize)
@@ -241,7 +241,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     if (commandLine.FinishMinutes) runTimeLimit->SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
     if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
-        if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
+        if (useSettingsFile) LoadSettings(SettingsRecord, ChooseSettingsFile(SaverSettingsFile));
     }
 }
 
@@ -410,7 +410,7 @@ void TChessForm::FormDestroy() {
     setAcceptDrops(false);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
         // The settings and the window's keys go into the file in one write.
-        SaveSettings([this] {
+        SaveSettings(SettingsRecord, [this] {
             WriteIniInt("Window", "Left", x());
             WriteIniInt("Window", "Top", y());
             const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -424,7 +424,7 @@ void TChessForm::FormDestroy() {
         // and without a window place, which it never has.
         if (saverKeptBars)
             std::tie(SettingsRecord.MainMenu, SettingsRecord.ShowButtons) = *saverKeptBars;
-        SaveSettings();
+        SaveSettings(SettingsRecord);
     }
     model.SetListener(nullptr);
     WatchCommentMemo(false);

@@ -123,7 +123,7 @@ TEST_F(FormLayout, ReloadedSettingsLayTheWindowOutAgain) {
     // A game that brought its own settings; the user goes back to the stored ones.
     const std::string file = ::testing::TempDir() + "relayout.ini";
     std::ofstream(file) << "[Board]\nSquareSize=48\n";
-    LoadSettings(file);
+    LoadSettings(SettingsRecord, file);
     SettingsRecord.SquareSize = 24;
     GameSettingsActive = true;
     MakeBoard();
