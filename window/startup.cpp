@@ -3,6 +3,7 @@
 // showing and activation, dropped files, minimising, and what is saved at the end.
 #include "window/chessform.h"
 
+#include "window/formfiles.h"
 #include "window/typedkeys.h"
 
 #include "board/chessboard.h"
@@ -171,6 +172,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
                   [this](QDialog& dialog) { return ModalDialogRunner(dialog); }});
     speechCommands = std::make_unique<TSpeechCommands>(
         model, *speech, [this](const std::function<void()>& action) { Guarded(action); });
+    fileCommands = CreateFormFileCommands(*this);
     CreateLayout();
     CreateMenus();
     ConnectEvents();
@@ -192,7 +194,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
         if (!folder.isEmpty()) QDir::setCurrent(folder);
-        gameExt = ReadIniString("Window", "GameExt", gameExt);
+        fileCommands->SetGameExt(ReadIniString("Window", "GameExt", fileCommands->GameExt()));
         const int runTime = ReadIniInt("Window", "RunTime", 0);
         if (runTime > 0) runTimeLimit->SetFinishTime(runTime);
     }
@@ -246,7 +248,7 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
 }
 
 void TChessForm::ReadParamFiles() {
-    for (const std::string& file : commandLine.Files) LoadGame(file);
+    for (const std::string& file : commandLine.Files) fileCommands->LoadGame(file);
 }
 
 void TChessForm::showEvent(QShowEvent* event) {
@@ -264,12 +266,7 @@ void TChessForm::showEvent(QShowEvent* event) {
 void TChessForm::FormShow() {
     if (runMode == rmVariation) {
         // The game the first window put on the clipboard, at the position it stood.
-        InstallClipboard();
-        if (library.OpenClipboard()) {
-            LoadLibraryGame(0);
-            libraryGameFile.clear();
-            GotoMove(commandLine.VariationPly, true);
-        }
+        if (fileCommands->LoadClipboardGame()) GotoMove(commandLine.VariationPly, true);
     }
     if (runMode == rmSaverSetup) {
         // The screen saver's set-up is its options dialog; the window closes after it, and
@@ -323,10 +320,11 @@ void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
 void TChessForm::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile()) continue;
-        LoadGame(url.toLocalFile().left(MaxDroppedName).toStdString());
-    }
+    std::vector<std::string> files;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().left(MaxDroppedName).toStdString());
+    fileCommands->Drop(files);
 }
 
 void TChessForm::CreateLayout() {
@@ -340,7 +338,7 @@ void TChessForm::CreateLayout() {
     TBoardWindow boardWindow{
         [this] {
             if (!OkToCloseForm()) return false;
-            SetGameName("");
+            fileCommands->SetGameName("");
             return true;
         },
         [this](int firstPly) { RestartGame(firstPly); }, [this] { UpdateTurnStatus(); },
@@ -392,14 +390,6 @@ bool TChessForm::OkToCloseForm() {
     return !ask || AskOkCancel(1020);
 }
 
-void TChessForm::SetGameName(const std::string& name) {
-    gameFileName = name;
-    if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
-    recentGames->Add(name);
-    commandItems.FileReopen1->setEnabled(!gameFileName.empty());
-    SetFormCaption();
-}
-
 void TChessForm::FormDestroy() {
     RemoveHooks();
     resizeAttached = false;
@@ -416,7 +406,7 @@ void TChessForm::FormDestroy() {
             const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
             WriteIniInt("Window", "State", state);
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
-            WriteIniString("Window", "GameExt", gameExt);
+            WriteIniString("Window", "GameExt", fileCommands->GameExt());
         });
     }
     if (useSettingsFile && runMode == rmScreenSaver) {

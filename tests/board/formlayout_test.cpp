@@ -129,7 +129,7 @@ TEST_F(FormLayout, ReloadedSettingsLayTheWindowOutAgain) {
     MakeBoard();
     ASSERT_EQ(SettingsRecord.SquareSize, 24);
     Boxes.QueueAnswer(mrYes);
-    Form->New1Click();
+    Form->FileCommands().New();
     QCoreApplication::processEvents();
     EXPECT_EQ(SettingsRecord.SquareSize, 48);
     EXPECT_EQ(Board->SquareShapeAt({1, 1})->width(), 48);
