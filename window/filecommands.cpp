@@ -216,7 +216,7 @@ bool TChessForm::LoadLibraryGame(size_t index) {
     RefreshEvalGraph();
     RecordChanged();
     UpdateTurnStatus();
-    FocusGrid();
+    historyCommands->FocusGrid();
     SetPlayerNames(model.Info()[giWhite], model.Info()[giBlack]);
     SetFormCaption();
     // 3. The last word of a decided or replayed game is worth a box of its own.

@@ -61,7 +61,7 @@ void TChessForm::FindPosition1Click() {
         }
         // 4. The game opens, then walks to the ply.
         if (!OpenLibraryGame(fileName, static_cast<size_t>(index))) return;
-        GotoMove(game.FirstPly + ply, false);
+        historyCommands->GotoMove(game.FirstPly + ply, false);
     });
 }
 

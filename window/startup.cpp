@@ -172,11 +172,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
     speechCommands = std::make_unique<TSpeechCommands>(
         model, *speech, [this](const std::function<void()>& action) { Guarded(action); });
     CreateLayout();
+    CreateControllers();
     CreateMenus();
     ConnectEvents();
     RedrawText();
-    status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
-    status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     ConnectAnalysisLines();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
@@ -268,7 +267,7 @@ void TChessForm::FormShow() {
         if (library.OpenClipboard()) {
             LoadLibraryGame(0);
             libraryGameFile.clear();
-            GotoMove(commandLine.VariationPly, true);
+            historyCommands->GotoMove(commandLine.VariationPly, true);
         }
     }
     if (runMode == rmSaverSetup) {
@@ -369,7 +368,6 @@ void TChessForm::CreateLayout() {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
-    WatchCommentMemo(true);
     setCentralWidget(central);
 }
 
@@ -427,7 +425,7 @@ void TChessForm::FormDestroy() {
         SaveSettings();
     }
     model.SetListener(nullptr);
-    WatchCommentMemo(false);
+    commentCommands->Watch(false);
     speech->Shutdown();
     CloseLanguageFile();
 }
