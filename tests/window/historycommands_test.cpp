@@ -7,8 +7,8 @@
 #include "board/boardaccess.h"
 #include "board/chessboard.h"
 #include "board/tags.h"
+#include "datafolder.h"
 #include "gamefiles/fen.h"
-#include "platform/paths.h"
 #include "settings/language.h"
 #include "window/boardcontroller.h"
 #include "window/statuspanel.h"
@@ -16,7 +16,6 @@
 #include <QAccessible>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,8 +51,7 @@ class HistoryCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
         // The squares read in the language of the program's data files.
-        const char* bin = std::getenv("VELMOR_BIN");
-        SetProgramFolderForTesting(bin ? std::string(bin) + "/" : std::string());
+        UseProgramDataFolder();
         ResetSettings(SettingsRecord);
         OpenLanguageFile(SettingsRecord.Language);
         SettingsRecord.Notation = 0;
