@@ -38,9 +38,10 @@ void TCommentCommands::EditedCommentStored() {
 }
 
 void TCommentCommands::Store() {
-    model.SetCurrentComment(panel.CommentMemo->toPlainText().toStdString());
-    panel.CommentMemo->clear();
-    window.CommentStored();
+    // Through the model's own path, which empties the memo without that being an edit: an
+    // empty edit left behind would be written over the comment by the next move.
+    model.EditComment(panel.CommentMemo->toPlainText().toStdString());
+    model.StoreEditedComment();
 }
 
 void TCommentCommands::Add(const std::string& text) {
