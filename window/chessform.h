@@ -3,7 +3,7 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
+// report.cpp, idle.cpp, finishruntime.cpp, commands.cpp, boardcommands.cpp,
 // entermove.cpp, keys.cpp, status.cpp, controllers.cpp, reopen.cpp, screensaver.cpp,
 // filecommands.cpp, options.cpp and printing.cpp. Groups of commands live in controllers of
 // their own, which the window hands out.
@@ -200,7 +200,7 @@ public:
     void UpdateRotateMenu();
 
     // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
-    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
+    //     contexthelp.cpp) -----------------------------------------------------------------
     // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
     void ShowMenus();
     // A key pressed anywhere in the window, before its controls; true when it is consumed.
@@ -282,7 +282,7 @@ public:
     // file's captions).
     QAction* Action(const char* name) const;
 
-    // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
+    // --- Openings, narration, printing and tips (openings.cpp, printing.cpp) ---------------
     void Opening1Click();
     // Finds the games of the library that reach the position on the board.
     void FindPosition1Click();
