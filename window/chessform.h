@@ -4,9 +4,9 @@
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, finishruntime.cpp, commands.cpp, boardcommands.cpp,
-// entermove.cpp, keys.cpp, status.cpp, controllers.cpp, reopen.cpp, screensaver.cpp,
-// filecommands.cpp, options.cpp and printing.cpp. Groups of commands live in controllers of
-// their own, which the window hands out.
+// entermove.cpp, keys.cpp, status.cpp, controllers.cpp, screensaver.cpp, formfiles.cpp
+// (the file commands' window), options.cpp and printing.cpp. Groups of commands live in
+// controllers of their own, which the window hands out.
 #pragma once
 
 #include "board/boardview.h"
@@ -14,7 +14,6 @@
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "game/commandline.h"
-#include "game/gamelibrary.h"
 #include "game/gamemodel.h"
 #include "game/recentgames.h"
 #include "gamefiles/fen.h"
@@ -23,6 +22,7 @@
 #include "window/boardcontroller.h"
 #include "window/clockcommands.h"
 #include "window/commentcommands.h"
+#include "window/filecommands.h"
 #include "window/helpcommands.h"
 #include "window/historycommands.h"
 #include "window/narrator.h"
@@ -95,7 +95,6 @@ public:
     TRunMode RunMode() const { return runMode; }
     // The busy counter of the command handlers, which the board's gestures respect too.
     int& BusyCount() { return busyCount; }
-    const std::string& GameFileName() const { return gameFileName; }
     // The players' names of the game information ("White" and "Black"), empty when unknown.
     const std::string& PlayerName(uint8_t colour) const { return playerNames[colour & 1]; }
     void SetPlayerNames(const std::string& white, const std::string& black);
@@ -120,7 +119,6 @@ public:
     // --- Start-up and shutdown -----------------------------------------------------------
     // Whether the game may be discarded: asks when a game in progress has unsaved moves.
     bool OkToCloseForm();
-    void SetGameName(const std::string& name);
 
     // --- Layout --------------------------------------------------------------------------
     // The window's resize: the square size follows the room (with ScaleSquares), then
@@ -174,7 +172,6 @@ public:
     void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------
-    void New1Click();
     void Exit1Click();
     void AutoPlay1Click();
     void PlayWhite1Click();
@@ -213,33 +210,12 @@ public:
     // Context help: the topic of the focused widget or its nearest parent that has one.
     void ShowContextHelp();
 
-    // --- Files (filecommands.cpp) ---
-    // Opens a game file (or a settings file) into the game, picking from a library.
-    void LoadGame(const std::string& fileName);
-    // Saves the game with the writer of the file's extension; false when nothing was saved.
-    bool SaveGame(const std::string& fileName);
-    // Asks before an existing single-game file other than the game's own is replaced.
-    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
-    // Asks whether an existing file is appended to or replaced; the text then holds the lines
-    // to keep. A replaced library game may keep the other games of its file (its lines are
-    // then written in place).
-    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void CopyGame1Click();
-    // The position shown, as FEN text on the clipboard.
-    void CopyPosition1Click();
-    void PasteGame1Click();
-    void GameInfo1Click();
-    // The defaults of the game information when a stopped game comes into play; the player
-    // labels follow.
-    void InitGameInfo();
-    // The upper-cased extension of the last game file named, with its full stop.
-    const std::string& GameExt() const { return gameExt; }
+    // --- Files: New, Open, Save, the clipboard and the game information (filecommands.h,
+    //     wired in formfiles.cpp) ---------------------------------------------------------
+    TFileCommands& FileCommands() { return *fileCommands; }
+    const TFileCommands& FileCommands() const { return *fileCommands; }
 
-    // --- History, comments, variations, recent games, the screen saver (reopen.cpp,
-    //     screensaver.cpp) -------------------------------------------------------------
+    // --- History, comments, variations, recent games, the screen saver (screensaver.cpp) -----
     // Undo, Redo, jumps and the moves list's cursor and clicks.
     THistoryCommands& HistoryCommands() { return *historyCommands; }
     // The comment memo and the Comment command.
@@ -258,7 +234,6 @@ public:
     bool EvalSeriesStale() const;
     // The recently used games and their File menu items.
     TRecentGamesMenu& RecentGames() { return *recentGames; }
-    void Reopen1Click();
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.
@@ -389,36 +364,16 @@ private:
     bool LoadWorkDeferred() const;
     void CatchUpLoad();
 
-    // --- Files (filecommands.cpp) ---
+    // --- Files (formfiles.cpp) ---
     friend class TFormLoadHost;
-    // Reads game `index` of the open library into the game and finishes the load; false when
-    // its position was refused, the game in progress left as it was.
-    bool LoadLibraryGame(size_t index);
-    // Loads game `index` of the open library as the game of the window, named after the file.
-    bool OpenLibraryGame(const std::string& fileName, size_t index);
-    // The game to open out of the library: the only one, or the user's pick; false when the
-    // pick was cancelled.
-    bool PickLibraryGame(size_t& index);
-    // The open or save dialog prepared for the game's file; the chosen file, empty when
-    // cancelled.
-    std::string RunFileDialog(bool save);
-    std::string gameExt = ".VMR";
-    TGameLibrary library;
-    // The game opened last from a library of several games: its file and its index there.
-    std::string libraryGameFile;
-    size_t libraryGameIndex = 0;
-    bool replaceInPlace = false;
-    // The save adds the game after the file's bytes, streamed.
-    bool appendInPlace = false;
-    // The select dialog's "Keep library in memory", as the user left it.
-    bool keepLibrary = false;
+    friend std::unique_ptr<TFileCommands> CreateFormFileCommands(TChessForm& form);
+    std::unique_ptr<TFileCommands> fileCommands;
 
     // The game, and its record under the name the window's files use.
     TGameModel model{SettingsRecord};
     GameRecord& game = model.Record();
     int busyCount = 0;
     TRunMode runMode = rmNormal;
-    std::string gameFileName;
     bool useSettingsFile = true;
     bool closing = false;
     std::string playerNames[2];
