@@ -167,5 +167,29 @@ TEST_F(VariationsTest, AScreenReaderHearsTheMoveAndItsVariationDepth) {
     EXPECT_EQ(note->text(QAccessible::Name).toStdString(), "Comment: good move");
 }
 
+TEST_F(VariationsTest, TheCommentBeforeTheFirstMoveHasTheTopRowAndShowsTheStartPosition) {
+    OpenWith({});
+    form->show();
+    form->LoadGame(WriteFile("lead.pgn", "[Event \"Lead\"]\n\n{Before all} 1. e4 e5 2. Nf3 *\n"));
+    ASSERT_EQ(form->Model().Record().CurrentPly, 2);
+    const TMoveListGrid& grid = *form->Status().DrawGrid;
+    EXPECT_EQ(grid.CellText(0, 0), "Before all");
+    EXPECT_EQ(CellOf("e4").first, 1);
+    form->Status().DrawGrid->setFocus();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->Status().DrawGrid);
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface* note = table->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name).toStdString(), "Comment: Before all");
+    // A click on it shows the start position, its comment in the box, and the cursor on the
+    // first move.
+    ClickGrid(0, 1);
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1);
+    EXPECT_EQ(form->Model().PositionFEN(), Replay("", {}).back());
+    EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Before all");
+    EXPECT_EQ(Selected(), "e4");
+    EXPECT_EQ(FirstError(), "");
+}
+
 } // namespace
 } // namespace velmor
