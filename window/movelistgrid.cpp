@@ -196,6 +196,8 @@ void TMoveListGrid::FocusGrid() {
         selectionModel()->clearCurrentIndex();
         selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
     }
+    // At the start position the comments before the first move show with it.
+    if (record.CurrentPly < record.FirstPly) scrollToTop();
     scrollTo(cell);
     viewport()->update();
 }
