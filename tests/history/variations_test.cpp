@@ -171,9 +171,10 @@ TEST_F(VariationsTest, TheCommentBeforeTheFirstMoveHasTheTopRowAndShowsTheStartP
     OpenWith({});
     form->show();
     // Longer than the list, which stands at its end after reading.
-    form->LoadGame(WriteFile("lead.pgn", "[Event \"Lead\"]\n\n{Before all} 1. e4 e5 2. Nf3 Nc6 "
-                                         "3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 "
-                                         "8. c3 O-O 9. h3 Nb8 10. d4 Nbd7 *\n"));
+    form->FileCommands().LoadGame(WriteFile("lead.pgn",
+                                            "[Event \"Lead\"]\n\n{Before all} 1. e4 e5 2. Nf3 Nc6 "
+                                            "3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 "
+                                            "8. c3 O-O 9. h3 Nb8 10. d4 Nbd7 *\n"));
     ASSERT_EQ(form->Model().Record().CurrentPly, 19);
     TMoveListGrid& grid = *form->Status().DrawGrid;
     EXPECT_EQ(grid.CellText(0, 0), "Before all");
