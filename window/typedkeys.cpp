@@ -86,6 +86,17 @@ bool TTypedKeys::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, shown, [this] { ReplayIntoDialog(); });
         }
     }
+    // Keys that came in with the Return that closed the dialog are handed to it all the
+    // same, since Qt chose their window when it read them: they are the window's, after the
+    // dialog has gone.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && event->spontaneous() && mode == TMode::Dialog && dialog && !dialog->isVisible()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == dialog) {
+            keys.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone()));
+            return true;
+        }
+    }
     return false;
 }
 
