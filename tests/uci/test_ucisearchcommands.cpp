@@ -269,26 +269,35 @@ TEST(UciSearchCommands, EveryReportOfSeveralLinesIsBestFirst) {
         "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3 0 1");
     const std::vector<std::string> output = engine.Search("go depth 2");
     ASSERT_FALSE(output.empty());
-    // The lines come together, numbered 1, 2, 3 at one depth, each no better than the one
-    // before it and with a first move of its own.
+    // The lines come together, numbered 1, 2, ... at one depth, each no better than the one
+    // before it and with a first move of its own. A report made in the middle of an iteration
+    // may hold fewer lines (a line left over from before the main line changed its move goes),
+    // but the last one holds all three.
     const std::vector<std::string> reports = Reports(output);
-    ASSERT_EQ(reports.size() % 3, 0u) << reports.size();
-    for (std::size_t at = 0; at < reports.size(); at += 3) {
+    std::vector<std::vector<std::string>> groups;
+    for (const std::string& report : reports) {
+        if (Field(report, "multipv") == 1) groups.emplace_back();
+        ASSERT_FALSE(groups.empty()) << report;
+        groups.back().push_back(report);
+    }
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.back().size(), 3u);
+    for (const std::vector<std::string>& group : groups) {
         std::vector<std::string> firsts;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::string& report = reports[at + i];
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const std::string& report = group[i];
             EXPECT_EQ(Field(report, "multipv"), int64_t(i + 1)) << report;
-            EXPECT_EQ(Field(report, "depth"), Field(reports[at], "depth")) << report;
+            EXPECT_EQ(Field(report, "depth"), Field(group[0], "depth")) << report;
             if (i > 0) {
-                EXPECT_LE(Field(report, "cp"), Field(reports[at + i - 1], "cp")) << report;
+                EXPECT_LE(Field(report, "cp"), Field(group[i - 1], "cp")) << report;
             }
             firsts.push_back(Pv(report).at(0));
         }
         std::sort(firsts.begin(), firsts.end());
-        EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end()) << reports[at];
+        EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end()) << group[0];
     }
     // A client that plays the first line plays the best move.
-    const std::vector<std::string> best = Pv(reports[reports.size() - 3]);
+    const std::vector<std::string> best = Pv(groups.back().front());
     EXPECT_EQ(best.at(0), "h3g2");
     EXPECT_TRUE(output.back().starts_with("bestmove h3g2 ponder " + best.at(1))) << output.back();
 }
