@@ -248,7 +248,7 @@ int ConvertCommand(const std::vector<std::string>& args) {
     const size_t last = all ? count : gameNumber;
     size_t games = 0;
     long long moves = 0;
-    if (writer == gwPGN && library.Index()) {
+    if (writer == gwPGN && library.Index() && library.Index()->Format() == ifPGN) {
         if (!ConvertInParallel(library, first, last, files[1], settings.ValidateBoard, viaModel,
                                games, moves))
             return CliBadInput("the file " + files[1] + " could not be written");

@@ -4,6 +4,7 @@
 // state, so the file can come in blocks of any size.
 #include "gamefiles/gameindex.h"
 
+#include "gamefiles/fen.h"
 #include "gamefiles/pgnscan.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -280,16 +281,12 @@ void TIndexScanner::MoveWord(std::string_view word, uint64_t offset, bool result
     if (san) ++index.games.back().Plies;
 }
 
-uint64_t TGameIndex::Length(size_t game) const {
-    const uint64_t end = game + 1 < games.size() ? games[game + 1].Offset : size;
-    return end - games[game].Offset;
-}
-
 namespace {
 
 // Hands the complete lines of `bytes` to the scanner, the line ends as GameText splits them
 // (a line feed, a carriage return, or both); returns where the unfinished last line starts.
-size_t FeedLines(TIndexScanner& scanner, std::string_view bytes, uint64_t offset, bool last) {
+template <class TScanner>
+size_t FeedLines(TScanner& scanner, std::string_view bytes, uint64_t offset, bool last) {
     const char* base = bytes.data();
     // Most files have no carriage return at all: then only line feeds are looked for.
     const bool returns = std::memchr(base, '\r', bytes.size()) != nullptr;
@@ -300,7 +297,9 @@ size_t FeedLines(TIndexScanner& scanner, std::string_view bytes, uint64_t offset
             feed ? static_cast<size_t>(static_cast<const char*>(feed) - base) : bytes.size();
         const void* ret = returns ? std::memchr(base + start, '\r', feedAt - start) : nullptr;
         const size_t end = ret ? static_cast<size_t>(static_cast<const char*>(ret) - base) : feedAt;
-        if (end == bytes.size() && !last) return start;
+        // A carriage return that ends the block may have its line feed in the next one.
+        if (!last && (end == bytes.size() || (end + 1 == bytes.size() && bytes[end] == '\r')))
+            return start;
         scanner.Line(bytes.substr(start, end - start), offset + start);
         start = end + 1;
         if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() &&
@@ -310,25 +309,145 @@ size_t FeedLines(TIndexScanner& scanner, std::string_view bytes, uint64_t offset
     return bytes.size();
 }
 
-} // namespace
-
-void TGameIndex::BuildFromBytes(std::string_view bytes) {
-    games.clear();
-    pool = TStringPool();
-    size = bytes.size();
-    TIndexScanner scanner(*this);
-    const size_t skip = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    FeedLines(scanner, bytes.substr(skip), skip, true);
+// A tag of a position's row: an operand in double quotes is shown without them.
+std::string_view Unquoted(std::string_view operand) {
+    if (operand.size() >= 2 && operand.front() == '"' && operand.back() == '"')
+        return operand.substr(1, operand.size() - 2);
+    return operand;
 }
 
-bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes) {
+} // namespace
+
+// One entry a line, blank ones too, as the FEN and EPD readers number them.
+class TPositionScanner {
+public:
+    explicit TPositionScanner(TGameIndex& index) : index(index) {}
+    void Line(std::string_view line, uint64_t offset);
+
+private:
+    TGameIndex& index;
+    std::string decoded;
+};
+
+void TPositionScanner::Line(std::string_view line, uint64_t offset) {
+    TIndexedGame& entry = index.games.emplace_back();
+    entry.Offset = offset;
+    if (TrimBlanks(line).empty()) return;
+    if (!IsValidUtf8(line)) {
+        decoded = Cp1252ToUtf8(line);
+        line = decoded;
+    }
+    PositionText position;
+    if (index.format == ifEPD) {
+        EpdFields fields;
+        EPDBoard(line, position, fields);
+        entry.Tags[itId] = index.pool.Intern(Unquoted(fields.Id));
+        entry.Tags[itBestMove] = index.pool.Intern(Unquoted(fields.BestMove));
+        entry.Tags[itOpening] = index.pool.Intern(fields.Opening);
+        entry.Tags[itEvent] = index.pool.Intern(fields.Event);
+        entry.Tags[itEco] = index.pool.Intern(fields.Eco);
+    } else {
+        FENBoard(line, position);
+    }
+    entry.Tags[itSideToMove] = index.pool.Intern((position.FirstPly & 1) ? "b" : "w");
+    entry.Plies = static_cast<uint32_t>(std::max(0, position.FirstPly));
+}
+
+// A native file's games: the first starts with the file, each further one at a
+// "[Velmor Game]" header after lines of the one before. The rows' tags are the header keys;
+// the moves are counted from the move lines.
+class TNativeScanner {
+public:
+    explicit TNativeScanner(TGameIndex& index) : index(index) {}
+    void Line(std::string_view line, uint64_t offset);
+
+private:
+    enum TSection : uint8_t { sHeader, sMoves, sOther };
+    void HeaderKey(std::string_view line);
+    void MoveLine(std::string_view line);
+
+    TGameIndex& index;
+    TSection section = sHeader;
+    // Whether the game has a line that is not blank.
+    bool filled = false;
+    std::string decoded;
+};
+
+void TNativeScanner::Line(std::string_view line, uint64_t offset) {
+    const std::string_view trimmed = TrimBlanks(line);
+    const bool header =
+        EqualsNoCase(trimmed, "[Velmor Game]") || EqualsNoCase(trimmed, "[Vel-Mor Game]");
+    // 1. Where a game starts; its first line is its reader's to pass over.
+    if (index.games.empty() || (header && filled)) {
+        index.games.emplace_back().Offset = offset;
+        section = sHeader;
+        filled = !trimmed.empty();
+        return;
+    }
+    if (trimmed.empty()) return;
+    filled = true;
+    // 2. The sections, as the reader tells them apart.
+    if (trimmed.front() == '[') {
+        if (EqualsNoCase(trimmed, "[Moves]"))
+            section = sMoves;
+        else if (EqualsNoCase(trimmed, "[Board]") || EqualsNoCase(trimmed, "[Settings]") ||
+                 EqualsNoCase(trimmed, "[Tags]"))
+            section = sOther;
+        else if (!EqualsNoCase(trimmed, "[White to play]") &&
+                 !EqualsNoCase(trimmed, "[Black to play]"))
+            section = sHeader;
+        return;
+    }
+    if (section == sHeader) HeaderKey(trimmed);
+    if (section == sMoves) MoveLine(trimmed);
+}
+
+void TNativeScanner::HeaderKey(std::string_view line) {
+    const KeyLine key = SplitKeyLine(line);
+    if (key.Word.size() < 2 || key.Word.back() != ':') return;
+    const int tag = RowTagOf(key.Word.substr(0, key.Word.size() - 1));
+    if (tag < 0 || tag == itResult) return;
+    std::string_view value = key.Value;
+    if (!IsValidUtf8(value)) {
+        decoded = Cp1252ToUtf8(value);
+        value = decoded;
+    }
+    index.games.back().Tags[static_cast<size_t>(tag)] = index.pool.Intern(value);
+}
+
+void TNativeScanner::MoveLine(std::string_view line) {
+    // "12.   Nf3      Nc6" or "12...           Nc6": the number, then one move or two.
+    const KeyLine number = SplitKeyLine(line);
+    if (number.Word.empty() || !IsDigit(number.Word.front()) || !number.Word.ends_with('.')) return;
+    const KeyLine first = SplitKeyLine(number.Value);
+    if (first.Word.empty()) return;
+    const KeyLine second = SplitKeyLine(first.Value);
+    index.games.back().Plies += second.Word.empty() ? 1 : 2;
+}
+
+uint64_t TGameIndex::Length(size_t game) const {
+    const uint64_t end = game + 1 < games.size() ? games[game + 1].Offset : size;
+    return end - games[game].Offset;
+}
+
+void TGameIndex::Clear(uint64_t fileSize, TIndexFormat fileFormat) {
     games.clear();
     pool = TStringPool();
-    size = file.Size();
-    TIndexScanner scanner(*this);
+    size = fileSize;
+    format = fileFormat;
+}
+
+template <class TScanner>
+bool TGameIndex::Scan(TScanner& scanner, const TReadFile* file, std::string_view bytes,
+                      const TProgress& progress, size_t blockBytes) {
     // 1. A byte-order mark is no part of the first line.
+    if (file == nullptr) {
+        const size_t skip = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        FeedLines(scanner, bytes.substr(skip), skip, true);
+        return true;
+    }
     std::string block;
-    if (!file.ReadAt(0, 3, block)) return false;
+    if (!file->ReadAt(0, 3, block)) return false;
     uint64_t offset = block == "\xEF\xBB\xBF" ? 3 : 0;
     block.clear();
     // 2. Blocks of the file; the unfinished line of one starts the next.
@@ -338,7 +457,7 @@ bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t 
     for (;;) {
         const uint64_t blockOffset = offset - block.size();
         if (offset < size) {
-            if (!file.ReadAt(offset, std::max<size_t>(blockBytes, 1), chunk)) return false;
+            if (!file->ReadAt(offset, std::max<size_t>(blockBytes, 1), chunk)) return false;
             // A file cut short since it was opened ends where it ends now.
             if (chunk.empty()) size = offset;
             offset += chunk.size();
@@ -361,6 +480,35 @@ bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t 
         }
     }
     return !progress || progress(size, size);
+}
+
+void TGameIndex::BuildFromBytes(std::string_view bytes, TIndexFormat fileFormat) {
+    Clear(bytes.size(), fileFormat);
+    Build(nullptr, bytes, {}, IndexBlockBytes);
+}
+
+bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes,
+                       TIndexFormat fileFormat) {
+    Clear(file.Size(), fileFormat);
+    return Build(&file, {}, progress, blockBytes);
+}
+
+bool TGameIndex::Build(const TReadFile* file, std::string_view bytes, const TProgress& progress,
+                       size_t blockBytes) {
+    switch (format) {
+    case ifFEN:
+    case ifEPD: {
+        TPositionScanner scanner(*this);
+        return Scan(scanner, file, bytes, progress, blockBytes);
+    }
+    case ifNative: {
+        TNativeScanner scanner(*this);
+        return Scan(scanner, file, bytes, progress, blockBytes);
+    }
+    case ifPGN: break;
+    }
+    TIndexScanner scanner(*this);
+    return Scan(scanner, file, bytes, progress, blockBytes);
 }
 
 } // namespace velmor

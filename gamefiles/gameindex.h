@@ -1,8 +1,9 @@
-// The index of a PGN library: one pass over the file's bytes, read in blocks, notes where
+// The index of a game library: one pass over the file's bytes, read in blocks, notes where
 // each game starts and the few tags its row in the game table shows, so that a file of any
-// size lists at once and any one game is read by itself. The games are found exactly where
+// size lists at once and any one game is read by itself. PGN games are found exactly where
 // the PGN reader finds them (pgnscan.h): at a tag section, or at move text after a finished
-// game.
+// game. A FEN or EPD file has one entry a line, as its reader lists them; a native file one
+// a "[Velmor Game]" header.
 #pragma once
 
 #include <array>
@@ -39,10 +40,22 @@ private:
 enum TIndexTag : uint8_t { itWhite, itBlack, itResult, itDate, itEvent, itEco };
 constexpr size_t IndexTags = itEco + 1;
 
+// A position's row holds what its line says, in the same places: the EPD "id" for the
+// white player, "bm" for the black one, the side to move ("w" or "b") for the result and
+// "v0" for the date; the event and "eco" stand where a game's do.
+constexpr TIndexTag itId = itWhite;
+constexpr TIndexTag itBestMove = itBlack;
+constexpr TIndexTag itSideToMove = itResult;
+constexpr TIndexTag itOpening = itDate;
+
+// What the indexed file holds.
+enum TIndexFormat : uint8_t { ifPGN, ifFEN, ifEPD, ifNative };
+
 struct TIndexedGame {
     // Where the game's first token stands in the file; the game runs to the next game's.
     uint64_t Offset = 0;
-    // The main line's move words (variations are not counted).
+    // The main line's move words (variations are not counted); for a position, the plies
+    // before it (its full-move number's).
     uint32_t Plies = 0;
     std::array<uint32_t, IndexTags> Tags{};
 };
@@ -58,9 +71,13 @@ public:
     // Indexes the open file, read in blocks of the size given; false when it could not be
     // read or the progress stopped it.
     bool Build(const TReadFile& file, const TProgress& progress = {},
-               size_t blockBytes = IndexBlockBytes);
+               size_t blockBytes = IndexBlockBytes, TIndexFormat format = ifPGN);
     // Indexes text held in memory (the clipboard's, a test's).
-    void BuildFromBytes(std::string_view bytes);
+    void BuildFromBytes(std::string_view bytes, TIndexFormat format = ifPGN);
+
+    TIndexFormat Format() const { return format; }
+    // One entry a line of a FEN or EPD file.
+    bool HoldsPositions() const { return format == ifFEN || format == ifEPD; }
 
     size_t Count() const { return games.size(); }
     uint64_t Offset(size_t game) const { return games[game].Offset; }
@@ -76,9 +93,20 @@ public:
 
 private:
     friend class TIndexScanner;
+    friend class TPositionScanner;
+    friend class TNativeScanner;
+    void Clear(uint64_t size, TIndexFormat format);
+    // The file's blocks, or the bytes when there is no file, through the format's scanner.
+    bool Build(const TReadFile* file, std::string_view bytes, const TProgress& progress,
+               size_t blockBytes);
+    template <class TScanner>
+    bool Scan(TScanner& scanner, const TReadFile* file, std::string_view bytes,
+              const TProgress& progress, size_t blockBytes);
+
     std::vector<TIndexedGame> games;
     TStringPool pool;
     uint64_t size = 0;
+    TIndexFormat format = ifPGN;
 };
 
 } // namespace velmor

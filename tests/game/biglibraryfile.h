@@ -52,4 +52,25 @@ inline size_t WriteBigLibrary(const std::string& path, uint64_t bytes) {
     return games;
 }
 
+// A test suite of positions, one EPD line each ("Suite N" its id, a best move and a long
+// comment), until the file holds more than the bytes asked for.
+inline size_t WriteBigPositionFile(const std::string& path, uint64_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    std::string chunk;
+    uint64_t written = 0;
+    size_t lines = 0;
+    while (written < bytes) {
+        chunk.clear();
+        for (int i = 0; i < 1000; ++i, ++lines)
+            chunk += "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - bm Qxf7#; "
+                     "id \"Suite " +
+                     std::to_string(lines) +
+                     "\"; c0 The queen and the bishop meet on f7 where only the king guards "
+                     "it, and the knight on f6 came too late to cover h5;\n";
+        out << chunk;
+        written += chunk.size();
+    }
+    return lines;
+}
+
 } // namespace velmor
