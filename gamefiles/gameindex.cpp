@@ -484,17 +484,17 @@ bool TGameIndex::Scan(TScanner& scanner, const TReadFile* file, std::string_view
 
 void TGameIndex::BuildFromBytes(std::string_view bytes, TIndexFormat fileFormat) {
     Clear(bytes.size(), fileFormat);
-    Build(nullptr, bytes, {}, IndexBlockBytes);
+    ScanFormat(nullptr, bytes, {}, IndexBlockBytes);
 }
 
 bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes,
                        TIndexFormat fileFormat) {
     Clear(file.Size(), fileFormat);
-    return Build(&file, {}, progress, blockBytes);
+    return ScanFormat(&file, {}, progress, blockBytes);
 }
 
-bool TGameIndex::Build(const TReadFile* file, std::string_view bytes, const TProgress& progress,
-                       size_t blockBytes) {
+bool TGameIndex::ScanFormat(const TReadFile* file, std::string_view bytes,
+                            const TProgress& progress, size_t blockBytes) {
     switch (format) {
     case ifFEN:
     case ifEPD: {

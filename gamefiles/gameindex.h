@@ -97,8 +97,8 @@ private:
     friend class TNativeScanner;
     void Clear(uint64_t size, TIndexFormat format);
     // The file's blocks, or the bytes when there is no file, through the format's scanner.
-    bool Build(const TReadFile* file, std::string_view bytes, const TProgress& progress,
-               size_t blockBytes);
+    bool ScanFormat(const TReadFile* file, std::string_view bytes, const TProgress& progress,
+                    size_t blockBytes);
     template <class TScanner>
     bool Scan(TScanner& scanner, const TReadFile* file, std::string_view bytes,
               const TProgress& progress, size_t blockBytes);
