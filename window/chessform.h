@@ -5,8 +5,8 @@
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
 // report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
 // entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
-// comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp, filecommands.cpp,
-// options.cpp and printing.cpp.
+// comments.cpp, variation.cpp, screensaver.cpp, formfiles.cpp (the file commands'
+// window), options.cpp and printing.cpp.
 #pragma once
 
 #include "board/boardview.h"
@@ -14,13 +14,13 @@
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "game/commandline.h"
-#include "game/gamelibrary.h"
 #include "game/gamemodel.h"
 #include "game/recentgames.h"
 #include "gamefiles/fen.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "window/boardcontroller.h"
+#include "window/filecommands.h"
 #include "window/helpcommands.h"
 #include "window/recentgamesmenu.h"
 #include "window/runtimelimit.h"
@@ -90,7 +90,6 @@ public:
     TRunMode RunMode() const { return runMode; }
     // The busy counter of the command handlers, which the board's gestures respect too.
     int& BusyCount() { return busyCount; }
-    const std::string& GameFileName() const { return gameFileName; }
     // The players' names of the game information ("White" and "Black"), empty when unknown.
     const std::string& PlayerName(uint8_t colour) const { return playerNames[colour & 1]; }
     void SetPlayerNames(const std::string& white, const std::string& black);
@@ -115,7 +114,6 @@ public:
     // --- Start-up and shutdown -----------------------------------------------------------
     // Whether the game may be discarded: asks when a game in progress has unsaved moves.
     bool OkToCloseForm();
-    void SetGameName(const std::string& name);
 
     // --- Layout --------------------------------------------------------------------------
     // The window's resize: the square size follows the room (with ScaleSquares), then
@@ -170,7 +168,6 @@ public:
     void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------
-    void New1Click();
     void Exit1Click();
     void AutoPlay1Click();
     void PlayWhite1Click();
@@ -211,33 +208,13 @@ public:
     // Context help: the topic of the focused widget or its nearest parent that has one.
     void ShowContextHelp();
 
-    // --- Files (filecommands.cpp) ---
-    // Opens a game file (or a settings file) into the game, picking from a library.
-    void LoadGame(const std::string& fileName);
-    // Saves the game with the writer of the file's extension; false when nothing was saved.
-    bool SaveGame(const std::string& fileName);
-    // Asks before an existing single-game file other than the game's own is replaced.
-    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
-    // Asks whether an existing file is appended to or replaced; the text then holds the lines
-    // to keep. A replaced library game may keep the other games of its file (its lines are
-    // then written in place).
-    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void CopyGame1Click();
-    // The position shown, as FEN text on the clipboard.
-    void CopyPosition1Click();
-    void PasteGame1Click();
-    void GameInfo1Click();
-    // The defaults of the game information when a stopped game comes into play; the player
-    // labels follow.
-    void InitGameInfo();
-    // The upper-cased extension of the last game file named, with its full stop.
-    const std::string& GameExt() const { return gameExt; }
+    // --- Files: New, Open, Save, the clipboard and the game information (filecommands.h,
+    //     wired in formfiles.cpp) ---------------------------------------------------------
+    TFileCommands& FileCommands() { return *fileCommands; }
+    const TFileCommands& FileCommands() const { return *fileCommands; }
 
     // --- History, comments, variations, recent games, the screen saver (history.cpp,
-    //     comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp) -----------------
+    //     comments.cpp, variation.cpp, screensaver.cpp) -----------------------------
     // One ply back or forward through the record; false when nothing moved (an engine that
     // refuses disables Undo or Redo).
     bool UndoMove();
@@ -290,7 +267,6 @@ public:
     std::optional<std::string> GetCommentText() const;
     // The recently used games and their File menu items.
     TRecentGamesMenu& RecentGames() { return *recentGames; }
-    void Reopen1Click();
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.
@@ -420,36 +396,16 @@ private:
     bool LoadWorkDeferred() const;
     void CatchUpLoad();
 
-    // --- Files (filecommands.cpp) ---
+    // --- Files (formfiles.cpp) ---
     friend class TFormLoadHost;
-    // Reads game `index` of the open library into the game and finishes the load; false when
-    // its position was refused, the game in progress left as it was.
-    bool LoadLibraryGame(size_t index);
-    // Loads game `index` of the open library as the game of the window, named after the file.
-    bool OpenLibraryGame(const std::string& fileName, size_t index);
-    // The game to open out of the library: the only one, or the user's pick; false when the
-    // pick was cancelled.
-    bool PickLibraryGame(size_t& index);
-    // The open or save dialog prepared for the game's file; the chosen file, empty when
-    // cancelled.
-    std::string RunFileDialog(bool save);
-    std::string gameExt = ".VMR";
-    TGameLibrary library;
-    // The game opened last from a library of several games: its file and its index there.
-    std::string libraryGameFile;
-    size_t libraryGameIndex = 0;
-    bool replaceInPlace = false;
-    // The save adds the game after the file's bytes, streamed.
-    bool appendInPlace = false;
-    // The select dialog's "Keep library in memory", as the user left it.
-    bool keepLibrary = false;
+    friend std::unique_ptr<TFileCommands> CreateFormFileCommands(TChessForm& form);
+    std::unique_ptr<TFileCommands> fileCommands;
 
     // The game, and its record under the name the window's files use.
     TGameModel model{SettingsRecord};
     GameRecord& game = model.Record();
     int busyCount = 0;
     TRunMode runMode = rmNormal;
-    std::string gameFileName;
     bool useSettingsFile = true;
     bool closing = false;
     std::string playerNames[2];

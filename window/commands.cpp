@@ -1,5 +1,5 @@
 // The commands of the menus and tool buttons that play, analyse, stop, resign and offer
-// draws, and the new game. Every handler runs behind the busy guard; the game model decides.
+// draws. Every handler runs behind the busy guard; the game model decides.
 #include "window/chessform.h"
 
 #include "game/history.h"
@@ -9,17 +9,6 @@
 #include <QAction>
 
 namespace velmor {
-
-void TChessForm::New1Click() {
-    Guarded([this] {
-        if (!OkToCloseForm()) return;
-        SetGameName("");
-        RestartGame(0);
-        boardView->CancelClickMove();
-        InitAndRedrawGame(nullptr, nullptr);
-        UpdateTurnStatus();
-    });
-}
 
 void TChessForm::Exit1Click() {
     close();

@@ -33,7 +33,7 @@ void TChessForm::InitAndRedrawGame(const TBoardArray* board, const TPositionInfo
 }
 
 void TChessForm::RestartGame(int firstPly) {
-    RestoreSettingsAfterGame();
+    RestoreSettingsAfterGame(SettingsRecord);
     boardView->HideDragSprite();
     boardView->HideMarkerLine();
     boardView->ResetSquares();
@@ -172,7 +172,7 @@ void TChessForm::CheckBoard() {
 void TChessForm::Activated() {
     boardView->CancelClickMove();
     // A stopped game that comes into play gets the defaults of its information.
-    if (model.GameMode() == gmStopped && !model.GameOver()) InitGameInfo();
+    if (model.GameMode() == gmStopped && !model.GameOver()) fileCommands->InitGameInfo();
 }
 
 void TChessForm::PlayersNamed() {

@@ -93,8 +93,8 @@ QString TChessForm::BuildCaption() const {
     std::string caption = ApplicationTitle();
     if (runMode == rmVariation)
         caption += " - " + MessageText(2022);
-    else if (!gameFileName.empty())
-        caption += " - " + gameFileName;
+    else
+        caption += fileCommands->FileCaption();
     const std::string& stateMessage = model.StateMessage();
     if (!SettingsRecord.ShowStatus && !stateMessage.empty()) caption += " - " + stateMessage;
     if (model.GameModified()) caption += " *";

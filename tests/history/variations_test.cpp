@@ -20,7 +20,7 @@ protected:
     void Load() {
         OpenWith({});
         form->show();
-        form->LoadGame(WriteFile("lines.pgn", AnnotatedGame));
+        form->FileCommands().LoadGame(WriteFile("lines.pgn", AnnotatedGame));
         ASSERT_EQ(form->Model().Record().CurrentPly, 5);
     }
     // The grid cell that reads `text`.
