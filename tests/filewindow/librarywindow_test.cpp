@@ -209,7 +209,7 @@ TEST_F(LibraryWindowTest, APositionFarIntoALargeTestSuiteOpensFromTheList) {
     const std::string suite = path + ".suite.epd";
     const size_t lines = WriteBigPositionFile(suite, 40u << 20);
     pick = static_cast<int>(lines - 2);
-    form->LoadGame(suite);
+    form->FileCommands().LoadGame(suite);
     EXPECT_EQ(listed, static_cast<int>(lines));
     EXPECT_EQ(firstColumn, "Id");
     EXPECT_EQ(form->Model().PositionFEN(),
