@@ -3,6 +3,7 @@
 // reader loads it, whatever the line ends, blank or comment lines, a byte-order mark or the
 // size of the blocks the file comes in.
 #include "game/gamelibrary.h"
+#include "game/positionsearch.h"
 #include "game/silentloader.h"
 #include "gamefiles/native.h"
 #include "gamefiles/positionfiles.h"
@@ -160,6 +161,39 @@ TEST(LibraryFormats, ANativeFileOfManyGamesHasOneEntryAGame) {
         ASSERT_EQ(alone.GameCount(), 1u);
         EXPECT_EQ(LoadedEntry(library, game), LoadedEntry(alone, 0));
         EXPECT_NE(LoadedEntry(alone, 0), "refused");
+    }
+}
+
+// Find Position searches the entries as it does a PGN library's games: a position line is
+// found at its own ply, a native game where its moves reach the position.
+TEST(LibraryFormats, FindPositionSearchesPositionLinesAndNativeGames) {
+    testing::TempFolder folder;
+    const std::string sought = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6";
+    TPositionKey key;
+    ASSERT_TRUE(PositionKeyOfFen(sought, key));
+    const struct {
+        const char* Name;
+        const char* Bytes;
+        std::vector<std::pair<size_t, int>> Found;
+    } files[] = {
+        {"found.epd",
+         "4k3/8/8/8/8/8/8/4K3 w - - id \"no\";\n"
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - id \"yes\";\n\n"
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - id \"other side\";\n",
+         {{1, 0}}},
+        {"found.vmr",
+         "[Velmor Game]\n[Moves]\n1.    d2-d4    d7-d5\n[EndGame]\n"
+         "[Velmor Game]\n[Moves]\n1.    e2-e4    e7-e5\n2.   Ng1-f3\n[EndGame]\n",
+         {{1, 2}}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        TGameLibrary library;
+        ASSERT_EQ(library.Open(folder.Write(file.Name, file.Bytes)), loLoaded);
+        std::vector<std::pair<size_t, int>> found;
+        for (const TPositionMatch& match : FindPosition(library, key))
+            found.emplace_back(match.Game, match.Ply);
+        EXPECT_EQ(found, file.Found);
     }
 }
 
