@@ -11,7 +11,10 @@
 #include "platform/textcodec.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace velmor {
 
@@ -98,13 +101,30 @@ uint32_t TStringPool::Intern(std::string_view text) {
 // Follows the text line by line; the lines come without their ends.
 class TIndexScanner {
 public:
-    explicit TIndexScanner(TGameIndex& index) : index(index) {}
-    void Line(std::string_view line, uint64_t offset);
-
-private:
     enum TOpen : uint8_t { oNone, oBrace, oVariation, oBracket };
     enum TSplit : uint8_t { sNone, sTags, sMoves };
+    // What carries over from one line to the next.
+    struct TState {
+        TOpen Open = oNone;
+        int Depth = 0;
+        bool InBrace = false;
+        TSplit Split = sNone;
+    };
 
+    explicit TIndexScanner(TGameIndex& index) : index(index) {}
+    void Line(std::string_view line, uint64_t offset);
+    TState State() const { return {open, depth, inBrace, split}; }
+    void SetState(const TState& state) {
+        open = state.Open;
+        depth = state.Depth;
+        inBrace = state.InBrace;
+        split = state.Split;
+    }
+    // Whether a scanner that starts afresh at a tag pair reads on from there as this one
+    // does: nothing is open, and the tag starts a game for both.
+    static bool AtRest(const TState& state) { return state.Open == oNone && state.Split != sTags; }
+
+private:
     // Each continues at `at` and moves it past what it read; false when the line is done.
     bool Tag(std::string_view line, size_t& at);
     bool Variation(std::string_view line, size_t& at);
@@ -482,6 +502,127 @@ bool TGameIndex::Scan(TScanner& scanner, const TReadFile* file, std::string_view
     return !progress || progress(size, size);
 }
 
+namespace {
+
+// Feeds bytes [from, to) of the file, which end at a line's end, through the scanner in
+// blocks; `read` hears how many bytes each block took. False on a read error or a file cut
+// short.
+template <class TScanner>
+bool ScanRange(TScanner& scanner, const TReadFile& file, uint64_t from, uint64_t to,
+               size_t blockBytes, const std::function<bool(uint64_t)>& read) {
+    std::string block;
+    std::string chunk;
+    uint64_t offset = from;
+    while (offset < to) {
+        const uint64_t blockOffset = offset - block.size();
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(blockBytes, to - offset));
+        if (!file.ReadAt(offset, length, chunk) || chunk.empty()) return false;
+        offset += chunk.size();
+        block += chunk;
+        block.erase(0, FeedLines(scanner, block, blockOffset, offset >= to));
+        if (!read(chunk.size())) return false;
+    }
+    return true;
+}
+
+// Each part reads smaller blocks: a block and its carry are held per core.
+constexpr size_t PartBlockBytes = 256u << 10;
+
+// Whether the line at `at` starts with a tag pair: "[", a PGN symbol, blanks and a quote.
+bool StartsWithTag(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != '[') return false;
+    size_t end = at + 1;
+    while (end < text.size() && IsSymbolContinuation(text[end])) ++end;
+    if (!IsPgnSymbol(text.substr(at + 1, end - at - 1))) return false;
+    while (end < text.size() && IsBlank(text[end])) ++end;
+    return end < text.size() && text[end] == '"';
+}
+
+// Where a part may start near `target`: the first line at or after it that starts with a tag
+// pair, found within a window of the file; the end of the file when there is none.
+uint64_t PartStart(const TReadFile& file, uint64_t target) {
+    constexpr size_t Window = 64u << 10;
+    std::string bytes;
+    if (target == 0 || !file.ReadAt(target - 1, Window, bytes)) return file.Size();
+    for (size_t at = 1; at < bytes.size(); ++at)
+        if ((bytes[at - 1] == '\n' || bytes[at - 1] == '\r') && StartsWithTag(bytes, at))
+            return target - 1 + at;
+    return file.Size();
+}
+
+} // namespace
+
+bool TGameIndex::BuildInParts(const TReadFile& file, unsigned parts, const TProgress& progress) {
+    Clear(file.Size(), ifPGN);
+    // 1. Parts that start at tag pairs, the first after the byte-order mark.
+    std::string mark;
+    if (!file.ReadAt(0, 3, mark)) return false;
+    std::vector<uint64_t> starts{mark == "\xEF\xBB\xBF" ? 3u : 0u};
+    for (unsigned part = 1; part < std::max(parts, 1u); ++part) {
+        const uint64_t start = PartStart(file, size / parts * part);
+        if (start > starts.back() && start < size) starts.push_back(start);
+    }
+    starts.push_back(size);
+    const size_t count = starts.size() - 1;
+    // 2. Each part indexed by itself, as if a game ended before it, on a thread of its own;
+    //    the calling thread tells the progress, which may stop them all.
+    struct TPart {
+        TGameIndex Index;
+        TIndexScanner::TState End;
+        bool Read = false;
+    };
+    std::vector<TPart> done(count);
+    std::atomic<uint64_t> bytesRead{0};
+    std::atomic<bool> stop{false};
+    std::atomic<size_t> running{count};
+    std::vector<std::thread> threads;
+    for (size_t part = 0; part < count; ++part) {
+        threads.emplace_back([&, part] {
+            TPart& piece = done[part];
+            piece.Index.Clear(size, ifPGN);
+            TIndexScanner scanner(piece.Index);
+            piece.Read = ScanRange(scanner, file, starts[part], starts[part + 1], PartBlockBytes,
+                                   [&](uint64_t bytes) {
+                                       bytesRead += bytes;
+                                       return !stop;
+                                   });
+            piece.End = scanner.State();
+            --running;
+        });
+    }
+    while (running > 0 && !stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (progress && !progress(bytesRead, size)) stop = true;
+    }
+    for (std::thread& thread : threads) thread.join();
+    if (stop) return false;
+    // 3. The parts joined in order. A part whose start the part before did not leave at rest
+    //    (a comment or variation still open, or tags going on) is read again, by the scanner
+    //    that read up to it.
+    TIndexScanner scanner(*this);
+    size_t games = 0;
+    for (const TPart& piece : done) games += piece.Index.Count();
+    this->games.reserve(games + games / 64);
+    for (size_t part = 0; part < count; ++part) {
+        TPart& piece = done[part];
+        if (!piece.Read) return false;
+        if (part > 0 && !TIndexScanner::AtRest(scanner.State())) {
+            if (!ScanRange(scanner, file, starts[part], starts[part + 1], IndexBlockBytes,
+                           [](uint64_t) { return true; }))
+                return false;
+            continue;
+        }
+        for (size_t game = 0; game < piece.Index.Count(); ++game) {
+            TIndexedGame entry = piece.Index.games[game];
+            for (uint32_t& tag : entry.Tags) tag = pool.Intern(piece.Index.pool.Text(tag));
+            this->games.push_back(entry);
+        }
+        scanner.SetState(piece.End);
+        piece.Index = TGameIndex();
+    }
+    return !progress || progress(size, size);
+}
+
 void TGameIndex::BuildFromBytes(std::string_view bytes, TIndexFormat fileFormat) {
     Clear(bytes.size(), fileFormat);
     ScanFormat(nullptr, bytes, {}, IndexBlockBytes);
@@ -489,6 +630,11 @@ void TGameIndex::BuildFromBytes(std::string_view bytes, TIndexFormat fileFormat)
 
 bool TGameIndex::Build(const TReadFile& file, const TProgress& progress, size_t blockBytes,
                        TIndexFormat fileFormat) {
+    // A large library is read in parts on every core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (fileFormat == ifPGN && blockBytes == IndexBlockBytes && cores > 1 &&
+        file.Size() >= PartedIndexBytes)
+        return BuildInParts(file, cores, progress);
     Clear(file.Size(), fileFormat);
     return ScanFormat(&file, {}, progress, blockBytes);
 }

@@ -62,6 +62,10 @@ struct TIndexedGame {
 
 // The index reads its file in blocks of this size.
 constexpr size_t IndexBlockBytes = 4u << 20;
+// A PGN library at least this large is indexed in parts, one a core. A smaller one takes
+// well under a second from its start to its end, and the parts' blocks (a few megabytes a
+// core) would weigh on it.
+constexpr uint64_t PartedIndexBytes = 256u << 20;
 
 // How far a long pass has come; false asks it to stop.
 using TProgress = std::function<bool(uint64_t done, uint64_t total)>;
@@ -72,6 +76,10 @@ public:
     // read or the progress stopped it.
     bool Build(const TReadFile& file, const TProgress& progress = {},
                size_t blockBytes = IndexBlockBytes, TIndexFormat format = ifPGN);
+    // The same index of a PGN file, read in about `parts` parts at once: each starts at a
+    // tag pair and is read as if a game ended before it; one the part before did not leave
+    // so is read again after it.
+    bool BuildInParts(const TReadFile& file, unsigned parts, const TProgress& progress = {});
     // Indexes text held in memory (the clipboard's, a test's).
     void BuildFromBytes(std::string_view bytes, TIndexFormat format = ifPGN);
 
