@@ -3,10 +3,10 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
-// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
-// comments.cpp, variation.cpp, screensaver.cpp, formfiles.cpp (the file commands'
-// window), options.cpp and printing.cpp.
+// report.cpp, idle.cpp, finishruntime.cpp, commands.cpp, boardcommands.cpp,
+// entermove.cpp, keys.cpp, status.cpp, controllers.cpp, screensaver.cpp, formfiles.cpp
+// (the file commands' window), options.cpp and printing.cpp. Groups of commands live in
+// controllers of their own, which the window hands out.
 #pragma once
 
 #include "board/boardview.h"
@@ -20,12 +20,17 @@
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "window/boardcontroller.h"
+#include "window/clockcommands.h"
+#include "window/commentcommands.h"
 #include "window/filecommands.h"
 #include "window/helpcommands.h"
+#include "window/historycommands.h"
+#include "window/narrator.h"
 #include "window/recentgamesmenu.h"
 #include "window/runtimelimit.h"
 #include "window/speechcommands.h"
 #include "window/statuspanel.h"
+#include "window/variationcommand.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -148,7 +153,7 @@ public:
     bool EngineWaitsForSpeech() const;
 
     // --- Clocks and time controls ----------------------------------------------------------
-    void ClockClick();
+    TClockCommands& ClockCommands() { return *clockCommands; }
     TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
 
     // --- Typed moves ---------------------------------------------------------------------
@@ -160,7 +165,6 @@ public:
     // --- Status --------------------------------------------------------------------------
     void UpdateTurnStatus();
     void UpdateModeStatus();
-    void UpdateTimeStatus();
     void SetFormCaption();
     QString BuildCaption() const;
     void UpdateTurnMenus();
@@ -193,7 +197,7 @@ public:
     void UpdateRotateMenu();
 
     // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
-    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
+    //     contexthelp.cpp) -----------------------------------------------------------------
     // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
     void ShowMenus();
     // A key pressed anywhere in the window, before its controls; true when it is consumed.
@@ -201,8 +205,6 @@ public:
     // A character typed on the window; true when it was taken.
     bool FormKeyPress(QChar key);
     TSpeech& Speech() { return *speech; }
-    // The files of the last sentence spoken (for the state dump).
-    const std::vector<std::string>& LastSpoken() const;
     TSpeechCommands& SpeechCommands() { return *speechCommands; }
     THelpCommands& HelpCommands() { return *helpCommands; }
     // Context help: the topic of the focused widget or its nearest parent that has one.
@@ -213,35 +215,12 @@ public:
     TFileCommands& FileCommands() { return *fileCommands; }
     const TFileCommands& FileCommands() const { return *fileCommands; }
 
-    // --- History, comments, variations, recent games, the screen saver (history.cpp,
-    //     comments.cpp, variation.cpp, screensaver.cpp) -----------------------------
-    // One ply back or forward through the record; false when nothing moved (an engine that
-    // refuses disables Undo or Redo).
-    bool UndoMove();
-    bool RedoMove();
-    // Shows the position before ply target; fast jumps without pauses or drawing.
-    void GotoMove(int target, bool fast);
-    // Shows another line of the tree at a node: the position after it, or before it.
-    void GotoNode(uint32_t id, bool before);
-    // A jump's frame around its walk (given the pause between plies and the mode before).
-    void Jump(bool fast, const std::function<void(const std::function<bool()>&, TGameMode)>& walk);
-    void Undo1Click();
-    void Redo1Click();
-    void Undo2Click();
-    void Redo2Click();
-    void UndoAll1Click();
-    void RedoAll1Click();
-    void Replay1Click();
-    void Variation1Click();
-    void Comment1Click();
-    // The variation of the move the list's cursor stands on becomes the line it branches
-    // from, or goes.
-    void PromoteVariation1Click();
-    void DeleteVariation1Click();
-    // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
-    void FocusGrid();
-    bool GridSelectCell(int column, int row) const;
-    void DrawGridMouseUp(int row, int column);
+    // --- History, comments, variations, recent games, the screen saver (screensaver.cpp) -----
+    // Undo, Redo, jumps and the moves list's cursor and clicks.
+    THistoryCommands& HistoryCommands() { return *historyCommands; }
+    // The comment memo and the Comment command.
+    TCommentCommands& CommentCommands() { return *commentCommands; }
+    TVariationCommand& VariationCommand() { return *variationCommand; }
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
@@ -253,18 +232,6 @@ public:
     void PlayAnalysisLine(int row);
     // The record changed in a way the graph's series may not show yet.
     bool EvalSeriesStale() const;
-    void EvalGraphClick(int ply);
-    // The comment memo.
-    void StoreComment();
-    // The memo's text goes to the model as the edited comment whenever it changes.
-    void WatchCommentMemo(bool watch);
-    void AddToComment(const std::string& text);
-    void ShowComment();
-    void CommentMessageBox(bool withCancel);
-    void ShowCommentMemo();
-    void HideCommentMemo();
-    // The memo's text, or none when it is empty.
-    std::optional<std::string> GetCommentText() const;
     // The recently used games and their File menu items.
     TRecentGamesMenu& RecentGames() { return *recentGames; }
     // The pause between the plies of a jump; tests put a scripted one here.
@@ -290,12 +257,12 @@ public:
     // file's captions).
     QAction* Action(const char* name) const;
 
-    // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
+    // --- Openings, narration, printing and tips (openings.cpp, printing.cpp) ---------------
     void Opening1Click();
     // Finds the games of the library that reach the position on the board.
     void FindPosition1Click();
-    // The narration box and the position line, rebuilt from the position shown.
-    void Narrate();
+    // The narration box, the position line and the last sentence spoken.
+    const TNarrator& Narrator() const { return *narrator; }
     void PrintMoves1Click();
     void PrintBoard1Click();
     // The window's picture for Print Board: the board as it stands, without the freeze panel.
@@ -328,6 +295,9 @@ private:
                         int help);
     void AddButton(QAction* action, const char* buttonName, const char* hint, const char* glyph);
     void ApplyCommandRules();
+    // The controllers of the history, the comments, the variation window, the clocks and the
+    // narration, once the board and the status column stand (controllers.cpp).
+    void CreateControllers();
     void AnnounceReport(const TGameReport& report);
 
     // A command handler's guard: nothing while another command runs.
@@ -388,8 +358,6 @@ private:
         TMoveInfo MarkerMove;
     };
     TLoadWork loadWork;
-    // The window empties the comment memo itself, which is no edit to hand over.
-    bool clearingCommentMemo = false;
     // Notes the window's part of an event for the catch-up and answers true, or, when no
     // quiet load is being read, catches up on what is noted and answers false.
     bool DeferLoadWork(bool TLoadWork::*what);
@@ -443,6 +411,11 @@ private:
     std::unique_ptr<TSpeech> speech;
     std::unique_ptr<TSpeechCommands> speechCommands;
     std::unique_ptr<THelpCommands> helpCommands;
+    std::unique_ptr<THistoryCommands> historyCommands;
+    std::unique_ptr<TCommentCommands> commentCommands;
+    std::unique_ptr<TVariationCommand> variationCommand;
+    std::unique_ptr<TClockCommands> clockCommands;
+    std::unique_ptr<TNarrator> narrator;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     // The run time is up: the game ends and the window closes without asking.
@@ -466,8 +439,6 @@ private:
     std::unique_ptr<TRecentGamesMenu> recentGames;
     bool shownOnce = false;
     bool activatedOnce = false;
-    // A jump through the record is running: Stop then only removes its pauses.
-    bool jumping = false;
     bool saverMouseSeen = false;
     QPoint saverMousePos;
     // The menu and button settings as read, before the saver's full screen took them away.

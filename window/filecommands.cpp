@@ -204,7 +204,6 @@ bool TFileCommands::SaveGame(const std::string& fileName) {
     const bool go = writer == gwVelmor3 ? FileReplaceOrNew(text, fileName)
                                         : FileAppendReplaceOrNew(text, fileName);
     if (!go) return false;
-    if (!extension.empty()) gameExt = extension;
     // 4. The game is written; a kept library of this file is out of date now.
     const auto [whiteTime, blackTime] =
         window.ClockTimes ? window.ClockTimes() : std::pair<double, double>{};
@@ -229,6 +228,8 @@ bool TFileCommands::SaveGame(const std::string& fileName) {
         ShowError(kind == fkRegular ? 1026 : 1086, fileName);
         return false;
     }
+    // 5. Only a game that reached its file takes the file's name (caption, Reopen, recent games).
+    SetGameName(fileName);
     model.SetGameModified(false);
     RefreshCaption();
     return true;
@@ -238,7 +239,6 @@ bool TFileCommands::FileReplaceOrNew(GameText& text, const std::string& fileName
     if (AsksBeforeReplacing(fileName, gameFileName, FileExists(fileName)) &&
         !AskOkCancel(1018, fileName))
         return false;
-    SetGameName(fileName);
     text.BeginWrite(fileName);
     return true;
 }
@@ -248,7 +248,6 @@ bool TFileCommands::FileAppendReplaceOrNew(GameText& text, const std::string& fi
         switch (AskAppendReplace(1019, fileName)) {
         case arCancel: return false;
         case arAppend: {
-            SetGameName(fileName);
             text.BeginWrite(fileName);
             // The game is added after the file's bytes, streamed; a file that cannot be read
             // (message 1025) is written with this game alone.
@@ -265,7 +264,6 @@ bool TFileCommands::FileAppendReplaceOrNew(GameText& text, const std::string& fi
             break;
         }
     }
-    SetGameName(fileName);
     text.BeginWrite(fileName);
     return true;
 }

@@ -63,7 +63,7 @@ void TChessForm::FindPosition1Click() {
         }
         // 4. The game opens, then walks to the ply.
         if (!files.OpenLibraryGame(fileName, static_cast<size_t>(index))) return;
-        GotoMove(game.FirstPly + ply, false);
+        historyCommands->GotoMove(game.FirstPly + ply, false);
     });
 }
 

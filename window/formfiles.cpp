@@ -109,7 +109,7 @@ std::unique_ptr<TFileCommands> CreateFormFileCommands(TChessForm& form) {
         f->RefreshEvalGraph();
         f->RecordChanged();
         f->UpdateTurnStatus();
-        f->FocusGrid();
+        f->historyCommands->FocusGrid();
     };
     window.SettingsLoaded = [f](bool fromSettingsFile) {
         f->ResizeForm();

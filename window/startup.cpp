@@ -174,11 +174,10 @@ void TChessForm::FormCreate(const TFormStart& start) {
         model, *speech, [this](const std::function<void()>& action) { Guarded(action); });
     fileCommands = CreateFormFileCommands(*this);
     CreateLayout();
+    CreateControllers();
     CreateMenus();
     ConnectEvents();
     RedrawText();
-    status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
-    status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     ConnectAnalysisLines();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
@@ -266,7 +265,8 @@ void TChessForm::showEvent(QShowEvent* event) {
 void TChessForm::FormShow() {
     if (runMode == rmVariation) {
         // The game the first window put on the clipboard, at the position it stood.
-        if (fileCommands->LoadClipboardGame()) GotoMove(commandLine.VariationPly, true);
+        if (fileCommands->LoadClipboardGame())
+            historyCommands->GotoMove(commandLine.VariationPly, true);
     }
     if (runMode == rmSaverSetup) {
         // The screen saver's set-up is its options dialog; the window closes after it, and
@@ -367,7 +367,6 @@ void TChessForm::CreateLayout() {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
-    WatchCommentMemo(true);
     setCentralWidget(central);
 }
 
@@ -417,7 +416,7 @@ void TChessForm::FormDestroy() {
         SaveSettings(SettingsRecord);
     }
     model.SetListener(nullptr);
-    WatchCommentMemo(false);
+    commentCommands->Watch(false);
     speech->Shutdown();
     CloseLanguageFile();
 }

@@ -317,7 +317,7 @@ TEST_F(CommandsTest, ClockPressClicks) {
     form->TwoPlayer1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     sounds->Sounds.clear();
-    form->ClockClick();
+    form->ClockCommands().Click();
     ASSERT_EQ(sounds->Sounds.size(), 1u);
     EXPECT_EQ(sounds->Sounds[0], (TRecordedSound{TSoundCall::Async, {"click.wav"}}));
 }

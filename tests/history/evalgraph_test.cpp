@@ -54,8 +54,8 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
         EXPECT_EQ(form->Model().Record().CurrentPly, ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
-    form->Undo1Click();
-    form->Redo1Click();
+    form->HistoryCommands().Undo();
+    form->HistoryCommands().Redo();
     EXPECT_EQ(graph.SeriesChanges(), built) << "walking the record moves only the mark";
     EXPECT_EQ(graph.MarkedPly(), form->Model().Record().CurrentPly);
     // The moves list agrees: the ply to be played next is its selected cell.

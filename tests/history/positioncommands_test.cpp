@@ -167,7 +167,7 @@ TEST_F(ReplayTest, TheReplayedLastMoveShowsTheReplayedPosition) {
     for (const TGame& game : Games) {
         SCOPED_TRACE(game.name);
         ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
-        form->Replay1Click();
+        form->HistoryCommands().Replay();
         EXPECT_TRUE(ShowsReplayedPosition());
     }
     EXPECT_EQ(FirstError(), "");

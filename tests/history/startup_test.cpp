@@ -67,7 +67,7 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
 
     // Reopen goes back to the file as saved.
     form->TwoPlayer1Click();
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     form->FileCommands().Reopen();
     EXPECT_EQ(form->Model().Record().CurrentPly, 7);
 
@@ -82,7 +82,7 @@ TEST_F(HistoryTest, ALoadedGameNobodyPlaysClosesWithoutAsking) {
     OpenWith({});
     form->show();
     Drop({file});
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     boxes.Shown.clear();
     form->close();
     EXPECT_TRUE(boxes.Shown.empty());

@@ -227,6 +227,8 @@ TEST_F(FileCommandsTest, ARefusedSaveIsReportedAndLeavesTheGameUnsaved) {
         ASSERT_EQ(boxes.Shown.size(), 1u);
         EXPECT_EQ(boxes.Shown[0].Kind, mtError);
         EXPECT_TRUE(model.GameModified());
+        // The game keeps the name it had: Save must not aim at the file that failed.
+        EXPECT_EQ(commands.GameFileName(), "");
     }
     EXPECT_FALSE(FileExists(missing));
 }
