@@ -1,8 +1,10 @@
 // velmor-cli convert: a game file read as the window opens it and written with the writer of
-// the output's extension, as the window saves it. A PGN library converted to PGN is read on
-// every core, silently (the rules alone, no judgement between moves) where a game is a main
-// line, through a game model of the core's own where it has a tree, and written in the
-// library's order as the games come; other conversions go through one game model.
+// the output's extension, as the window saves it. A library of PGN games or of FEN or EPD
+// positions, to any writer but the native one, is converted on every core and written in its
+// order as the games come, with at most a window of them held: PGN to PGN silently (the rules
+// alone, no judgement between moves) where a game is a main line, through a game model of the
+// core's own where it has a tree or goes to another writer. Native files, whose settings carry
+// from game to game, go through one game model.
 #include "app/clicommand.h"
 #include "app/cliprogress.h"
 #include "engine/interface.h"
@@ -134,14 +136,21 @@ void ShowGameErrors(const TGameErrors& errors) {
     if (skipped > 0) ShowError(1075, skipped);
 }
 
-// Games [first, last): read silently where they can be, through the worker's game model
-// where they have a tree.
-void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, bool validateBoard,
-                  TModelConverter& viaModel, TConvertedBatch& batch) {
+// Games [first, last): PGN to PGN read silently where they can be, through the worker's game
+// model where they have a tree; anything else through the model.
+void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, bool silent,
+                  bool validateBoard, TModelConverter& viaModel, TConvertedBatch& batch) {
     for (size_t index = first; index < last; ++index) {
         TConvertedGame& converted = batch.Games.emplace_back();
         GameText out;
         out.BeginWrite("");
+        if (!silent) {
+            converted.ByModel = true;
+            converted.Written = viaModel.Convert(index, out, converted.Moves, converted.Errors);
+            out.FlushLine();
+            converted.Text = out.JoinedText();
+            continue;
+        }
         GameText game;
         TSilentLoader loader(validateBoard);
         const bool read =
@@ -161,12 +170,13 @@ void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, bool v
     }
 }
 
-// Converts games [first, last) of a PGN library to PGN on every core, each worker with a
-// game model of its own for the games with a tree; the batches are written in order as soon
-// as each is done, with at most a window of them held at once.
+// Converts games [first, last) of a library on every core, each worker with a game model of
+// its own; the batches are written in order as soon as each is done, with at most a window
+// of them held at once.
 bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
-                       const std::string& outName, const TSettingsRecord& settings, size_t& games,
-                       long long& moves) {
+                       const std::string& outName, TGameWriter writer,
+                       const TSettingsRecord& settings, size_t& games, long long& moves) {
+    const bool silent = writer == gwPGN && library.Index()->Format() == ifPGN;
     constexpr size_t BatchGames = 128;
     const size_t batches = (last - first + BatchGames - 1) / BatchGames;
     const unsigned threads = static_cast<unsigned>(
@@ -178,7 +188,7 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
     size_t written = 0;
     std::atomic<size_t> next{0};
     auto work = [&] {
-        TModelConverter viaModel(library, settings, gwPGN);
+        TModelConverter viaModel(library, settings, writer);
         for (size_t batch = next++; batch < batches; batch = next++) {
             {
                 // A batch waits until its slot has been written out.
@@ -187,8 +197,8 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
             }
             TConvertedBatch done;
             const size_t from = first + batch * BatchGames;
-            ConvertBatch(library, from, std::min(last, from + BatchGames), settings.ValidateBoard,
-                         viaModel, done);
+            ConvertBatch(library, from, std::min(last, from + BatchGames), silent,
+                         settings.ValidateBoard, viaModel, done);
             done.Ready = true;
             std::lock_guard lock(mutex);
             slots[batch % window] = std::move(done);
@@ -198,8 +208,8 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
     // The calling thread writes, in the library's order.
-    TAtomicWriter writer;
-    bool ok = writer.Open(outName);
+    TAtomicWriter out;
+    bool ok = out.Open(outName);
     TTerminalProgress("Converting").Run([&](const TProgress& progress) {
         for (; written < batches;) {
             TConvertedBatch batch;
@@ -215,7 +225,7 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
                 else
                     ShowGameErrors(game.Errors);
                 if (!game.Written) continue;
-                ok = writer.Write(game.Text) && ok;
+                ok = out.Write(game.Text) && ok;
                 ++games;
                 moves += game.Moves;
             }
@@ -229,7 +239,7 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
         return true;
     });
     for (std::thread& thread : pool) thread.join();
-    return ok && writer.Commit();
+    return ok && out.Commit();
 }
 
 int ConvertCommand(const std::vector<std::string>& args) {
@@ -273,13 +283,14 @@ int ConvertCommand(const std::vector<std::string>& args) {
     TSettingsRecord settings = SettingsRecord;
     settings.OpenToEnd = true;
     settings.FastOpen = true;
-    // 4. A library to PGN: every core, the games read silently where they can be.
+    // 4. A library: every core, streamed in its order.
     const size_t first = all ? 0 : gameNumber - 1;
     const size_t last = all ? count : gameNumber;
     size_t games = 0;
     long long moves = 0;
-    if (writer == gwPGN && library.Index() && library.Index()->Format() == ifPGN) {
-        if (!ConvertInParallel(library, first, last, files[1], settings, games, moves))
+    const auto& index = library.Index();
+    if (index && index->Format() != ifNative && writer != gwVelmor3) {
+        if (!ConvertInParallel(library, first, last, files[1], writer, settings, games, moves))
             return CliBadInput("the file " + files[1] + " could not be written");
         std::printf("games %zu moves %lld\n", games, moves);
         return games > 0 ? 0 : 2;
