@@ -52,11 +52,13 @@ protected:
 // resignation, castling and en passant rights, Black to move, move counters, a position
 // with a king missing, a line that is no position, CRLF line ends and a blank line.
 std::string ManyShapes() {
+    const char* longComment = "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - c0 \"a comment of many words that "
+                              "runs on well past the eighty bytes a c0 operand holds, line %\"; "
+                              "eco \"C42\"; v0 \"Petrov\";";
     const char* shapes[] = {
         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 bm e5; id \"open %\";",
         "4k3/8/8/8/8/8/8/4K2R w K - hmvc 5; fmvn 40; id \"rook %\";",
-        "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - c0 \"a comment of many words that runs on well past "
-        "the eighty bytes a c0 operand holds, line %\"; eco \"C42\"; v0 \"Petrov\";",
+        longComment,
         "4k3/8/8/8/8/8/8/4K3 b - - 0 30",
         "8/8/8/8/8/8/8/4K3 w - - id \"no black king %\";",
         "not a position at all %",
