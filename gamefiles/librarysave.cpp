@@ -1,4 +1,4 @@
-// Saving one game into a PGN library of any size: the file's bytes are streamed around the
+// Saving one game into a library of any size: the file's bytes are streamed around the
 // game into the file that replaces it.
 #include "gamefiles/librarysave.h"
 
@@ -50,11 +50,12 @@ bool EndsLine(const TReadFile& file, bool& ends) {
 
 } // namespace
 
-bool SaveGameInLibrary(const std::string& path, size_t game, std::string_view written) {
+bool SaveGameInLibrary(const std::string& path, size_t game, std::string_view written,
+                       TIndexFormat format) {
     // 1. The games as they stand in the file now; the game takes the file's line ends.
     TReadFile file;
     TGameIndex index;
-    if (!file.Open(path) || !index.Build(file)) return false;
+    if (!file.Open(path) || !index.Build(file, {}, IndexBlockBytes, format)) return false;
     std::string text(written);
     if (!FileLineEnds(file, text)) return false;
     // 2. What comes before the game, the game, what comes after it.

@@ -26,8 +26,12 @@ bool MayReplaceInPlace(const std::string& fileName, const std::string& libraryGa
     return !libraryGameFile.empty() && fileName == libraryGameFile && fileName == gameFileName;
 }
 
-bool KeepsLibraryPlace(size_t gameCount, TGameReader reader) {
-    return gameCount > 1 && reader == grPGN;
+bool KeepsLibraryPlace(size_t gameCount, TGameReader reader, const std::string& extension) {
+    // A file read as other than its name says would get a game of another format inside it.
+    const bool ownFormat = (reader == grPGN && extension == ".PGN") ||
+                           (reader == grFEN && extension == ".FEN") ||
+                           (reader == grEPD && extension == ".EPD");
+    return gameCount > 1 && ownFormat;
 }
 
 } // namespace velmor

@@ -28,7 +28,8 @@ bool AsksBeforeReplacing(const std::string& fileName, const std::string& gameFil
 bool MayReplaceInPlace(const std::string& fileName, const std::string& libraryGameFile,
                        const std::string& gameFileName);
 
-// Only a PGN library of several games can take one of them back in its place.
-bool KeepsLibraryPlace(size_t gameCount, TGameReader reader);
+// A PGN library of several games, or a FEN or EPD file of several positions, can take one of
+// them back in its place, written by the writer of its own extension.
+bool KeepsLibraryPlace(size_t gameCount, TGameReader reader, const std::string& extension);
 
 } // namespace velmor

@@ -119,7 +119,8 @@ void TFileCommands::LoadGame(const std::string& fileName) {
 
 bool TFileCommands::OpenLibraryGame(const std::string& fileName, size_t index) {
     // 4. and 5. The chosen game; a position refused leaves the game and its name as they were.
-    const bool many = KeepsLibraryPlace(library.GameCount(), library.Reader());
+    const bool many =
+        KeepsLibraryPlace(library.GameCount(), library.Reader(), UpperExtension(fileName));
     if (!LoadLibraryGame(index)) return false;
     SetGameName(fileName);
     if (const std::string extension = UpperExtension(fileName); !extension.empty())
@@ -211,9 +212,10 @@ bool TFileCommands::SaveGame(const std::string& fileName) {
     bool saved = false;
     if (replaceInPlace) {
         GameText game;
-        WriteGame(game, model, gwPGN, {});
+        WriteGame(game, model, writer, {});
         game.FlushLine();
-        saved = SaveGameInLibrary(fileName, libraryGameIndex, game.JoinedText());
+        const TIndexFormat format = writer == gwFEN ? ifFEN : writer == gwEPD ? ifEPD : ifPGN;
+        saved = SaveGameInLibrary(fileName, libraryGameIndex, game.JoinedText(), format);
     } else if (appendInPlace) {
         WriteGame(text, model, writer, extras);
         text.FlushLine();

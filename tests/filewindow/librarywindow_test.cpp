@@ -19,6 +19,11 @@
 namespace velmor {
 namespace {
 
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class LibraryWindowTest : public ControlTest {
 protected:
     static void SetUpTestSuite() {
@@ -201,6 +206,41 @@ TEST_F(LibraryWindowTest, AppendingToALibraryStreamsTheFile) {
     EXPECT_EQ(after.Table().Cell(count, lcWhite), "Appended");
     EXPECT_EQ(after.Table().Cell(count - 1, lcWhite), "Player " + std::to_string(count - 1));
     std::filesystem::remove(library);
+}
+
+// A position changed and saved back over its own line of a large suite: the other lines stay
+// byte for byte, streamed around it, and the line takes the suite's format.
+TEST_F(LibraryWindowTest, ReplacingOnePositionStreamsTheRestOfTheSuite) {
+    const std::string suite = path + ".replace.epd";
+    const size_t lines = WriteBigPositionFile(suite, 40u << 20);
+    const std::string original = ReadFileBytes(suite);
+    pick = static_cast<int>(lines - 3);
+    form->FileCommands().LoadGame(suite);
+    form->Model().Info()[giEvent] = "Changed";
+    boxes.QueueAnswer(mrRetry); // Replace
+    boxes.QueueAnswer(mrYes);   // just this position
+    const long before = PeakKilobytes();
+    form->FileCommands().Save();
+    const long grown = PeakKilobytes() - before;
+    if (!Sanitized) {
+        // The save indexes the suite anew beside the window's index; the file held whole would
+        // cost more than its size.
+        EXPECT_LT(grown * 1024, static_cast<long>(original.size() * 3 / 4)) << grown << " kB";
+    }
+    const std::string saved = ReadFileBytes(suite);
+    // Where the line stands: after lines - 3 lines, up to the next line end.
+    size_t start = 0;
+    for (size_t line = 0; line < lines - 3; ++line) start = original.find('\n', start) + 1;
+    const size_t end = original.find('\n', start) + 1;
+    ASSERT_GT(saved.size(), start);
+    EXPECT_EQ(saved.substr(0, start), original.substr(0, start));
+    const size_t savedEnd = saved.find('\n', start) + 1;
+    const std::string line = saved.substr(start, savedEnd - start);
+    EXPECT_TRUE(line.starts_with("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -"))
+        << line;
+    EXPECT_NE(line.find("Changed"), std::string::npos) << line;
+    EXPECT_EQ(saved.substr(savedEnd), original.substr(end));
+    std::filesystem::remove(suite);
 }
 
 // A test suite of positions as large: its lines are listed with what they say, and one far
