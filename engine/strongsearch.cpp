@@ -13,6 +13,7 @@
 #include "engine/see.h"
 #include "engine/strongeval.h"
 #include "engine/transposition.h"
+#include "platform/ticks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,16 @@ struct StrongRun {
     TEngineMove Pv[MaxPly + 2][MaxPly + 2]{};
     int PvLength[MaxPly + 2]{};
 
+    // For the time target: when the search began, how often the best move changed lately
+    // (halved each iteration), the last iteration's value, and the nodes of the best root
+    // move and of the whole iteration.
+    int64_t StartMs = 0;
+    double Instability = 0;
+    TEngineMove LastBest = NullMove;
+    int LastValue = 0;
+    int64_t BestMoveNodes = 0;
+    int64_t IterationNodes = 0;
+
     explicit StrongRun(EngineCore& core)
         : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
 
@@ -87,6 +98,7 @@ struct StrongRun {
     bool RootAllowed(const TEngineMove& m);
     int Quiesce(int alpha, int beta, int ply);
     int Search(int alpha, int beta, int depth, int ply, bool allowNull);
+    double TargetScale(int depth);
     bool IterationsOver(int depth);
     void Run();
 };
@@ -553,6 +565,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         }
         if (!Make(ply, m)) continue;
         ++legal;
+        const int64_t nodesBefore = E.Nodes;
         if (ply == 0) {
             ++S.RootLegal;
             S.RootMove = m;
@@ -606,7 +619,10 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             if (v > alpha) {
                 alpha = v;
                 UpdatePv(ply, m);
-                if (ply == 0) PublishRootLine(v);
+                if (ply == 0) {
+                    PublishRootLine(v);
+                    BestMoveNodes = E.Nodes - nodesBefore;
+                }
                 if (v >= beta) break;
             }
         }
@@ -635,13 +651,35 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     return best;
 }
 
+// How much of its time target the search may use after an iteration: more while the best
+// move keeps changing or its value falls, less when one move stands out, taking nearly all
+// the nodes of the iteration.
+double StrongRun::TargetScale(int depth) {
+    const TEngineMove best = E.MainLine[0];
+    Instability = Instability / 2 + (depth > 1 && best != LastBest ? 1 : 0);
+    double scale = 0.7 + 0.5 * Instability;
+    const int fall = depth > 1 ? LastValue - E.MainValue : 0;
+    if (fall > 0) scale *= 1 + std::min(fall, 256) / 512.0;
+    if (IterationNodes > 0 && depth >= 6)
+        scale *= 1.4 - 0.6 * static_cast<double>(BestMoveNodes) / IterationNodes;
+    LastBest = best;
+    LastValue = E.MainValue;
+    return std::clamp(scale, 0.5, 2.5);
+}
+
 // True when the search should not start another iteration.
 bool StrongRun::IterationsOver(int depth) {
+    const double scale = TargetScale(depth);
     if (S.Abort || depth >= E.MaxDepth || S.RootLegal <= 1) return true;
     if (std::abs(E.MainValue) >= MateThreshold &&
         depth >= (MateValue - std::abs(E.MainValue)) / MatePly + 2)
         return true;
     if (!Thinking()) return false;
+    // With a target in milliseconds: an iteration takes about as long as all before it, so
+    // none is begun past half the scaled target.
+    if (E.Limits.TargetMs >= 0)
+        return static_cast<double>(MonotonicMs() - StartMs) * 2 >=
+               static_cast<double>(E.Limits.TargetMs) * scale;
     // An iteration takes a few times the one before: one started past half the budget
     // would seldom end in time.
     E.BudgetTimer.Update();
@@ -652,6 +690,7 @@ void StrongRun::Run() {
     // 1. Clocks and per-search state; only the table carries over from earlier searches,
     //    so a search depends on nothing else.
     E.BudgetTimer.StartTimer();
+    StartMs = MonotonicMs();
     E.Nodes = 0;
     S.Abort = false;
     BuildTables();
@@ -681,6 +720,7 @@ void StrongRun::Run() {
     for (;;) {
         ++S.IterDepth;
         const int depth = S.IterDepth;
+        const int64_t iterationStart = E.Nodes;
         int mainLegal = 0;
         for (int i = 0; i < lines && !S.Abort; ++i) {
             PvLineState& line = E.Lines[i];
@@ -722,6 +762,7 @@ void StrongRun::Run() {
         }
         S.PvIndex = 0;
         S.ExcludedCount = 0;
+        IterationNodes = E.Nodes - iterationStart;
         if (!S.Abort) S.RootLegal = mainLegal;
         if (IterationsOver(depth)) break;
     }

@@ -144,6 +144,20 @@ TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
     EXPECT_NE(move.Piece, 0);
 }
 
+// The time target is judged between iterations: one used up ends the search after its first
+// iteration, without a ForceMove or a budget; one far away leaves it to the depth.
+TEST_F(StrongSearch, TimeTargetEndsTheSearchBetweenIterations) {
+    const char* const Middlegame =
+        "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
+    for (int64_t target : {int64_t{0}, int64_t{1} << 40}) {
+        ResetTo(Middlegame);
+        Eng().SetTimeTarget(target);
+        const TMoveInfo move = ThinkTo(7);
+        EXPECT_NE(move.Piece, 0) << target;
+        EXPECT_EQ(Eng().GetIterationDepth(), target == 0 ? 1 : 7) << target;
+    }
+}
+
 TEST_F(StrongSearch, ThinkAheadHitKeepsTheSearchAndAMissPlaysTheUserMove) {
     const char* const Opening = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
     for (bool hit : {true, false}) {
