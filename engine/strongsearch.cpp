@@ -91,7 +91,7 @@ struct StrongRun {
     bool Aborted(int ply);
     bool EnPassantAllowed(const TEngineMove& m, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
-    void GenerateCaptures(ScoredMoves& list);
+    void GenerateCaptures(ScoredMoves& list, int leastGain);
     void UpdateHistory(int side, const TEngineMove& m, int bonus);
     void UpdatePv(int ply, const TEngineMove& m);
     void PublishRootLine(int value);
@@ -313,31 +313,45 @@ bool StrongRun::Aborted(int ply) {
     return S.Abort;
 }
 
-struct ScoredMoves {
-    TEngineMove Moves[MaxMoves + 1];
-    int Scores[MaxMoves + 1];
-    int Count = 0;
-    void Add(const TEngineMove& m) {
-        if (Count < MaxMoves) Moves[Count++] = m;
-    }
-    // Selection of the best remaining move.
-    bool Next(int index, TEngineMove& m) {
-        if (index >= Count) return false;
-        int best = index;
-        for (int i = index + 1; i < Count; ++i)
-            if (Scores[i] > Scores[best]) best = i;
-        std::swap(Moves[index], Moves[best]);
-        std::swap(Scores[index], Scores[best]);
-        m = Moves[index];
-        return true;
-    }
-};
-
 constexpr int TableMoveScore = 1 << 30;
 constexpr int CaptureScore = 1 << 28;
 constexpr int KillerScore = 1 << 27;
 constexpr int CounterScore = (1 << 27) - 2;
 constexpr int BadCaptureScore = 1 << 24;
+
+struct ScoredMoves {
+    TEngineMove Moves[MaxMoves + 1];
+    int Scores[MaxMoves + 1];
+    // A capture that may lose material is first ordered with the good ones; the exchange is
+    // worked out only when it comes up, so a node that cuts early never pays for it.
+    bool Unchecked[MaxMoves + 1];
+    int Count = 0;
+    void Add(const TEngineMove& m) {
+        if (Count < MaxMoves) Moves[Count++] = m;
+    }
+    // Selection of the best remaining move; a capture found to lose goes back among the
+    // losing captures and the selection runs again.
+    bool Next(const Position& pos, int index, TEngineMove& m) {
+        for (;;) {
+            if (index >= Count) return false;
+            int best = index;
+            for (int i = index + 1; i < Count; ++i)
+                if (Scores[i] > Scores[best]) best = i;
+            std::swap(Moves[index], Moves[best]);
+            std::swap(Scores[index], Scores[best]);
+            std::swap(Unchecked[index], Unchecked[best]);
+            if (Unchecked[index]) {
+                Unchecked[index] = false;
+                if (StaticExchange(pos, Moves[index]) < 0) {
+                    Scores[index] += BadCaptureScore - CaptureScore;
+                    continue;
+                }
+            }
+            m = Moves[index];
+            return true;
+        }
+    }
+};
 
 int VictimValue(const TEngineMove& m) {
     return m.Captured != 0 ? StrongPieceValue[m.Captured]
@@ -351,13 +365,13 @@ bool MayLose(const TEngineMove& m) {
 }
 
 // Captures by victim then attacker; those that lose material in the exchange come after the
-// killers and the counter-move.
-int CaptureOrder(const Position& pos, const TEngineMove& m) {
+// killers and the counter-move (found out when they come up).
+void ScoreCapture(ScoredMoves& list, int i) {
+    const TEngineMove& m = list.Moves[i];
     const int attacker = IsPromotion(m) ? Pawn : m.Piece;
-    const int order =
-        VictimValue(m) * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
-    const bool losing = !IsPromotion(m) && MayLose(m) && StaticExchange(pos, m) < 0;
-    return (losing ? BadCaptureScore : CaptureScore) + order;
+    list.Scores[i] = CaptureScore + VictimValue(m) * 8 - attacker +
+                     (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    list.Unchecked[i] = !IsPromotion(m) && MayLose(m);
 }
 
 // The en-passant square given at setup belongs to the root only.
@@ -380,10 +394,11 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
     for (int i = 0; i < list.Count; ++i) {
         const TEngineMove& m = list.Moves[i];
         int& score = list.Scores[i];
+        list.Unchecked[i] = false;
         if (m == tableMove)
             score = TableMoveScore;
         else if (IsCapture(m) || (IsPromotion(m) && m.Piece == Queen))
-            score = CaptureOrder(P, m);
+            ScoreCapture(list, i);
         else if (IsPromotion(m))
             score = -(1 << 20);
         else if (m == Killers[ply][0])
@@ -397,10 +412,11 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
     }
 }
 
-void StrongRun::GenerateCaptures(ScoredMoves& list) {
+// Captures that take more than leastGain, and queen promotions.
+void StrongRun::GenerateCaptures(ScoredMoves& list, int leastGain) {
     list.Count = 0;
-    auto add = [&list](const TEngineMove& m) {
-        if (!IsPromotion(m) || m.Piece == Queen) list.Add(m);
+    auto add = [&list, leastGain](const TEngineMove& m) {
+        if (IsPromotion(m) ? m.Piece == Queen : VictimValue(m) > leastGain) list.Add(m);
     };
     const uint8_t opponent = P.Opponent;
     for (int i = 1; i <= P.PieceLast[opponent]; ++i)
@@ -410,7 +426,7 @@ void StrongRun::GenerateCaptures(ScoredMoves& list) {
         const PieceEntry& e = P.Lists[P.Player][i];
         if (e.Piece == Pawn && RankOf(e.Square) == seventh) GenQuietMoves(P, e.Square, add);
     }
-    for (int i = 0; i < list.Count; ++i) list.Scores[i] = CaptureOrder(P, list.Moves[i]);
+    for (int i = 0; i < list.Count; ++i) ScoreCapture(list, i);
 }
 
 void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
@@ -468,15 +484,16 @@ int StrongRun::Quiesce(int alpha, int beta, int ply) {
     if (inCheck)
         GenerateMoves(list, ply, NullMove);
     else
-        GenerateCaptures(list);
+        GenerateCaptures(list, alpha - standPat - 200);
     const int originalAlpha = alpha;
     TEngineMove bestMove = NullMove;
     TEngineMove m;
-    for (int i = 0; list.Next(i, m); ++i) {
-        // 3. Captures that cannot reach alpha, and captures that lose material.
+    for (int i = 0; list.Next(P, i, m); ++i) {
+        // 3. Captures that cannot reach alpha, and captures that lose material: these come
+        //    last, so none after them is searched either.
         if (!inCheck && !IsPromotion(m)) {
+            if (list.Scores[i] < CaptureScore) break;
             if (standPat + VictimValue(m) + 200 <= alpha) continue;
-            if (list.Scores[i] < CaptureScore) continue;
         }
         if (!Make(ply, m)) continue;
         const int v = -Quiesce(-beta, -alpha, ply + 1);
@@ -550,18 +567,27 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     int quietCount = 0;
     int legal = 0;
     TEngineMove m;
-    for (int i = 0; list.Next(i, m); ++i) {
+    for (int i = 0; list.Next(P, i, m); ++i) {
         if (ply == 0 && !RootAllowed(m)) continue;
         // a. Near the leaves, once a move has been searched: moves that lose material in the
         //    exchange on their square, by more the nearer the root (checks by quiet moves
         //    excepted).
+        //    Late quiet moves and quiet moves far below alpha are not searched either, unless
+        //    they give check; the exchange is not worked out for them.
+        const bool quiet = IsQuiet(m);
         bool losing = false;
-        if (!pvNode && !inCheck && depth <= 7 && legal > 0 && best > -MateThreshold &&
-            m != tableMove && !IsPromotion(m)) {
-            if (IsQuiet(m))
-                losing = StaticExchange(P, m) < -70 * depth * depth;
-            else if (list.Scores[i] < CaptureScore)
-                losing = StaticExchange(P, m) < -512 * depth;
+        bool lateOrFutile = false;
+        if (!pvNode && !inCheck && legal > 0 && best > -MateThreshold) {
+            if (quiet)
+                lateOrFutile = (depth <= 4 && quietCount >= (improving ? 4 + depth * depth
+                                                                       : 2 + depth * depth / 2)) ||
+                               (depth <= 3 && staticValue + 256 + 320 * depth <= alpha);
+            if (depth <= 7 && m != tableMove && !IsPromotion(m) && !lateOrFutile) {
+                if (quiet)
+                    losing = StaticExchange(P, m) < -70 * depth * depth;
+                else if (list.Scores[i] < CaptureScore)
+                    losing = StaticExchange(P, m) < -512 * depth;
+            }
         }
         if (!Make(ply, m)) continue;
         ++legal;
@@ -571,30 +597,19 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             S.RootMove = m;
             S.RootMoveNumber = legal;
         }
-        const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
-        if (losing && !(quiet && givesCheck)) {
+        if ((losing || lateOrFutile) && !(quiet && givesCheck)) {
             Unmake(ply, m);
             continue;
         }
-        // b. Late quiet moves and quiet moves far below alpha are not searched either.
-        if (!pvNode && !inCheck && quiet && !givesCheck && legal > 1 && best > -MateThreshold) {
-            const bool late =
-                depth <= 4 && quietCount >= (improving ? 4 + depth * depth : 2 + depth * depth / 2);
-            const bool futile = depth <= 3 && staticValue + 256 + 320 * depth <= alpha;
-            if (late || futile) {
-                Unmake(ply, m);
-                continue;
-            }
-        }
-        // c. Check extension, while the line has room.
+        // b. Check extension, while the line has room.
         const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
             v = -Search(-beta, -alpha, newDepth, ply + 1, true);
         } else {
-            // d. Late quiet moves are searched shallower first.
+            // c. Late quiet moves are searched shallower first.
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 r = Reduction[std::min(depth, 63)][std::min(legal, 63)];
