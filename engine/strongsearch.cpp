@@ -25,10 +25,16 @@ namespace velmor {
 
 namespace {
 
-// Moves are only made below this ply: the history has no slot beyond it.
-constexpr int MaxPly = MaxSearchPly;
+// The line is the search's own, far longer than the position's history: only its first
+// plies are written into the history too, as far as the slice check needs to take them back
+// and replay them, and no slice ends deeper than that.
+constexpr int MaxPly = 96;
+constexpr int PliesInHistory = HistoryLast + 1;
+// The deepest iteration when the depth is not limited (the engine's full depth).
+constexpr int MaxIterationDepth = 64;
 constexpr int Infinite = RootWindow;
-constexpr int MateThreshold = 28800;
+// Every mate inside the line scores beyond this; the evaluation is kept below it.
+constexpr int MateThreshold = MateValue - MatePly * (MaxPly + 1);
 constexpr int GameKeysKept = 128;
 
 int Reduction[64][64];
@@ -55,6 +61,8 @@ struct StrongRun {
     // GameKeys[j]: the position j plies before the root, along the reversible end of the game.
     uint64_t GameKeys[GameKeysKept + 1]{};
 
+    // The moves of the current line by ply.
+    TEngineMove Line[MaxPly + 2]{};
     TEngineMove Killers[MaxPly + 2][2]{};
     TEngineMove Counter[7][128]{};
     int History[2][128][128]{};
@@ -76,6 +84,9 @@ struct StrongRun {
 
     TranspositionTable& StrongTable() { return Core.StrongTable(); }
     void SliceCheck(int ply) { velmor::SliceCheck(Core, ply); }
+    // The move that led to the node at ply (the game's last move at the root).
+    const TEngineMove& Previous(int ply) const { return ply > 0 ? Line[ply - 1] : P.History(-1); }
+    int Evaluate() { return std::clamp(StrongEvaluate(P), -MateThreshold + 1, MateThreshold - 1); }
 
     bool Thinking();
     void SwapSides();
@@ -89,7 +100,7 @@ struct StrongRun {
     void MakeNull(int ply);
     void UnmakeNull(int ply);
     bool Aborted(int ply);
-    bool EnPassantAllowed(const TEngineMove& m, int ply);
+    void GenerateAll(ScoredMoves& list, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
     void GenerateCaptures(ScoredMoves& list, int leastGain);
     void UpdateHistory(int side, const TEngineMove& m, int bonus);
@@ -261,7 +272,8 @@ bool StrongRun::Make(int ply, const TEngineMove& m) {
     EpFile[ply + 1] = ep;
     Rule50[ply + 1] = m.Captured != 0 || moved == Pawn ? 0 : Rule50[ply] + 1;
     RepWindow[ply + 1] = IsReversible(m) ? RepWindow[ply] + 1 : 0;
-    P.History(ply) = m;
+    Line[ply] = m;
+    if (ply < PliesInHistory) P.History(ply) = m;
     SwapSides();
     P.Ply = ply + 1;
     ++E.Nodes;
@@ -280,7 +292,8 @@ void StrongRun::Unmake(int ply, const TEngineMove& m) {
 void StrongRun::MakeNull(int ply) {
     const ZobristKeys& z = Zobrist();
     const uint8_t king = P.KingSquare(P.Player);
-    P.History(ply) = TEngineMove{king, king, 0, King, 0};
+    Line[ply] = TEngineMove{king, king, 0, King, 0};
+    if (ply < PliesInHistory) P.History(ply) = Line[ply];
     Keys[ply + 1] = Keys[ply] ^ z.Side ^ (EpFile[ply] >= 0 ? z.EnPassant[EpFile[ply]] : 0);
     Rights[ply + 1] = Rights[ply];
     EpFile[ply + 1] = -1;
@@ -301,7 +314,7 @@ void StrongRun::UnmakeNull(int ply) {
 bool StrongRun::Aborted(int ply) {
     // An aborted search unwinds without yielding again.
     if (S.Abort) return true;
-    SliceCheck(ply);
+    if (ply <= PliesInHistory) SliceCheck(ply);
     // The clock is read every few nodes; a forced move is seen at once.
     if (!S.Abort && Thinking() && ((E.Nodes & 63) == 0 || E.BudgetTimer.Limit == 0))
         S.Abort = E.BudgetTimer.Expired();
@@ -374,20 +387,54 @@ void ScoreCapture(ScoredMoves& list, int i) {
     list.Unchecked[i] = !IsPromotion(m) && MayLose(m);
 }
 
-// The en-passant square given at setup belongs to the root only.
-bool StrongRun::EnPassantAllowed(const TEngineMove& m, int ply) {
-    if (!(m.Special != 0 && m.Piece == Pawn) || ply == 0 || P.GameLength > 0) return true;
-    const TEngineMove& last = P.History(ply - 1);
-    return last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) == 32 &&
-           m.To == (last.To + last.From) / 2;
+// The full generator's moves in its order, with castling and en passant judged by the line's
+// own rights and double step rather than by the position's history: the line goes on past
+// the plies the history holds.
+void StrongRun::GenerateAll(ScoredMoves& list, int ply) {
+    list.Count = 0;
+    auto add = [&list](const TEngineMove& m) { list.Add(m); };
+    const uint8_t us = P.Player;
+    const uint8_t them = P.Opponent;
+    // 1. Captures, victim by victim.
+    for (int i = 1; i <= P.PieceLast[them]; ++i)
+        if (P.Lists[them][i].Piece != Empty) GenCapturesOf(P, P.Lists[them][i].Square, add);
+    // 2. Castling, short before long: the squares between empty, the king's path not attacked.
+    const int rights = (Rights[ply] >> (us == White ? 0 : 2)) & 3;
+    if (rights != 0) {
+        const int base = us == White ? 0 : 112;
+        auto free = [this, them](int square, bool mayBeTaken) {
+            return (mayBeTaken || P.Cells[square].Piece == Empty) &&
+                   !SquareAttacked(P, them, square);
+        };
+        if ((rights & 2) && free(base + 5, false) && free(base + 6, false) && free(base + 4, true))
+            list.Add(TEngineMove{static_cast<uint8_t>(base + 6), static_cast<uint8_t>(base + 4), 1,
+                                 King, 0});
+        if ((rights & 1) && P.Cells[base + 1].Piece == Empty && free(base + 3, false) &&
+            free(base + 2, false) && free(base + 4, true))
+            list.Add(TEngineMove{static_cast<uint8_t>(base + 2), static_cast<uint8_t>(base + 4), 1,
+                                 King, 0});
+    }
+    // 3. Quiet moves from the last list entry down to the king.
+    for (int i = P.PieceLast[us]; i >= 0; --i)
+        if (P.Lists[us][i].Piece != Empty) GenQuietMoves(P, P.Lists[us][i].Square, add);
+    // 4. En passant, from the left and then the right, right after a double step.
+    if (EpFile[ply] >= 0) {
+        const int passed = (us == White ? 0x40 : 0x30) + EpFile[ply];
+        const int target = passed + PawnDir[us];
+        const EngineCell& victim = P.Cells[passed];
+        if (victim.Piece == Pawn && victim.Colour == them && P.Cells[target].Piece == Empty)
+            for (int side : {-1, +1}) {
+                const int from = passed + side;
+                if (OnBoard(from) && P.Cells[from].Piece == Pawn && P.Cells[from].Colour == us)
+                    list.Add(TEngineMove{static_cast<uint8_t>(target), static_cast<uint8_t>(from),
+                                         1, Pawn, 0});
+            }
+    }
 }
 
 void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove) {
-    list.Count = 0;
-    GenerateAllInto(P, [this, &list, ply](const TEngineMove& m) {
-        if (EnPassantAllowed(m, ply)) list.Add(m);
-    });
-    const TEngineMove& previous = ply > 0 ? P.History(ply - 1) : P.History(-1);
+    GenerateAll(list, ply);
+    const TEngineMove& previous = Previous(ply);
     const TEngineMove counter =
         IsMove(previous) && OnBoard(previous.To) ? Counter[previous.Piece][previous.To] : NullMove;
     const int side = P.Player;
@@ -461,7 +508,7 @@ bool StrongRun::RootAllowed(const TEngineMove& m) {
 
 int StrongRun::Quiesce(int alpha, int beta, int ply) {
     PvLength[ply] = ply;
-    if (ply >= MaxPly) return StrongEvaluate(P);
+    if (ply >= MaxPly) return Evaluate();
     const bool inCheck = InCheck(P);
     // 1. The table.
     const TTEntry* entry = StrongTable().Probe(Keys[ply]);
@@ -475,7 +522,7 @@ int StrongRun::Quiesce(int alpha, int beta, int ply) {
     int best = Mated(ply);
     int standPat = 0;
     if (!inCheck) {
-        standPat = entry ? entry->StaticValue : StrongEvaluate(P);
+        standPat = entry ? entry->StaticValue : Evaluate();
         if (standPat >= beta) return standPat;
         alpha = std::max(alpha, standPat);
         best = standPat;
@@ -521,7 +568,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // 1. Draws by the rules, the ply limit and the distance to mate.
     if (ply > 0) {
         if (Rule50[ply] >= 100 || Repeated(ply)) return 0;
-        if (ply >= MaxPly) return StrongEvaluate(P);
+        if (ply >= MaxPly) return Evaluate();
         alpha = std::max(alpha, Mated(ply));
         beta = std::min(beta, -Mated(ply + 1));
         if (alpha >= beta) return alpha;
@@ -539,7 +586,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // try, the full depth is mostly spent finding one.
     if (depth >= 6 && !IsMove(tableMove)) --depth;
     const bool inCheck = InCheck(P);
-    const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : StrongEvaluate(P);
+    const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : Evaluate();
     StaticEval[ply] = staticValue;
     const bool improving = ply >= 2 && !inCheck && staticValue > StaticEval[ply - 2];
     // 3. Pruning of whole nodes: a static value far above beta, then the null move (not
@@ -656,7 +703,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             Killers[ply][1] = Killers[ply][0];
             Killers[ply][0] = bestMove;
         }
-        const TEngineMove& previous = ply > 0 ? P.History(ply - 1) : P.History(-1);
+        const TEngineMove& previous = Previous(ply);
         if (IsMove(previous) && OnBoard(previous.To))
             Counter[previous.Piece][previous.To] = bestMove;
     }
@@ -685,7 +732,8 @@ double StrongRun::TargetScale(int depth) {
 // True when the search should not start another iteration.
 bool StrongRun::IterationsOver(int depth) {
     const double scale = TargetScale(depth);
-    if (S.Abort || depth >= E.MaxDepth || S.RootLegal <= 1) return true;
+    const int depthCap = E.MaxDepth >= MaxSearchPly ? MaxIterationDepth : E.MaxDepth;
+    if (S.Abort || depth >= depthCap || S.RootLegal <= 1) return true;
     if (std::abs(E.MainValue) >= MateThreshold &&
         depth >= (MateValue - std::abs(E.MainValue)) / MatePly + 2)
         return true;

@@ -41,6 +41,7 @@ TEST_F(StrongSearch, FindsMatesAtTheirDistance) {
     struct Case {
         const char* Fen;
         int Moves;
+        int Depth = 14;
     } cases[] = {
         {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 1},
         {"1k6/8/2K5/8/8/8/8/7R w - - 0 1", 2},
@@ -48,10 +49,13 @@ TEST_F(StrongSearch, FindsMatesAtTheirDistance) {
         {"r1bq2rk/pp3pbp/2p1p1pQ/7P/3P4/2PB1N2/PP3PPR/2KR4 w - - 0 1", 2},
         {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1", 3},
         {"8/8/8/8/8/2k5/7Q/2K5 w - - 0 1", 5},
+        // The mated position stands 23 plies deep, past what the position's history holds;
+        // at the full depth the search goes on until the mate is sure.
+        {"6k1/8/8/8/8/8/8/KR6 w - - 0 1", 12, 23},
     };
     for (const Case& c : cases) {
         ResetTo(c.Fen);
-        const TMoveInfo move = ThinkTo(14);
+        const TMoveInfo move = ThinkTo(c.Depth);
         EXPECT_NE(move.Piece, 0) << c.Fen;
         // Mating at ply 2n - 1 scores the mate value less that many plies.
         EXPECT_EQ(MainValue(), MateValue - MatePly * (2 * c.Moves - 1)) << c.Fen;
