@@ -287,6 +287,7 @@ bool StrongRun::Make(int ply, const TEngineMove& m) {
     if (EpFile[ply] >= 0) key ^= z.EnPassant[EpFile[ply]];
     if (ep >= 0) key ^= z.EnPassant[ep];
     Keys[ply + 1] = key;
+    StrongTable().Prefetch(key);
     Rights[ply + 1] = rights;
     EpFile[ply + 1] = ep;
     Rule50[ply + 1] = m.Captured != 0 || moved == Pawn ? 0 : Rule50[ply] + 1;
