@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 namespace velmor {
@@ -43,17 +42,6 @@ int Reduction[64][64];
 int CastlingMask[128];
 
 struct ScoredMoves;
-
-// The history of a quiet move as the reply to another: by the earlier move's piece and
-// destination, then the reply's; squares numbered 0..63.
-struct ContinuationHistory {
-    int16_t Entries[7][64][7][64];
-};
-using ReplyHistory = int16_t[7][64];
-
-int Square64(int square) {
-    return (square >> 4) * 8 + (square & 7);
-}
 
 // One search over one engine's core, with the stacks and tables it keeps for itself.
 struct StrongRun {
@@ -80,8 +68,6 @@ struct StrongRun {
     TEngineMove Killers[MaxPly + 2][2]{};
     TEngineMove Counter[7][128]{};
     int History[2][128][128]{};
-    // Too large for the engine's stack; made afresh for each search, like the rest.
-    std::unique_ptr<ContinuationHistory> Continuation = std::make_unique<ContinuationHistory>();
     TEngineMove Pv[MaxPly + 2][MaxPly + 2]{};
     int PvLength[MaxPly + 2]{};
 
@@ -119,10 +105,7 @@ struct StrongRun {
     void GenerateAll(ScoredMoves& list, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
     void GenerateCaptures(ScoredMoves& list, int leastGain);
-    const TEngineMove& MoveBack(int ply, int back) const;
-    ReplyHistory* Replies(int ply, int back);
-    int QuietHistory(int ply, const TEngineMove& m);
-    void UpdateHistory(int ply, const TEngineMove& m, int bonus);
+    void UpdateHistory(int side, const TEngineMove& m, int bonus);
     void UpdatePv(int ply, const TEngineMove& m);
     void PublishRootLine(int value);
     bool RootAllowed(const TEngineMove& m);
@@ -457,6 +440,7 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
     const TEngineMove& previous = Previous(ply);
     const TEngineMove counter =
         IsMove(previous) && OnBoard(previous.To) ? Counter[previous.Piece][previous.To] : NullMove;
+    const int side = P.Player;
     for (int i = 0; i < list.Count; ++i) {
         const TEngineMove& m = list.Moves[i];
         int& score = list.Scores[i];
@@ -474,7 +458,7 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
         else if (m == counter)
             score = CounterScore;
         else
-            score = QuietHistory(ply, m);
+            score = History[side][m.From][m.To];
     }
 }
 
@@ -495,35 +479,9 @@ void StrongRun::GenerateCaptures(ScoredMoves& list, int leastGain) {
     for (int i = 0; i < list.Count; ++i) ScoreCapture(list, i);
 }
 
-// The move made back plies before the node at ply, in the line or at the end of the game.
-const TEngineMove& StrongRun::MoveBack(int ply, int back) const {
-    const int at = ply - back;
-    if (at >= 0) return Line[at];
-    return -at <= P.GameLength && at > HistoryFirst ? P.History(at) : NullMove;
-}
-
-// The replies to the move back plies before the node at ply; none for a pass.
-ReplyHistory* StrongRun::Replies(int ply, int back) {
-    const TEngineMove& m = MoveBack(ply, back);
-    if (!IsMove(m) || m.From == m.To || !OnBoard(m.To)) return nullptr;
-    return &Continuation->Entries[m.Piece][Square64(m.To)];
-}
-
-// The history of a quiet move at ply: its own, and as the reply to the last two moves.
-int StrongRun::QuietHistory(int ply, const TEngineMove& m) {
-    int value = History[P.Player][m.From][m.To];
-    const int to = Square64(m.To);
-    for (int back = 1; back <= 2; ++back)
-        if (ReplyHistory* replies = Replies(ply, back)) value += (*replies)[m.Piece][to];
-    return value;
-}
-
-void StrongRun::UpdateHistory(int ply, const TEngineMove& m, int bonus) {
-    auto update = [bonus](auto& h) { h += bonus - h * std::abs(bonus) / 16384; };
-    update(History[P.Player][m.From][m.To]);
-    const int to = Square64(m.To);
-    for (int back = 1; back <= 2; ++back)
-        if (ReplyHistory* replies = Replies(ply, back)) update((*replies)[m.Piece][to]);
+void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
+    int& h = History[side][m.From][m.To];
+    h += bonus - h * std::abs(bonus) / 16384;
 }
 
 void StrongRun::UpdatePv(int ply, const TEngineMove& m) {
@@ -689,7 +647,6 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         //    Late quiet moves and quiet moves far below alpha are not searched either, unless
         //    they give check; the exchange is not worked out for them.
         const bool quiet = IsQuiet(m);
-        const int quietHistory = quiet ? QuietHistory(ply, m) : 0;
         bool losing = false;
         bool lateOrFutile = false;
         if (!pvNode && !inCheck && legal > 0 && best > -MateThreshold) {
@@ -731,7 +688,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
                 if (pvNode) --r;
                 if (!improving) ++r;
                 if (m == Killers[ply][0] || m == Killers[ply][1]) --r;
-                r -= quietHistory / 12000;
+                r -= History[P.Opponent][m.From][m.To] / 6000;
                 r = std::clamp(r, 0, newDepth - 1);
             }
             v = -Search(-alpha - 1, -alpha, newDepth - r, ply + 1, true);
@@ -762,10 +719,11 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // 6. A quiet move that cut becomes a killer, the counter to the move before, and gains
     //    history; the quiet moves tried before it lose some.
     if (best >= beta && IsQuiet(bestMove)) {
+        const int side = P.Player;
         const int bonus = std::min(depth * depth * 16, 8000);
-        UpdateHistory(ply, bestMove, bonus);
+        UpdateHistory(side, bestMove, bonus);
         for (int i = 0; i < quietCount; ++i)
-            if (quiets[i] != bestMove) UpdateHistory(ply, quiets[i], -bonus);
+            if (quiets[i] != bestMove) UpdateHistory(side, quiets[i], -bonus);
         if (Killers[ply][0] != bestMove) {
             Killers[ply][1] = Killers[ply][0];
             Killers[ply][0] = bestMove;
