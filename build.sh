@@ -17,7 +17,7 @@ packages=(
     libgtest-dev libgmock-dev
     pgn-extract fonts-dejavu-core fonts-freefont-ttf espeak-ng
     python3 xvfb openbox xdotool x11-utils poppler-utils
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
     polyglot stockfish dpkg-dev qt6-translations-l10n pulseaudio pulseaudio-utils
 )
 

@@ -23,7 +23,7 @@ bool OpenOptionsDialog(std::unique_ptr<TOptionsDlg>& dialog, TSettingsRecord& li
     if (result == QDialog::Accepted) {
         dialog->SaveOptionsDlg(live);
         effect();
-        if (window.SaveOnOk) SaveSettings();
+        if (window.SaveOnOk) SaveSettings(live);
         if (ranOut && !runOut() && window.LiftTimeForfeit) window.LiftTimeForfeit();
         return true;
     }

@@ -287,6 +287,8 @@ public:
     // or take-back stores it on the ply it was typed for (not in gmSilent, where the host
     // stores it itself). A restart forgets it.
     void EditComment(std::string text) { editedComment = std::move(text); }
+    // The edited comment, when there is one, stored on the ply made last now.
+    void StoreEditedComment();
     const std::string& CurrentComment() const;
 
     // --- Judging -----------------------------------------------------------------------------
@@ -340,7 +342,6 @@ private:
     // told, its sides go back to the built-in engine, which takes over the search when it is
     // the computer's turn.
     void DropPlayer(int number, const std::string& name);
-    void StoreEditedComment();
     // Where typed and board moves meet: the engine plays the move, the game takes it, and a
     // refusal is message 1013 naming the text.
     TEntryResult PlayEnteredMove(const TMoveInfo& pattern, const std::string& text);

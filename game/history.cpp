@@ -63,6 +63,17 @@ std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveL
     return click;
 }
 
+bool ClickWalksRecord(TGameMode mode, TPlayers players, bool timeExpired) {
+    const bool playing = mode == gmStopped || mode == gmAnalyse || mode == gmPlay;
+    return playing && players != plAutoPlay && !timeExpired;
+}
+
+std::optional<int> GraphClickTarget(const GameRecord& record, int ply) {
+    if (ply + 1 < record.FirstPly || ply >= record.EndPly || ply == record.CurrentPly)
+        return std::nullopt;
+    return ply + 1;
+}
+
 int ListCursorPly(const GameRecord& record) {
     return record.CurrentPly + 1 < record.EndPly ? record.CurrentPly + 1 : record.CurrentPly;
 }

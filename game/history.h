@@ -54,6 +54,13 @@ struct TListClick {
 };
 std::optional<TListClick> ListClickTarget(const GameRecord& record, const TMoveListCell& cell);
 
+// A click on the moves list or the evaluation graph walks the record only while the game is
+// stopped, analysed or played, not in auto play and not once a clock has run out.
+bool ClickWalksRecord(TGameMode mode, TPlayers players, bool timeExpired);
+// Where a click on ply `ply` of the evaluation graph jumps: the position after it (so before
+// the next ply); none for a ply outside the game or the one shown.
+std::optional<int> GraphClickTarget(const GameRecord& record, int ply);
+
 // The ply whose variation the variation commands act on: the move the list's cursor stands
 // on (the one to be played next), or the ply made last at the end of the line shown.
 int ListCursorPly(const GameRecord& record);

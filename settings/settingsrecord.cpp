@@ -276,11 +276,10 @@ void UpgradeSettings(TSettingsRecord& record) {
     record.Version = SettingsVersion;
 }
 
-void LoadSettings(const std::string& fileName) {
+void LoadSettings(TSettingsRecord& r, const std::string& fileName) {
     // 1. A given name becomes the settings file; otherwise the current one is read again.
     if (!fileName.empty()) SetSettingsFile(fileName);
     // 2. Start from the defaults.
-    TSettingsRecord& r = SettingsRecord;
     ResetSettings(r);
     // 3. The "Settings" keys; a file without Version is of the oldest layout. RandSeed only
     //    changes the seed when the key is present.
@@ -328,7 +327,7 @@ void ReportUnreadableSettings() {
     ShowError(1028, SettingsFile());
 }
 
-bool SaveSettings(const std::function<void()>& more) {
+bool SaveSettings(const TSettingsRecord& r, const std::function<void()>& more) {
     if (SettingsFile().empty()) return false;
     // A file that could not be read is never written over. Its loading told the user; a file
     // that became unreadable since (a folder put in its place) is told now.
@@ -339,7 +338,6 @@ bool SaveSettings(const std::function<void()>& more) {
     // One write of the file for the whole record and the caller's keys; RandSeed, MainMenu
     // and Debug are left to the user.
     IniWriteBatch batch(SettingsFile());
-    const TSettingsRecord& r = SettingsRecord;
     bool ok = WriteIniInt("Settings", "Version", SettingsVersion);
     ok = WriteIniBool("Settings", "AutoPreview", r.AutoPreview) && ok;
     for (const TSettingKey& key : SettingKeys())
@@ -352,10 +350,10 @@ bool SaveSettings(const std::function<void()>& more) {
     return written && ok;
 }
 
-void RestoreSettingsAfterGame() {
+void RestoreSettingsAfterGame(TSettingsRecord& record) {
     if (!GameSettingsActive) return;
     if (AskYesNo(1027)) {
-        LoadSettings();
+        LoadSettings(record);
         if (RelayoutHook()) RelayoutHook()();
     } else {
         GameSettingsActive = false;

@@ -166,7 +166,7 @@ struct TSettingsRecord {
     friend bool operator==(const TSettingsRecord&, const TSettingsRecord&) = default;
 };
 
-// The live settings.
+// The live settings: the window's (and the command line's) record, reached only from there.
 extern TSettingsRecord SettingsRecord;
 // Set when a game file supplied settings; cleared by LoadSettings and by declining to go back.
 extern bool GameSettingsActive;
@@ -189,27 +189,28 @@ void ExpertLevel(TSettingsRecord& record);
 void ResetSettings(TSettingsRecord& record);
 void CopySettings(const TSettingsRecord& source, TSettingsRecord& target);
 
-// Loads the live record from the file (or, with an empty name, from the current settings file
-// again).
-void LoadSettings(const std::string& fileName = {});
+// Loads the record given from the file (or, with an empty name, from the current settings
+// file again); no other record is touched.
+void LoadSettings(TSettingsRecord& record, const std::string& fileName = {});
 // True when the last LoadSettings found its file but could not read it: the defaults are in
 // force and the file is never written over.
 bool SettingsFileUnreadable();
 // Tells the user (message 1028) that the settings file could not be read, once after each
 // load. Called once the language file is open, so the message is in the user's language.
 void ReportUnreadableSettings();
-// Writes the live record, and whatever `more` writes to the settings file, in one atomic
+// Writes the record given, and whatever `more` writes to the settings file, in one atomic
 // write. A file that could not be read is left as it is (the user was told when it was
 // loaded); any other failure, a file that became unreadable since included, is reported
 // (message 1029). False when nothing was written.
-bool SaveSettings(const std::function<void()>& more = {});
+bool SaveSettings(const TSettingsRecord& record, const std::function<void()>& more = {});
 // Below layout version 35: sound with spoken status becomes the full spoken move, and the
 // trivia-only tips become all tips; Version becomes 35.
 void UpgradeSettings(TSettingsRecord& record);
 
 // At every new game: when a game brought its own settings, asks (message 1027) whether to go
-// back to the stored ones. Yes reloads them and calls the relayout hook; No keeps the game's.
-void RestoreSettingsAfterGame();
+// back to the stored ones. Yes reloads them into the record given and calls the relayout hook;
+// No keeps the game's.
+void RestoreSettingsAfterGame(TSettingsRecord& record);
 // The main window lays itself out again after the settings changed under it.
 void SetSettingsRelayoutHook(std::function<void()> hook);
 

@@ -45,7 +45,7 @@ QString Text(const std::string& text) {
 void TChessForm::AnalyseGame1Click() {
     Guarded([this] {
         // 1. The game as recorded, with nothing running beside the analysis.
-        StoreComment();
+        commentCommands->Store();
         const TAnalysisGame recorded = AnalysisGameOf(model);
         if (recorded.Moves.empty()) return;
         model.DoAutoFreeze();
@@ -82,7 +82,7 @@ void TChessForm::AnalyseGame1Click() {
         // 3. What was found goes into the record and is shown.
         RecordAnalysis(model, analysis.Verdicts());
         RefreshEvalGraph();
-        FocusGrid();
+        historyCommands->FocusGrid();
         SetFormCaption();
         model.UndoAutoFreeze();
     });

@@ -76,12 +76,12 @@ void TChessForm::PlayAnalysisLine(int row) {
         const TEvaluation value = WhiteEvaluation(
             VerdictOfWorking(TSearchWorking{line.Value, 0, 0, {}, {}}), model.SideToMove());
         model.Stop();
-        StoreComment();
+        commentCommands->Store();
         // 2. The line as a variation from the position shown, which stays; the analysis
         //    goes on from it.
         PlayLineAsVariation(model, line.Moves, value);
         RecordChanged();
-        FocusGrid();
+        historyCommands->FocusGrid();
         SetFormCaption();
         model.Analyse();
     });

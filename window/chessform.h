@@ -3,10 +3,10 @@
 // clicks and the idle timer into calls on the model, and the model's reports into what the
 // user sees and hears: the board, the status, message boxes. Its methods are spread over
 // files by concern: startup.cpp, menus.cpp, layout.cpp, gameflow.cpp (the model's events),
-// report.cpp, idle.cpp, clocks.cpp, commands.cpp, boardcommands.cpp,
-// entermove.cpp, keys.cpp, status.cpp, speakcommands.cpp, helpcommands.cpp, history.cpp,
-// comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp, filecommands.cpp,
-// options.cpp and printing.cpp.
+// report.cpp, idle.cpp, finishruntime.cpp, commands.cpp, boardcommands.cpp,
+// entermove.cpp, keys.cpp, status.cpp, controllers.cpp, screensaver.cpp, formfiles.cpp
+// (the file commands' window), options.cpp and printing.cpp. Groups of commands live in
+// controllers of their own, which the window hands out.
 #pragma once
 
 #include "board/boardview.h"
@@ -14,18 +14,23 @@
 #include "dialogs/openingsdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "game/commandline.h"
-#include "game/gamelibrary.h"
 #include "game/gamemodel.h"
 #include "game/recentgames.h"
 #include "gamefiles/fen.h"
 #include "notation/gamerecord.h"
 #include "notation/movelist.h"
 #include "window/boardcontroller.h"
+#include "window/clockcommands.h"
+#include "window/commentcommands.h"
+#include "window/filecommands.h"
 #include "window/helpcommands.h"
+#include "window/historycommands.h"
+#include "window/narrator.h"
 #include "window/recentgamesmenu.h"
 #include "window/runtimelimit.h"
 #include "window/speechcommands.h"
 #include "window/statuspanel.h"
+#include "window/variationcommand.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -90,7 +95,6 @@ public:
     TRunMode RunMode() const { return runMode; }
     // The busy counter of the command handlers, which the board's gestures respect too.
     int& BusyCount() { return busyCount; }
-    const std::string& GameFileName() const { return gameFileName; }
     // The players' names of the game information ("White" and "Black"), empty when unknown.
     const std::string& PlayerName(uint8_t colour) const { return playerNames[colour & 1]; }
     void SetPlayerNames(const std::string& white, const std::string& black);
@@ -115,7 +119,6 @@ public:
     // --- Start-up and shutdown -----------------------------------------------------------
     // Whether the game may be discarded: asks when a game in progress has unsaved moves.
     bool OkToCloseForm();
-    void SetGameName(const std::string& name);
 
     // --- Layout --------------------------------------------------------------------------
     // The window's resize: the square size follows the room (with ScaleSquares), then
@@ -150,7 +153,7 @@ public:
     bool EngineWaitsForSpeech() const;
 
     // --- Clocks and time controls ----------------------------------------------------------
-    void ClockClick();
+    TClockCommands& ClockCommands() { return *clockCommands; }
     TRunTimeLimit& RunTimeLimit() { return *runTimeLimit; }
 
     // --- Typed moves ---------------------------------------------------------------------
@@ -162,7 +165,6 @@ public:
     // --- Status --------------------------------------------------------------------------
     void UpdateTurnStatus();
     void UpdateModeStatus();
-    void UpdateTimeStatus();
     void SetFormCaption();
     QString BuildCaption() const;
     void UpdateTurnMenus();
@@ -170,7 +172,6 @@ public:
     void RedrawText();
 
     // --- Commands ------------------------------------------------------------------------
-    void New1Click();
     void Exit1Click();
     void AutoPlay1Click();
     void PlayWhite1Click();
@@ -196,7 +197,7 @@ public:
     void UpdateRotateMenu();
 
     // --- Commands, keys, status, speech and help (menus.cpp, keys.cpp, status.cpp,
-    //     speakcommands.cpp, helpcommands.cpp) -------------------------------------------
+    //     contexthelp.cpp) -----------------------------------------------------------------
     // Every top-level menu is shown exactly when MainMenu is on; the items' keys work either way.
     void ShowMenus();
     // A key pressed anywhere in the window, before its controls; true when it is consumed.
@@ -204,67 +205,22 @@ public:
     // A character typed on the window; true when it was taken.
     bool FormKeyPress(QChar key);
     TSpeech& Speech() { return *speech; }
-    // The files of the last sentence spoken (for the state dump).
-    const std::vector<std::string>& LastSpoken() const;
     TSpeechCommands& SpeechCommands() { return *speechCommands; }
     THelpCommands& HelpCommands() { return *helpCommands; }
     // Context help: the topic of the focused widget or its nearest parent that has one.
     void ShowContextHelp();
 
-    // --- Files (filecommands.cpp) ---
-    // Opens a game file (or a settings file) into the game, picking from a library.
-    void LoadGame(const std::string& fileName);
-    // Saves the game with the writer of the file's extension; false when nothing was saved.
-    bool SaveGame(const std::string& fileName);
-    // Asks before an existing single-game file other than the game's own is replaced.
-    bool FileReplaceOrNew(GameText& text, const std::string& fileName);
-    // Asks whether an existing file is appended to or replaced; the text then holds the lines
-    // to keep. A replaced library game may keep the other games of its file (its lines are
-    // then written in place).
-    bool FileAppendReplaceOrNew(GameText& text, const std::string& fileName);
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void CopyGame1Click();
-    // The position shown, as FEN text on the clipboard.
-    void CopyPosition1Click();
-    void PasteGame1Click();
-    void GameInfo1Click();
-    // The defaults of the game information when a stopped game comes into play; the player
-    // labels follow.
-    void InitGameInfo();
-    // The upper-cased extension of the last game file named, with its full stop.
-    const std::string& GameExt() const { return gameExt; }
+    // --- Files: New, Open, Save, the clipboard and the game information (filecommands.h,
+    //     wired in formfiles.cpp) ---------------------------------------------------------
+    TFileCommands& FileCommands() { return *fileCommands; }
+    const TFileCommands& FileCommands() const { return *fileCommands; }
 
-    // --- History, comments, variations, recent games, the screen saver (history.cpp,
-    //     comments.cpp, variation.cpp, reopen.cpp, screensaver.cpp) -----------------
-    // One ply back or forward through the record; false when nothing moved (an engine that
-    // refuses disables Undo or Redo).
-    bool UndoMove();
-    bool RedoMove();
-    // Shows the position before ply target; fast jumps without pauses or drawing.
-    void GotoMove(int target, bool fast);
-    // Shows another line of the tree at a node: the position after it, or before it.
-    void GotoNode(uint32_t id, bool before);
-    // A jump's frame around its walk (given the pause between plies and the mode before).
-    void Jump(bool fast, const std::function<void(const std::function<bool()>&, TGameMode)>& walk);
-    void Undo1Click();
-    void Redo1Click();
-    void Undo2Click();
-    void Redo2Click();
-    void UndoAll1Click();
-    void RedoAll1Click();
-    void Replay1Click();
-    void Variation1Click();
-    void Comment1Click();
-    // The variation of the move the list's cursor stands on becomes the line it branches
-    // from, or goes.
-    void PromoteVariation1Click();
-    void DeleteVariation1Click();
-    // The moves list: the cursor follows CurrentPly; a click on a cell jumps there.
-    void FocusGrid();
-    bool GridSelectCell(int column, int row) const;
-    void DrawGridMouseUp(int row, int column);
+    // --- History, comments, variations, recent games, the screen saver (screensaver.cpp) -----
+    // Undo, Redo, jumps and the moves list's cursor and clicks.
+    THistoryCommands& HistoryCommands() { return *historyCommands; }
+    // The comment memo and the Comment command.
+    TCommentCommands& CommentCommands() { return *commentCommands; }
+    TVariationCommand& VariationCommand() { return *variationCommand; }
     // The evaluation graph follows the record and the ply shown; a click on it jumps as a
     // click on the moves list does.
     void RefreshEvalGraph();
@@ -276,21 +232,8 @@ public:
     void PlayAnalysisLine(int row);
     // The record changed in a way the graph's series may not show yet.
     bool EvalSeriesStale() const;
-    void EvalGraphClick(int ply);
-    // The comment memo.
-    void StoreComment();
-    // The memo's text goes to the model as the edited comment whenever it changes.
-    void WatchCommentMemo(bool watch);
-    void AddToComment(const std::string& text);
-    void ShowComment();
-    void CommentMessageBox(bool withCancel);
-    void ShowCommentMemo();
-    void HideCommentMemo();
-    // The memo's text, or none when it is empty.
-    std::optional<std::string> GetCommentText() const;
     // The recently used games and their File menu items.
     TRecentGamesMenu& RecentGames() { return *recentGames; }
-    void Reopen1Click();
     // The pause between the plies of a jump; tests put a scripted one here.
     std::function<void()> ReplayPause;
     // Starts another program with an argument list; tests put a recorder here.
@@ -314,12 +257,12 @@ public:
     // file's captions).
     QAction* Action(const char* name) const;
 
-    // --- Openings, narration, printing and tips (openings.cpp, narration.cpp, printing.cpp)
+    // --- Openings, narration, printing and tips (openings.cpp, printing.cpp) ---------------
     void Opening1Click();
     // Finds the games of the library that reach the position on the board.
     void FindPosition1Click();
-    // The narration box and the position line, rebuilt from the position shown.
-    void Narrate();
+    // The narration box, the position line and the last sentence spoken.
+    const TNarrator& Narrator() const { return *narrator; }
     void PrintMoves1Click();
     void PrintBoard1Click();
     // The window's picture for Print Board: the board as it stands, without the freeze panel.
@@ -352,6 +295,9 @@ private:
                         int help);
     void AddButton(QAction* action, const char* buttonName, const char* hint, const char* glyph);
     void ApplyCommandRules();
+    // The controllers of the history, the comments, the variation window, the clocks and the
+    // narration, once the board and the status column stand (controllers.cpp).
+    void CreateControllers();
     void AnnounceReport(const TGameReport& report);
 
     // A command handler's guard: nothing while another command runs.
@@ -412,44 +358,22 @@ private:
         TMoveInfo MarkerMove;
     };
     TLoadWork loadWork;
-    // The window empties the comment memo itself, which is no edit to hand over.
-    bool clearingCommentMemo = false;
     // Notes the window's part of an event for the catch-up and answers true, or, when no
     // quiet load is being read, catches up on what is noted and answers false.
     bool DeferLoadWork(bool TLoadWork::*what);
     bool LoadWorkDeferred() const;
     void CatchUpLoad();
 
-    // --- Files (filecommands.cpp) ---
+    // --- Files (formfiles.cpp) ---
     friend class TFormLoadHost;
-    // Reads game `index` of the open library into the game and finishes the load; false when
-    // its position was refused, the game in progress left as it was.
-    bool LoadLibraryGame(size_t index);
-    // Loads game `index` of the open library as the game of the window, named after the file.
-    bool OpenLibraryGame(const std::string& fileName, size_t index);
-    // The game to open out of the library: the only one, or the user's pick; false when the
-    // pick was cancelled.
-    bool PickLibraryGame(size_t& index);
-    // The open or save dialog prepared for the game's file; the chosen file, empty when
-    // cancelled.
-    std::string RunFileDialog(bool save);
-    std::string gameExt = ".VMR";
-    TGameLibrary library;
-    // The game opened last from a library of several games: its file and its index there.
-    std::string libraryGameFile;
-    size_t libraryGameIndex = 0;
-    bool replaceInPlace = false;
-    // The save adds the game after the file's bytes, streamed.
-    bool appendInPlace = false;
-    // The select dialog's "Keep library in memory", as the user left it.
-    bool keepLibrary = false;
+    friend std::unique_ptr<TFileCommands> CreateFormFileCommands(TChessForm& form);
+    std::unique_ptr<TFileCommands> fileCommands;
 
     // The game, and its record under the name the window's files use.
     TGameModel model{SettingsRecord};
     GameRecord& game = model.Record();
     int busyCount = 0;
     TRunMode runMode = rmNormal;
-    std::string gameFileName;
     bool useSettingsFile = true;
     bool closing = false;
     std::string playerNames[2];
@@ -487,6 +411,11 @@ private:
     std::unique_ptr<TSpeech> speech;
     std::unique_ptr<TSpeechCommands> speechCommands;
     std::unique_ptr<THelpCommands> helpCommands;
+    std::unique_ptr<THistoryCommands> historyCommands;
+    std::unique_ptr<TCommentCommands> commentCommands;
+    std::unique_ptr<TVariationCommand> variationCommand;
+    std::unique_ptr<TClockCommands> clockCommands;
+    std::unique_ptr<TNarrator> narrator;
     TSpokenLog* spokenLog = nullptr;
     QTimer idleTimer;
     // The run time is up: the game ends and the window closes without asking.
@@ -510,8 +439,6 @@ private:
     std::unique_ptr<TRecentGamesMenu> recentGames;
     bool shownOnce = false;
     bool activatedOnce = false;
-    // A jump through the record is running: Stop then only removes its pauses.
-    bool jumping = false;
     bool saverMouseSeen = false;
     QPoint saverMousePos;
     // The menu and button settings as read, before the saver's full screen took them away.

@@ -1,25 +1,13 @@
 // The commands of the menus and tool buttons that play, analyse, stop, resign and offer
-// draws, and the new game. Every handler runs behind the busy guard; the game model decides.
+// draws. Every handler runs behind the busy guard; the game model decides.
 #include "window/chessform.h"
 
-#include "game/history.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
 
 #include <QAction>
 
 namespace velmor {
-
-void TChessForm::New1Click() {
-    Guarded([this] {
-        if (!OkToCloseForm()) return;
-        SetGameName("");
-        RestartGame(0);
-        boardView->CancelClickMove();
-        InitAndRedrawGame(nullptr, nullptr);
-        UpdateTurnStatus();
-    });
-}
 
 void TChessForm::Exit1Click() {
     close();
@@ -55,7 +43,7 @@ void TChessForm::Hint1Click() {
 
 void TChessForm::Stop1Click() {
     // A replay or a jump is cut short even while its command is running.
-    if (jumping && model.GameMode() == gmStopped) {
+    if (historyCommands->Jumping() && model.GameMode() == gmStopped) {
         model.SetGameMode(gmQuiet);
         return;
     }
@@ -73,21 +61,6 @@ void TChessForm::Resign1Click() {
 void TChessForm::OfferDraw1Click() {
     Guarded([this] {
         if (model.OfferDraw() == TDrawAnswer::daRefused) ShowInfo(1024);
-    });
-}
-
-void TChessForm::PromoteVariation1Click() {
-    Guarded([this] {
-        StoreComment();
-        if (model.PromoteVariation(ListCursorPly(game))) FocusGrid();
-    });
-}
-
-void TChessForm::DeleteVariation1Click() {
-    // The board goes back to where the variation branched off, at once.
-    Guarded([this] {
-        const int ply = ListCursorPly(game);
-        Jump(true, [this, ply](const auto&, TGameMode) { model.DeleteVariation(ply); });
     });
 }
 

@@ -1,6 +1,6 @@
-// The evaluation graph under the moves list, fed from the record; its clicks walk the record
-// in history.cpp, beside the moves list's. Walking the record only moves the graph's mark:
-// the series is built again when the game, its length or the ply just made changed it.
+// The evaluation graph under the moves list, fed from the record; the history commands walk
+// the record for its clicks, beside the moves list's. Walking the record only moves the graph's
+// mark: the series is built again when the game, its length or the ply just made changed it.
 #include "window/chessform.h"
 
 #include "game/evaluations.h"

@@ -17,9 +17,11 @@ void TChessForm::FindPosition1Click() {
     Guarded([this] {
         TPositionKey key;
         if (!PositionKeyOfFen(model.PositionFEN(), key)) return;
+        TFileCommands& files = *fileCommands;
+        TGameLibrary& library = files.Library();
         // 1. The library the game came from, or one the user chooses.
-        std::string fileName = libraryGameFile;
-        if (fileName.empty()) fileName = RunFileDialog(false);
+        std::string fileName = files.LibraryGameFile();
+        if (fileName.empty()) fileName = files.RunFileDialog(false);
         if (fileName.empty()) return;
         if (library.Open(fileName, TWindowLongWork(this, MessageTextFormatted(1170, fileName),
                                                    [this] { return closing; })) != loLoaded)
@@ -37,11 +39,11 @@ void TChessForm::FindPosition1Click() {
             return !stopped;
         });
         if (stopped) {
-            if (!keepLibrary) library.Close();
+            if (!files.KeepLibrary()) library.Close();
             return;
         }
         if (matches.empty()) {
-            if (!keepLibrary) library.Close();
+            if (!files.KeepLibrary()) library.Close();
             ShowInfo(1141, fileName);
             return;
         }
@@ -50,18 +52,18 @@ void TChessForm::FindPosition1Click() {
         dialog.setWindowTitle(QString::fromStdString(MessageText(1142)));
         dialog.Heading->setText(QString::fromStdString(MessageTextFormatted(1143, fileName)));
         dialog.SetTable(MatchRows(library, matches));
-        dialog.KeepBox->setChecked(keepLibrary);
+        dialog.KeepBox->setChecked(files.KeepLibrary());
         const bool chosen = ModalDialogRunner(dialog) == QDialog::Accepted;
-        keepLibrary = dialog.KeepBox->isChecked();
+        files.SetKeepLibrary(dialog.KeepBox->isChecked());
         const int index = dialog.Selected();
         const int ply = dialog.SelectedPly();
         if (!chosen || index < 0 || ply < 0 || !OkToCloseForm()) {
-            if (!keepLibrary) library.Close();
+            if (!files.KeepLibrary()) library.Close();
             return;
         }
         // 4. The game opens, then walks to the ply.
-        if (!OpenLibraryGame(fileName, static_cast<size_t>(index))) return;
-        GotoMove(game.FirstPly + ply, false);
+        if (!files.OpenLibraryGame(fileName, static_cast<size_t>(index))) return;
+        historyCommands->GotoMove(game.FirstPly + ply, false);
     });
 }
 

@@ -33,7 +33,7 @@ void TChessForm::InitAndRedrawGame(const TBoardArray* board, const TPositionInfo
 }
 
 void TChessForm::RestartGame(int firstPly) {
-    RestoreSettingsAfterGame();
+    RestoreSettingsAfterGame(SettingsRecord);
     boardView->HideDragSprite();
     boardView->HideMarkerLine();
     boardView->ResetSquares();
@@ -46,7 +46,7 @@ void TChessForm::RestartGame(int firstPly) {
     status->DrawGrid->SetRowCount(1);
     status->CommentMemo->clear();
     RefreshEvalGraph();
-    FocusGrid();
+    historyCommands->FocusGrid();
 }
 
 void TChessForm::SetGamePlay(TPlayers newPlayers) {
@@ -72,7 +72,7 @@ void TChessForm::PositionReset() {
     UpdateTurnStatus();
     boardView->UpdatePieces();
     UpdateTurnMenus();
-    FocusGrid();
+    historyCommands->FocusGrid();
 }
 
 void TChessForm::RecordChanged() {
@@ -85,7 +85,7 @@ void TChessForm::RecordChanged() {
 
 void TChessForm::CurrentPlyChanged() {
     if (DeferLoadWork(&TLoadWork::MovesList)) return;
-    FocusGrid();
+    historyCommands->FocusGrid();
 }
 
 void TChessForm::ShowMove(const TMoveInfo& move) {
@@ -138,7 +138,7 @@ void TChessForm::ShowHint() {
 void TChessForm::ThinkingStarted() {
     if (SettingsRecord.ShowWorking) {
         status->CommentMemo->hide();
-        UpdateTimeStatus();
+        clockCommands->UpdateTimeStatus();
     }
     EnableStop(true);
     if (model.GameMode() != gmAnalyse) boardView->SetBoardCursor(TBoardCursor::bcHourglass);
@@ -172,7 +172,7 @@ void TChessForm::CheckBoard() {
 void TChessForm::Activated() {
     boardView->CancelClickMove();
     // A stopped game that comes into play gets the defaults of its information.
-    if (model.GameMode() == gmStopped && !model.GameOver()) InitGameInfo();
+    if (model.GameMode() == gmStopped && !model.GameOver()) fileCommands->InitGameInfo();
 }
 
 void TChessForm::PlayersNamed() {

@@ -46,31 +46,31 @@ bool TChessForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (cursor)
             boardView->StepMoveCursor(0, -1);
         else
-            Undo2Click();
+            historyCommands->UndoTurn();
         return true;
     case Qt::Key_Down:
         if (cursor)
             boardView->StepMoveCursor(0, 1);
         else
-            Redo2Click();
+            historyCommands->RedoTurn();
         return true;
     case Qt::Key_Left:
         if (cursor)
             boardView->StepMoveCursor(-1, 0);
         else
-            Undo1Click();
+            historyCommands->Undo();
         return true;
     case Qt::Key_Right:
         if (cursor)
             boardView->StepMoveCursor(1, 0);
         else
-            Redo1Click();
+            historyCommands->Redo();
         return true;
     case Qt::Key_Home:
-        if (!cursor) UndoAll1Click();
+        if (!cursor) historyCommands->UndoAll();
         return true;
     case Qt::Key_End:
-        if (!cursor) RedoAll1Click();
+        if (!cursor) historyCommands->RedoAll();
         return true;
     case Qt::Key_F12:
         // A full redraw from the engine's board; the key goes on to the control.

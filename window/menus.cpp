@@ -96,11 +96,11 @@ using C = TCommand;
 
 // clang-format off
 const TMenuRow MenuRows[] = {
-    {.Menu = "FileMenu1", .Name = "FileNew1", .Caption = "&New", .Shortcut = "Ctrl+N", .Help = 1110, .Handler = &F::New1Click, .Button = "NewButton", .Hint = "New game", .Glyph = "\u271A"},
-    {.Menu = "FileMenu1", .Name = "FileOpen1", .Caption = "&Open...", .Shortcut = "Ctrl+O", .Help = 1120, .Handler = &F::Open1Click, .Button = "OpenButton", .Hint = "Open game", .Glyph = "\u2191"},
-    {.Menu = "FileMenu1", .Name = "FileReopen1", .Caption = "&Reopen", .Shortcut = "Ctrl+R", .Help = 1125, .Handler = &F::Reopen1Click, .DisabledAtStart = true},
-    {.Menu = "FileMenu1", .Name = "FileSave1", .Caption = "&Save", .Shortcut = "Ctrl+S", .Help = 1130, .Handler = &F::Save1Click, .Button = "SaveButton", .Hint = "Save game", .Glyph = "\u2193"},
-    {.Menu = "FileMenu1", .Name = "FileSaveAs1", .Caption = "Save &As...", .Shortcut = "Ctrl+A", .Help = 1140, .Handler = &F::SaveAs1Click},
+    {.Menu = "FileMenu1", .Name = "FileNew1", .Caption = "&New", .Shortcut = "Ctrl+N", .Help = 1110, .Handler = [](F& f) { f.FileCommands().New(); }, .Button = "NewButton", .Hint = "New game", .Glyph = "\u271A"},
+    {.Menu = "FileMenu1", .Name = "FileOpen1", .Caption = "&Open...", .Shortcut = "Ctrl+O", .Help = 1120, .Handler = [](F& f) { f.FileCommands().Open(); }, .Button = "OpenButton", .Hint = "Open game", .Glyph = "\u2191"},
+    {.Menu = "FileMenu1", .Name = "FileReopen1", .Caption = "&Reopen", .Shortcut = "Ctrl+R", .Help = 1125, .Handler = [](F& f) { f.FileCommands().Reopen(); }, .DisabledAtStart = true},
+    {.Menu = "FileMenu1", .Name = "FileSave1", .Caption = "&Save", .Shortcut = "Ctrl+S", .Help = 1130, .Handler = [](F& f) { f.FileCommands().Save(); }, .Button = "SaveButton", .Hint = "Save game", .Glyph = "\u2193"},
+    {.Menu = "FileMenu1", .Name = "FileSaveAs1", .Caption = "Save &As...", .Shortcut = "Ctrl+A", .Help = 1140, .Handler = [](F& f) { f.FileCommands().SaveAs(); }},
     {.Menu = "FileMenu1", .Name = "PrintMoves1", .Caption = "&Print Moves...", .Shortcut = "Ctrl+P", .Help = 1150, .Handler = &F::PrintMoves1Click, .Button = "PrintButton", .Hint = "Print game", .Glyph = "\u2399"},
     {.Menu = "FileMenu1", .Name = "BoardPrint1", .Caption = "Print &Board...", .Shortcut = "Ctrl+B", .Help = 1160, .Handler = &F::PrintBoard1Click},
     {.Menu = "FileMenu1", .Name = "PrintSetup1", .Caption = "Prin&t Setup", .Help = 1170, .Handler = &F::PrintSetup1Click},
@@ -142,29 +142,29 @@ const TMenuRow MenuRows[] = {
     {.Menu = "Speak1", .Name = "SpeakFileg1", .Caption = "File &g", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 7},
     {.Menu = "Speak1", .Name = "SpeakFileh1", .Caption = "File &h", .Help = 1245, .TagHandler = [](F& f, int file) { f.SpeechCommands().SpeakFile(file); }, .Tag = 8},
     {.Menu = "Speak1", .Name = "SpeakStatus1", .Caption = "&Status", .Shortcut = "Alt+9", .Help = 1245, .Handler = [](F& f) { f.SpeechCommands().SpeakStatus(); }},
-    {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = &F::CopyGame1Click, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
-    {.Menu = "PlayMenu1", .Name = "CopyPosition1", .Caption = "Cop&y Position", .Shortcut = "Ctrl+Shift+C", .Help = 1250, .Handler = &F::CopyPosition1Click},
-    {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = &F::PasteGame1Click, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
-    {.Menu = "PlayMenu1", .Name = "Variation1", .Caption = "&Variation", .Shortcut = "Alt+V", .Help = 1260, .Handler = &F::Variation1Click, .Button = "VariationButton", .Hint = "Variation", .Glyph = "\u2442"},
+    {.Menu = "PlayMenu1", .Name = "CopyGame1", .Caption = "&Copy Game", .Shortcut = "Ctrl+C", .Help = 1250, .Handler = [](F& f) { f.FileCommands().CopyGame(); }, .Button = "CopyButton", .Hint = "Copy game", .Glyph = "\u2398"},
+    {.Menu = "PlayMenu1", .Name = "CopyPosition1", .Caption = "Cop&y Position", .Shortcut = "Ctrl+Shift+C", .Help = 1250, .Handler = [](F& f) { f.FileCommands().CopyPosition(); }},
+    {.Menu = "PlayMenu1", .Name = "PasteGame1", .Caption = "&Paste Game", .Shortcut = "Ctrl+V", .Help = 1255, .Handler = [](F& f) { f.FileCommands().PasteGame(); }, .Button = "PasteButton", .Hint = "Paste game", .Glyph = "\u2397"},
+    {.Menu = "PlayMenu1", .Name = "Variation1", .Caption = "&Variation", .Shortcut = "Alt+V", .Help = 1260, .Handler = [](F& f) { f.VariationCommand().Open(); }, .Button = "VariationButton", .Hint = "Variation", .Glyph = "\u2442"},
     {.Menu = "PlayMenu1", .Name = "Freeze1", .Caption = "Free&ze Game", .Shortcut = "Alt+Z", .Help = 1270, .Handler = &F::Freeze1Click, .Button = "FreezeButton", .Hint = "Freeze game", .Glyph = "\u2744", .Group = 40, .DisabledAtStart = true},
-    {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "Game In&fo...", .Shortcut = "Alt+G", .Help = 1280, .Handler = &F::GameInfo1Click},
+    {.Menu = "PlayMenu1", .Name = "GameInfo1", .Caption = "Game In&fo...", .Shortcut = "Alt+G", .Help = 1280, .Handler = [](F& f) { f.FileCommands().GameInfo(); }},
     {.Menu = "PlayMenu1", .Name = "Options1", .Caption = "&Options...", .Shortcut = "Alt+O", .Help = 1290, .Handler = &F::Options1Click, .Button = "OptionsButton", .Hint = "Options", .Glyph = "\u2630", .Group = 90},
 
-    {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U; Ctrl+Z", .Help = 1310, .Handler = &F::Undo1Click, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
-    {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R; Ctrl+Y; Ctrl+Shift+Z", .Help = 1315, .Handler = &F::Redo1Click, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
-    {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = &F::UndoAll1Click, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u00AB", .DisabledAtStart = true, .Rule = C::UndoAll},
-    {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = &F::RedoAll1Click, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u00BB", .DisabledAtStart = true, .Rule = C::RedoAll},
+    {.Menu = "MoveMenu1", .Name = "Undo1", .Caption = "&Undo", .Shortcut = "Alt+U; Ctrl+Z", .Help = 1310, .Handler = [](F& f) { f.HistoryCommands().Undo(); }, .Button = "UndoButton", .Hint = "Undo move", .Glyph = "\u25C0", .DisabledAtStart = true, .Rule = C::Undo},
+    {.Menu = "MoveMenu1", .Name = "Redo1", .Caption = "&Redo", .Shortcut = "Alt+R; Ctrl+Y; Ctrl+Shift+Z", .Help = 1315, .Handler = [](F& f) { f.HistoryCommands().Redo(); }, .Button = "RedoButton", .Hint = "Redo move", .Glyph = "\u25B6", .DisabledAtStart = true, .Rule = C::Redo},
+    {.Menu = "MoveMenu1", .Name = "UndoAll1", .Caption = "Un&do All", .Shortcut = "Alt+D", .Help = 1320, .Handler = [](F& f) { f.HistoryCommands().UndoAll(); }, .Button = "UndoAllButton", .Hint = "Undo all", .Glyph = "\u00AB", .DisabledAtStart = true, .Rule = C::UndoAll},
+    {.Menu = "MoveMenu1", .Name = "RedoAll1", .Caption = "Redo Al&l", .Shortcut = "Alt+L", .Help = 1325, .Handler = [](F& f) { f.HistoryCommands().RedoAll(); }, .Button = "RedoAllButton", .Hint = "Redo all", .Glyph = "\u00BB", .DisabledAtStart = true, .Rule = C::RedoAll},
     {.Menu = "MoveMenu1", .Name = "N4", .Kind = rkSeparator},
     {.Menu = "MoveMenu1", .Name = "Hint1", .Caption = "Quick H&int", .Shortcut = "Alt+I", .Help = 1330, .Handler = &F::Hint1Click, .Button = "HintButton", .Hint = "Quick Hint", .Glyph = "!", .Rule = C::Hint},
     {.Menu = "MoveMenu1", .Name = "EnterMove1", .Caption = "&Enter Move...", .Shortcut = "Return; Enter", .Help = 1340, .Handler = &F::EnterMove1Click, .Rule = C::EnterMove},
     {.Menu = "MoveMenu1", .Name = "ComputerMove1", .Caption = "&Computer Move", .Shortcut = "Alt+C", .Help = 1350, .Handler = &F::ComputerMove1Click, .Button = "ComputerButton", .Hint = "Computer move", .Glyph = "\u2699", .Rule = C::ComputerMove},
     {.Menu = "MoveMenu1", .Name = "Stop1", .Caption = "&Stop thinking", .Shortcut = "Alt+S", .Help = 1360, .Handler = &F::Stop1Click, .Button = "StopButton", .Hint = "Stop thinking", .Glyph = "\u25A0", .DisabledAtStart = true},
-    {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = &F::Replay1Click, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
+    {.Menu = "MoveMenu1", .Name = "Replay1", .Caption = "Repla&y", .Shortcut = "Alt+Y", .Help = 1370, .Handler = [](F& f) { f.HistoryCommands().Replay(); }, .Button = "ReplayButton", .Hint = "Replay move", .Glyph = "\u21BA", .DisabledAtStart = true, .Rule = C::Replay},
     {.Menu = "MoveMenu1", .Name = "Resign1", .Caption = "Resig&n", .Shortcut = "Alt+N", .Help = 1380, .Handler = &F::Resign1Click, .Rule = C::Resign},
     {.Menu = "MoveMenu1", .Name = "OfferDraw1", .Caption = "Offer Dra&w", .Help = 1385, .Handler = &F::OfferDraw1Click, .Rule = C::OfferDraw},
-    {.Menu = "MoveMenu1", .Name = "PromoteVariation1", .Caption = "Pr&omote Variation", .Help = 4470, .Handler = &F::PromoteVariation1Click, .DisabledAtStart = true, .Rule = C::PromoteVariation, .Message = 1150},
-    {.Menu = "MoveMenu1", .Name = "DeleteVariation1", .Caption = "Delete Varia&tion", .Help = 4480, .Handler = &F::DeleteVariation1Click, .DisabledAtStart = true, .Rule = C::DeleteVariation, .Message = 1151},
-    {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = &F::Comment1Click},
+    {.Menu = "MoveMenu1", .Name = "PromoteVariation1", .Caption = "Pr&omote Variation", .Help = 4470, .Handler = [](F& f) { f.HistoryCommands().PromoteVariation(); }, .DisabledAtStart = true, .Rule = C::PromoteVariation, .Message = 1150},
+    {.Menu = "MoveMenu1", .Name = "DeleteVariation1", .Caption = "Delete Varia&tion", .Help = 4480, .Handler = [](F& f) { f.HistoryCommands().DeleteVariation(); }, .DisabledAtStart = true, .Rule = C::DeleteVariation, .Message = 1151},
+    {.Menu = "MoveMenu1", .Name = "Comment1", .Caption = "Co&mment", .Shortcut = "Alt+E", .Help = 1390, .Handler = [](F& f) { f.CommentCommands().Comment(); }},
 
     {.Menu = "HelpMenu1", .Name = "HelpHelp1", .Caption = "&Help", .Help = 100, .Handler = [](F& f) { f.HelpCommands().Contents(); }, .Button = "HelpButton", .Hint = "Help", .Glyph = "\u2139"},
     {.Menu = "HelpMenu1", .Name = "HelpUsing1", .Caption = "&Using Help", .Help = 1, .Handler = [](F& f) { f.HelpCommands().UsingHelp(); }},
@@ -253,7 +253,7 @@ void TChessForm::CreateMenus() {
                                       (runMode == rmNormal || runMode == rmSaverSetup) &&
                                       !SettingsFileUnreadable();
                            },
-                           [this](const std::string& name) { LoadGame(name); }});
+                           [this](const std::string& name) { fileCommands->LoadGame(name); }});
 
     // 2. The rows in order: items, separators and submenus; buttons of a group share one.
     //    The tool bar gets a gap where a menu starts or a menu's line is drawn, never two.
@@ -336,19 +336,15 @@ QAction* TChessForm::Action(const char* name) const {
 
 void TChessForm::ConnectEvents() {
     TStatusPanel& panel = *status;
-    panel.TurnPanel->OnDblClick = [this] { New1Click(); };
+    panel.TurnPanel->OnDblClick = [this] { fileCommands->New(); };
     panel.ModeLabel->OnDblClick = [this] { AutoPlay1Click(); };
-    panel.OnClick = [this] { ClockClick(); };
+    panel.OnClick = [this] { clockCommands->Click(); };
     TGameClocks& clocks = panel.Clocks;
     for (TClockFace* face : {clocks.WhiteClockFace, clocks.BlackClockFace, clocks.GameClockFace})
-        face->OnClick = [this](QObject*) { ClockClick(); };
+        face->OnClick = [this](QObject*) { clockCommands->Click(); };
     clocks.WhiteClockFace->OnDblClick = [this](QObject*) { PlayWhite1Click(); };
     clocks.BlackClockFace->OnDblClick = [this](QObject*) { PlayBlack1Click(); };
     clocks.GameClockFace->OnDblClick = [this](QObject*) { TwoPlayer1Click(); };
-}
-
-void TChessForm::CopyPosition1Click() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(model.PositionFEN()));
 }
 
 void TChessForm::ApplyCommandRules() {

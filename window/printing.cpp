@@ -16,7 +16,7 @@ void TChessForm::PrintMoves1Click() {
         model.DoAutoFreeze();
         // The fields in the score sheet's order, then the tags the game brought along.
         TPrintGame printed;
-        printed.Name = gameFileName;
+        printed.Name = fileCommands->GameFileName();
         const TGameInfo& info = model.Info();
         for (const char* key : PrintedFieldKeys) {
             const int tag = GameInfoTagOf(key);

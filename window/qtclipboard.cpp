@@ -26,9 +26,13 @@ public:
 
 } // namespace
 
-void InstallClipboard() {
+ClipboardAccess& SystemClipboard() {
     static TQtClipboard clipboard;
-    GameText::SetClipboard(&clipboard);
+    return clipboard;
+}
+
+void InstallClipboard() {
+    GameText::SetClipboard(&SystemClipboard());
 }
 
 } // namespace velmor

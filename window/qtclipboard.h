@@ -4,7 +4,11 @@
 
 namespace velmor {
 
-// Makes GameText's clipboard the system's; the whole text is read, however long.
+class ClipboardAccess;
+
+// The system's clipboard as the game text reads and writes it; the whole text, however long.
+ClipboardAccess& SystemClipboard();
+// Makes GameText's clipboard the system's.
 void InstallClipboard();
 
 } // namespace velmor

@@ -39,12 +39,14 @@ void TChessForm::AnnounceReport(const TGameReport& report) {
     announcement.State = report.Verdict.State;
     announcement.GameOver = model.GameOver();
     // Walking through the record quietly says nothing, and a jump only the ply it ends on.
-    const int level = model.GameMode() == gmQuiet ? 0 : jumping ? int(rlRetract) : report.Level;
+    const int level = model.GameMode() == gmQuiet  ? 0
+                      : historyCommands->Jumping() ? int(rlRetract)
+                                                   : report.Level;
     speech->Announce(announcement, level);
 }
 
 void TChessForm::TimesRefreshed() {
-    UpdateTimeStatus();
+    clockCommands->UpdateTimeStatus();
 }
 
 void TChessForm::UpdateGameOver() {

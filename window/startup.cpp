@@ -3,6 +3,7 @@
 // showing and activation, dropped files, minimising, and what is saved at the end.
 #include "window/chessform.h"
 
+#include "window/formfiles.h"
 #include "window/typedkeys.h"
 
 #include "board/chessboard.h"
@@ -129,7 +130,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     // 3. Switches, then the settings file; B and V take effect over it.
     ReadParamSwitches(start.Arguments);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmVariation)) {
-        LoadSettings(ChooseSettingsFile());
+        LoadSettings(SettingsRecord, ChooseSettingsFile());
         // A first start speaks the language of the user's desktop, when there is a file for
         // it; once saved, the language chosen in Options holds.
         if (ReadIniString("Text", "Language", "").empty()) {
@@ -144,7 +145,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
         if (state == 1) setWindowState(Qt::WindowMinimized);
         if (state == 2) setWindowState(Qt::WindowMaximized);
     } else if (!start.ReadOnlySettingsFile.empty()) {
-        LoadSettings(start.ReadOnlySettingsFile);
+        LoadSettings(SettingsRecord, start.ReadOnlySettingsFile);
     }
     if (start.Settings) start.Settings(SettingsRecord);
     if (commandLine.SquareSize)
@@ -171,12 +172,12 @@ void TChessForm::FormCreate(const TFormStart& start) {
                   [this](QDialog& dialog) { return ModalDialogRunner(dialog); }});
     speechCommands = std::make_unique<TSpeechCommands>(
         model, *speech, [this](const std::function<void()>& action) { Guarded(action); });
+    fileCommands = CreateFormFileCommands(*this);
     CreateLayout();
+    CreateControllers();
     CreateMenus();
     ConnectEvents();
     RedrawText();
-    status->DrawGrid->OnMouseUp = [this](int row, int column) { DrawGridMouseUp(row, column); };
-    status->EvalGraph->OnPlyClick = [this](int ply) { EvalGraphClick(ply); };
     ConnectAnalysisLines();
     model.UseClocks(status->Clocks);
     model.SetListener(this);
@@ -192,7 +193,7 @@ void TChessForm::FormCreate(const TFormStart& start) {
     if (useSettingsFile) {
         const QString folder = QString::fromStdString(ReadIniString("Window", "Directory", ""));
         if (!folder.isEmpty()) QDir::setCurrent(folder);
-        gameExt = ReadIniString("Window", "GameExt", gameExt);
+        fileCommands->SetGameExt(ReadIniString("Window", "GameExt", fileCommands->GameExt()));
         const int runTime = ReadIniInt("Window", "RunTime", 0);
         if (runTime > 0) runTimeLimit->SetFinishTime(runTime);
     }
@@ -241,12 +242,12 @@ void TChessForm::ReadParamSwitches(const std::vector<std::string>& arguments) {
     if (commandLine.FinishMinutes) runTimeLimit->SetFinishTime(*commandLine.FinishMinutes);
     // The screen saver and its set-up keep settings of their own.
     if (runMode == rmScreenSaver || runMode == rmSaverSetup) {
-        if (useSettingsFile) LoadSettings(ChooseSettingsFile(SaverSettingsFile));
+        if (useSettingsFile) LoadSettings(SettingsRecord, ChooseSettingsFile(SaverSettingsFile));
     }
 }
 
 void TChessForm::ReadParamFiles() {
-    for (const std::string& file : commandLine.Files) LoadGame(file);
+    for (const std::string& file : commandLine.Files) fileCommands->LoadGame(file);
 }
 
 void TChessForm::showEvent(QShowEvent* event) {
@@ -264,12 +265,8 @@ void TChessForm::showEvent(QShowEvent* event) {
 void TChessForm::FormShow() {
     if (runMode == rmVariation) {
         // The game the first window put on the clipboard, at the position it stood.
-        InstallClipboard();
-        if (library.OpenClipboard()) {
-            LoadLibraryGame(0);
-            libraryGameFile.clear();
-            GotoMove(commandLine.VariationPly, true);
-        }
+        if (fileCommands->LoadClipboardGame())
+            historyCommands->GotoMove(commandLine.VariationPly, true);
     }
     if (runMode == rmSaverSetup) {
         // The screen saver's set-up is its options dialog; the window closes after it, and
@@ -323,10 +320,11 @@ void TChessForm::dragEnterEvent(QDragEnterEvent* event) {
 void TChessForm::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile()) continue;
-        LoadGame(url.toLocalFile().left(MaxDroppedName).toStdString());
-    }
+    std::vector<std::string> files;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().left(MaxDroppedName).toStdString());
+    fileCommands->Drop(files);
 }
 
 void TChessForm::CreateLayout() {
@@ -340,7 +338,7 @@ void TChessForm::CreateLayout() {
     TBoardWindow boardWindow{
         [this] {
             if (!OkToCloseForm()) return false;
-            SetGameName("");
+            fileCommands->SetGameName("");
             return true;
         },
         [this](int firstPly) { RestartGame(firstPly); }, [this] { UpdateTurnStatus(); },
@@ -369,7 +367,6 @@ void TChessForm::CreateLayout() {
     freezePanel->hide();
 
     status = new TStatusPanel(game, central);
-    WatchCommentMemo(true);
     setCentralWidget(central);
 }
 
@@ -392,14 +389,6 @@ bool TChessForm::OkToCloseForm() {
     return !ask || AskOkCancel(1020);
 }
 
-void TChessForm::SetGameName(const std::string& name) {
-    gameFileName = name;
-    if (name.find('.') != std::string::npos) gameExt = UpperExtension(name);
-    recentGames->Add(name);
-    commandItems.FileReopen1->setEnabled(!gameFileName.empty());
-    SetFormCaption();
-}
-
 void TChessForm::FormDestroy() {
     RemoveHooks();
     resizeAttached = false;
@@ -410,13 +399,13 @@ void TChessForm::FormDestroy() {
     setAcceptDrops(false);
     if (useSettingsFile && (runMode == rmNormal || runMode == rmSaverSetup)) {
         // The settings and the window's keys go into the file in one write.
-        SaveSettings([this] {
+        SaveSettings(SettingsRecord, [this] {
             WriteIniInt("Window", "Left", x());
             WriteIniInt("Window", "Top", y());
             const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
             WriteIniInt("Window", "State", state);
             WriteIniString("Window", "Directory", QDir::currentPath().toStdString());
-            WriteIniString("Window", "GameExt", gameExt);
+            WriteIniString("Window", "GameExt", fileCommands->GameExt());
         });
     }
     if (useSettingsFile && runMode == rmScreenSaver) {
@@ -424,10 +413,10 @@ void TChessForm::FormDestroy() {
         // and without a window place, which it never has.
         if (saverKeptBars)
             std::tie(SettingsRecord.MainMenu, SettingsRecord.ShowButtons) = *saverKeptBars;
-        SaveSettings();
+        SaveSettings(SettingsRecord);
     }
     model.SetListener(nullptr);
-    WatchCommentMemo(false);
+    commentCommands->Watch(false);
     speech->Shutdown();
     CloseLanguageFile();
 }

@@ -76,7 +76,7 @@ std::string StateText(const TChessForm& form) {
         }
     }
     out << "spoken";
-    for (const std::string& file : form.LastSpoken()) out << ' ' << file;
+    for (const std::string& file : form.Narrator().LastSpoken()) out << ' ' << file;
     out << "\nstatus " << form.Status().ModeLabel->text().toStdString() << '\n';
     if (const auto* graph = form.findChild<const QWidget*>(QStringLiteral("EvalGraph"));
         graph != nullptr && graph->isVisible()) {

@@ -1,10 +1,9 @@
-// The status displays: the turn panel, the mode label, the clocks and the engine's working
-// display, the window caption, the fonts of the board and the moves list, and the moves
-// list's focus and comment.
+// The status displays: the turn panel and the mode label, with the narration and the time
+// status they bring up to date, the window caption, and the fonts of the board and the moves
+// list.
 #include "window/chessform.h"
 
 #include "notation/movetext.h"
-#include "notation/notationsettings.h"
 #include "settings/language.h"
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
@@ -21,9 +20,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The longest principal line shown.
-constexpr int MainLineMoves = 23;
-
 } // namespace
 
 void TChessForm::UpdateTurnStatus() {
@@ -32,7 +28,7 @@ void TChessForm::UpdateTurnStatus() {
     std::string caption = MessageTextFormatted(2076, (game.CurrentPly + 3) / 2);
     if (!model.GameOver()) caption += " - " + MessageTextFormatted(2077, ColourName(side));
     status->TurnPanel->setText(Text(caption));
-    Narrate();
+    narrator->Narrate();
     UpdateModeStatus();
 }
 
@@ -50,51 +46,15 @@ void TChessForm::UpdateModeStatus() {
     }
     status->ModeLabel->setText(Text(text));
     DumpState(*this);
-    UpdateTimeStatus();
-}
-
-void TChessForm::UpdateTimeStatus() {
-    // 1. The clocks, when they are shown.
-    if (SettingsRecord.ShowAnalogue || SettingsRecord.ShowDigital) Clocks().Refresh();
-    RefreshAnalysisLines();
-    if (!SettingsRecord.ShowWorking || ShowPlayerWorking()) return;
-    // 2. What the engine is doing.
-    const TEngineStatus state = model.EngineStatus();
-    static constexpr int SearchMessages[4] = {2073, 2071, 2072, 2067};
-    status->SearchLabel->setText(Text(MessageText(SearchMessages[state & 3])));
-    // 3. Its value and the nodes searched.
-    int value = 0;
-    TMoveInfo line[MainLineMoves + 1];
-    model.EngineLine(value, line, MainLineMoves);
-    const int nodes = model.EngineNodes();
-    std::string valueText;
-    if (value != 0 || nodes > 0) valueText = MessageTextFormatted(2091, value);
-    if (nodes > 0) valueText += "   " + MessageTextFormatted(2092, nodes / 1000);
-    status->ValueLabel->setText(Text(valueText));
-    // 4. The line it expects, from the side to move on.
-    std::string moves;
-    uint8_t side = model.SideToMove();
-    if (state == esThinkingAhead) {
-        const TMoveInfo expected = model.ExpectedReply();
-        if (expected.Piece != Empty) {
-            moves += BestLineMoveText(NotationOf(SettingsRecord.Notation), expected, side) + " ";
-            side ^= 1;
-        }
-    }
-    for (const TMoveInfo* m = line; m->Piece != Empty; ++m) {
-        moves += BestLineMoveText(NotationOf(SettingsRecord.Notation), *m, side) + " ";
-        side ^= 1;
-    }
-    status->BestLineLabel->setText(moves.empty() ? QString()
-                                                 : Text(MessageTextFormatted(2093, moves)));
+    clockCommands->UpdateTimeStatus();
 }
 
 QString TChessForm::BuildCaption() const {
     std::string caption = ApplicationTitle();
     if (runMode == rmVariation)
         caption += " - " + MessageText(2022);
-    else if (!gameFileName.empty())
-        caption += " - " + gameFileName;
+    else
+        caption += fileCommands->FileCaption();
     const std::string& stateMessage = model.StateMessage();
     if (!SettingsRecord.ShowStatus && !stateMessage.empty()) caption += " - " + stateMessage;
     if (model.GameModified()) caption += " *";

@@ -123,13 +123,13 @@ TEST_F(FormLayout, ReloadedSettingsLayTheWindowOutAgain) {
     // A game that brought its own settings; the user goes back to the stored ones.
     const std::string file = ::testing::TempDir() + "relayout.ini";
     std::ofstream(file) << "[Board]\nSquareSize=48\n";
-    LoadSettings(file);
+    LoadSettings(SettingsRecord, file);
     SettingsRecord.SquareSize = 24;
     GameSettingsActive = true;
     MakeBoard();
     ASSERT_EQ(SettingsRecord.SquareSize, 24);
     Boxes.QueueAnswer(mrYes);
-    Form->New1Click();
+    Form->FileCommands().New();
     QCoreApplication::processEvents();
     EXPECT_EQ(SettingsRecord.SquareSize, 48);
     EXPECT_EQ(Board->SquareShapeAt({1, 1})->width(), 48);

@@ -32,7 +32,7 @@ protected:
 TEST_F(BoardSetup, EnteringKeepsTheSideToMoveAndLeavingNeedsAValidBoard) {
     TChessBoard& board = SetupBoard();
     EXPECT_EQ(Form->Model().GameMode(), gmSetup);
-    EXPECT_EQ(Form->GameFileName(), "");
+    EXPECT_EQ(Form->FileCommands().GameFileName(), "");
     EXPECT_EQ(Form->Model().Record().FirstPly, 0);
     EXPECT_EQ(PieceCursorCode(board.PieceAt(Sq("e8"))), 889);
     Form->BoardSetup1Click();

@@ -33,18 +33,18 @@ TEST_F(CommandsTest, AJumpSaysOnlyThePlyItEndsOnAndEscCutsSpeechShort) {
     form->TwoPlayer1Click();
     for (const char* move : {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"})
         ASSERT_TRUE(form->EnterMove(move)) << move;
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     sounds->Sounds.clear();
-    form->RedoAll1Click();
+    form->HistoryCommands().RedoAll();
     ASSERT_EQ(form->Model().Record().CurrentPly, 5);
     EXPECT_EQ(
         Sentences(sounds->Sounds),
         (std::vector<TSentence>{MaleWords({"Black", "Pawn", "On", "a", "7", "To", "a", "6"})}));
     // Back is silent, as a take-back is; one ply forward is said as before.
     sounds->Sounds.clear();
-    form->Undo1Click();
+    form->HistoryCommands().Undo();
     EXPECT_TRUE(Sentences(sounds->Sounds).empty());
-    form->Redo1Click();
+    form->HistoryCommands().Redo();
     EXPECT_EQ(Sentences(sounds->Sounds).size(), 1u);
 
     sounds->StillPlaying = true;

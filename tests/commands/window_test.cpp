@@ -217,7 +217,7 @@ TEST_F(CommandsTest, CaptionNamesTheGameItsStateAndChanges) {
     for (const Case& c : cases) {
         SettingsRecord.ShowStatus = c.ShowStatus;
         OpenWith(c.Arguments);
-        if (!c.FileName.empty()) form->SetGameName(c.FileName);
+        if (!c.FileName.empty()) form->FileCommands().SetGameName(c.FileName);
         form->TwoPlayer1Click();
         boxes.Answers = {mrOk};
         for (const char* move : c.Moves) ASSERT_TRUE(form->EnterMove(move)) << c.Name;
@@ -317,7 +317,7 @@ TEST_F(CommandsTest, ClockPressClicks) {
     form->TwoPlayer1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     sounds->Sounds.clear();
-    form->ClockClick();
+    form->ClockCommands().Click();
     ASSERT_EQ(sounds->Sounds.size(), 1u);
     EXPECT_EQ(sounds->Sounds[0], (TRecordedSound{TSoundCall::Async, {"click.wav"}}));
 }

@@ -137,7 +137,7 @@ TEST_F(EnginesWindowTest, TheWindowPlaysAgainstStockfish) {
         if (!form->Model().ParseMoveText(move, pattern)) move = "a3";
         ASSERT_TRUE(form->EnterMove(move)) << move;
         EXPECT_FALSE(form->Model().Thinker().BuiltIn());
-        form->UpdateTimeStatus();
+        form->ClockCommands().UpdateTimeStatus();
         EXPECT_EQ(form->Status().SearchLabel->text(), QStringLiteral("Thinking..."));
         ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().EndPly == plies; }, 2000000))
             << move;

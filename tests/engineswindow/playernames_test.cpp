@@ -48,7 +48,7 @@ protected:
         return (colour == White ? board.WhiteLabel : board.BlackLabel)->text().toStdString();
     }
     std::string SavedGame() {
-        EXPECT_TRUE(form->SaveGame(gamePath));
+        EXPECT_TRUE(form->FileCommands().SaveGame(gamePath));
         std::ifstream in(gamePath);
         std::stringstream text;
         text << in.rdbuf();

@@ -71,23 +71,23 @@ TEST_F(BadFilesTest, ARefusedPositionLeavesTheGameAsItWas) {
     ASSERT_TRUE(form->EnterMove("e4"));
     ASSERT_TRUE(form->EnterMove("e5"));
     const std::string fen = form->Model().PositionFEN();
-    const std::string name = form->GameFileName();
+    const std::string name = form->FileCommands().GameFileName();
     const std::string white = form->PlayerName(White);
     auto expectUnchanged = [&](const std::string& what) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(Shown(MessageText(1001)));
         EXPECT_EQ(Moves(), "e4 e5");
         EXPECT_EQ(form->Model().PositionFEN(), fen);
-        EXPECT_EQ(form->GameFileName(), name);
+        EXPECT_EQ(form->FileCommands().GameFileName(), name);
         EXPECT_EQ(form->PlayerName(White), white);
         boxes.Shown.clear();
     };
     for (const Case& file : files) {
-        form->LoadGame(Write(file.Name, file.Text));
+        form->FileCommands().LoadGame(Write(file.Name, file.Text));
         expectUnchanged(file.Name);
     }
     QApplication::clipboard()->setText(QString::fromStdString(files[3].Text));
-    form->PasteGame1Click();
+    form->FileCommands().PasteGame();
     expectUnchanged("paste");
     for (const std::string& typed : {placement + " w - - 0 1", threeKings, noWhiteKing}) {
         form->EnterFENPosition(typed);
@@ -117,7 +117,7 @@ TEST_F(BadFilesTest, ADamagedOldFileShowsOneBoxAndACount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         boxes.Shown.clear();
-        form->LoadGame(Write(c.Name, c.Bytes));
+        form->FileCommands().LoadGame(Write(c.Name, c.Bytes));
         ASSERT_EQ(boxes.Shown.size(), 2u);
         EXPECT_EQ(boxes.Shown[0].Text, MessageText(c.First));
         const std::string& summary = boxes.Shown[1].Text;
@@ -129,7 +129,7 @@ TEST_F(BadFilesTest, ADamagedOldFileShowsOneBoxAndACount) {
 // A word of megabytes where a move should be: its box shows the start of it, cut.
 TEST_F(BadFilesTest, AHugeBadMoveIsCutInItsBox) {
     const std::string word(4 << 20, 'N');
-    form->LoadGame(Write("huge.pgn", "[Event \"x\"]\n\n1.e4 e5 " + word + " *\n"));
+    form->FileCommands().LoadGame(Write("huge.pgn", "[Event \"x\"]\n\n1.e4 e5 " + word + " *\n"));
     EXPECT_EQ(Moves(), "e4 e5");
     ASSERT_EQ(boxes.Shown.size(), 1u);
     const std::string& text = boxes.Shown[0].Text;
@@ -143,7 +143,7 @@ TEST_F(BadFilesTest, AHeaderFollowedByRubbishSaysWhatItSkipped) {
     for (const char* header : {"[Event \"x\"]\n", "[Velmor Game]\n"}) {
         SCOPED_TRACE(header);
         boxes.Shown.clear();
-        form->LoadGame(Write("rubbish.txt.pgn", std::string(header) + rubbish));
+        form->FileCommands().LoadGame(Write("rubbish.txt.pgn", std::string(header) + rubbish));
         EXPECT_EQ(Moves(), "");
         ASSERT_FALSE(boxes.Shown.empty());
         EXPECT_NE(boxes.Shown[0].Text.find("qz7"), std::string::npos) << boxes.Shown[0].Text;

@@ -98,11 +98,11 @@ protected:
     }
     void SaveAs(const std::string& path) {
         fileAnswer = path;
-        form->SaveAs1Click();
+        form->FileCommands().SaveAs();
     }
     void OpenFile(const std::string& path) {
         fileAnswer = path;
-        form->Open1Click();
+        form->FileCommands().Open();
     }
 
     std::filesystem::path folder;
@@ -121,7 +121,7 @@ TEST_F(FileWindowTest, APlayedGameSavesAndOpensAgainWithItsComments) {
     SettingsRecord.OpenToEnd = false;
     for (const char* name : {"played.pgn", "played.VMR"}) {
         SCOPED_TRACE(name);
-        form->New1Click();
+        form->FileCommands().New();
         form->TwoPlayer1Click();
         Type("e4");
         Comment("The king's pawn.");
@@ -130,9 +130,9 @@ TEST_F(FileWindowTest, APlayedGameSavesAndOpensAgainWithItsComments) {
         Comment("Developing.");
         SaveAs(Path(name));
         EXPECT_FALSE(form->Model().GameModified());
-        EXPECT_EQ(form->GameFileName(), Path(name));
+        EXPECT_EQ(form->FileCommands().GameFileName(), Path(name));
 
-        form->New1Click();
+        form->FileCommands().New();
         ASSERT_EQ(form->Model().Record().EndPly, 0);
         OpenFile(Path(name));
         EXPECT_EQ(Moves(), "e4 e5 Nf3");
@@ -158,16 +158,16 @@ TEST_F(FileWindowTest, AGamesOwnSettingsAreAskedAboutAtTheNextNewGame) {
     Type("e4");
     SaveAs(Path("strength.vmr"));
     SettingsRecord.SearchDepth = 2;
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_TRUE(boxes.Shown.empty()) << "a game without settings asks nothing";
     OpenFile(Path("strength.vmr"));
     EXPECT_EQ(SettingsRecord.SearchDepth, 5);
     boxes.QueueAnswer(mrNo);
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_EQ(LastBox(), MessageText(1027));
     EXPECT_EQ(SettingsRecord.SearchDepth, 5);
     boxes.Shown.clear();
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_TRUE(boxes.Shown.empty()) << "asked once";
 }
 
@@ -178,27 +178,27 @@ TEST_F(FileWindowTest, TheSelectDialogListsALibraryAndTheChosenGameLoads) {
     std::filesystem::copy_file(Fixture("library.pgn"), library);
     pick = 2;
     keep = true;
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     ASSERT_EQ(selectItems.size(), 3u);
     EXPECT_EQ(selectItems[2], "3\tCole\tDane\t1-0\t2022.05.??\tBlitz\t\t4");
     EXPECT_EQ(Moves(), "e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#");
     EXPECT_TRUE(form->Model().GameOver());
     EXPECT_EQ(form->PlayerName(White), "Cole");
     EXPECT_EQ(form->PlayerName(Black), "Dane");
-    EXPECT_EQ(form->GameExt(), ".PGN");
+    EXPECT_EQ(form->FileCommands().GameExt(), ".PGN");
 
     // Kept in memory, the library is listed as it was read even after the file changed; a
     // cancelled pick leaves the game as it is.
     std::ofstream(library, std::ios::app) << "\n[Event \"Later\"]\n[Site \"?\"]\n\n1. d4 *\n";
     pick = -1;
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     EXPECT_EQ(selectItems.size(), 3u);
     EXPECT_EQ(Moves(), "e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#");
     // Not kept, it is read afresh.
     keep = false;
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     pick = 3;
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     EXPECT_EQ(selectItems.size(), 4u);
     EXPECT_EQ(Moves(), "d4");
 }
@@ -209,14 +209,14 @@ TEST_F(FileWindowTest, TheCommentOfADecidedGameIsShownInABox) {
     const std::string mate = Path("mate.pgn");
     std::ofstream(mate) << "[Event \"Mate\"]\n[Site \"?\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 "
                            "4. Qxf7# {Scholar's mate.} 1-0\n";
-    form->LoadGame(mate);
+    form->FileCommands().LoadGame(mate);
     EXPECT_TRUE(form->Model().GameOver());
     EXPECT_EQ(LastBox(), "Scholar's mate.");
     EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Scholar's mate.");
     // A game that goes on keeps its comment to the comment box.
     boxes.Shown.clear();
     std::ofstream(mate) << "[Event \"Open\"]\n[Site \"?\"]\n\n1. e4 {Open.} *\n";
-    form->LoadGame(mate);
+    form->FileCommands().LoadGame(mate);
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
     EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Open.");
 }
@@ -244,23 +244,23 @@ TEST_F(FileWindowTest, CopyGameThenPasteGameRoundTrips) {
     Comment("Symmetry.");
     Type("c4");
     infoEdits = {{giEvent, "Club night"}, {giWhite, "Ada"}, {giBlack, "Ben"}};
-    form->GameInfo1Click();
-    form->CopyGame1Click();
+    form->FileCommands().GameInfo();
+    form->FileCommands().CopyGame();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QStringLiteral("[Event \"Club night\"]")))
         << copied.toStdString();
 
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_EQ(form->Model().Info()[giWhite], "");
     SettingsRecord.OpenToEnd = true;
     SettingsRecord.FastOpen = true;
-    form->PasteGame1Click();
+    form->FileCommands().PasteGame();
     EXPECT_EQ(Moves(), "d4 d5 c4");
     EXPECT_EQ(form->Model().Record().GameComment, "Before any move.");
     EXPECT_EQ(form->Model().Record().GameEntries[1].Comment, "Symmetry.");
     EXPECT_EQ(form->Model().Info()[giEvent], "Club night");
     EXPECT_EQ(form->PlayerName(White), "Ada");
-    EXPECT_EQ(form->GameFileName(), "");
+    EXPECT_EQ(form->FileCommands().GameFileName(), "");
 }
 
 TEST_F(FileWindowTest, ReplacingALibraryGameKeepsTheOtherGamesWhenAsked) {
@@ -282,15 +282,15 @@ TEST_F(FileWindowTest, ReplacingALibraryGameKeepsTheOtherGamesWhenAsked) {
         const std::string library = Path("replace.pgn");
         std::ofstream(library, std::ios::binary | std::ios::trunc) << original;
         pick = 1;
-        form->New1Click();
-        form->LoadGame(library);
+        form->FileCommands().New();
+        form->FileCommands().LoadGame(library);
         ASSERT_EQ(form->Model().Record().FirstPly, 59);
-        ASSERT_EQ(form->GameFileName(), library);
+        ASSERT_EQ(form->FileCommands().GameFileName(), library);
         infoEdits = {{giSite, "Changed"}};
-        form->GameInfo1Click();
+        form->FileCommands().GameInfo();
         boxes.QueueAnswer(mrRetry); // Replace
         boxes.QueueAnswer(c.Keep ? mrYes : mrNo);
-        form->Save1Click();
+        form->FileCommands().Save();
         ASSERT_GE(boxes.Shown.size(), 2u);
         EXPECT_EQ(boxes.Shown[boxes.Shown.size() - 2].Text, MessageTextFormatted(1019, library));
         EXPECT_EQ(boxes.Shown.back().Text, MessageTextFormatted(1030, library));
@@ -324,16 +324,16 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     // A cancelled dialog changes nothing.
     infoEdits = {{giWhite, "Nobody"}};
     infoAccepted = false;
-    form->GameInfo1Click();
+    form->FileCommands().GameInfo();
     EXPECT_EQ(form->Model().Info()[giWhite], "?");
     infoAccepted = true;
     infoEdits = {{giEvent, "Open"},         {giWhite, "Carla"},    {giBlack, "Dora"},
                  {giDate, "2025.01.02"},    {giWhiteELO, "21000"}, {giTime, ""},
                  {giWhiteCountry, "NORWAY"}};
-    form->GameInfo1Click();
+    form->FileCommands().GameInfo();
     EXPECT_EQ(form->PlayerName(White), "Carla");
     EXPECT_EQ(form->PlayerName(Black), "Dora");
-    form->GameInfo1Click();
+    form->FileCommands().GameInfo();
     EXPECT_EQ(shownEvent, "Open") << "the dialog shows the game's texts";
     SaveAs(Path("info.pgn"));
     const std::string saved = ReadAll(Path("info.pgn"));
@@ -344,7 +344,7 @@ TEST_F(FileWindowTest, GameInformationEditsReachTheSavedFile) {
     // A masked box left empty gives no tag of separators.
     EXPECT_EQ(saved.find("[Time "), std::string::npos) << saved;
     // A new game forgets the information.
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_EQ(form->Model().Info()[giEvent], "");
 }
 
@@ -375,13 +375,13 @@ TEST_F(FileWindowTest, ALibraryGameWithoutAnEventTagIsReplacedWhereItStands) {
     const std::string library = Path("exported.pgn");
     std::ofstream(library, std::ios::binary) << original;
     pick = 1;
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     ASSERT_EQ(form->Model().Info()[giWhite], "carl");
     infoEdits = {{giWhite, "Carla"}};
-    form->GameInfo1Click();
+    form->FileCommands().GameInfo();
     boxes.QueueAnswer(mrRetry); // Replace
     boxes.QueueAnswer(mrYes);   // just this game
-    form->Save1Click();
+    form->FileCommands().Save();
     const std::string after = ReadAll(library);
     const size_t second = original.find("[Termination \"Time forfeit\"]");
     EXPECT_EQ(after.substr(0, second), original.substr(0, second));
@@ -415,8 +415,8 @@ TEST_F(FileWindowTest, TheFileDialogsFollowTheGamesExtension) {
         fileFilters.clear();
         fileSuffixes.clear();
         fileAnswer.clear();
-        form->Open1Click();
-        form->SaveAs1Click();
+        form->FileCommands().Open();
+        form->FileCommands().SaveAs();
         ASSERT_EQ(fileFilters.size(), 2u);
         EXPECT_EQ(fileFilters[0], c.OpenFilter);
         EXPECT_EQ(fileFilters[1], c.SaveFilter);
@@ -439,7 +439,7 @@ TEST_F(FileWindowTest, SavingAsksBeforeAnExistingFileIsLost) {
     const std::string own = Path("own.vmr");
     SaveAs(own);
     boxes.Shown.clear();
-    form->Save1Click();
+    form->FileCommands().Save();
     EXPECT_TRUE(boxes.Shown.empty()) << LastBox();
     // A PGN file is appended to when asked: the old game stays in front.
     const std::string pgn = Path("append.pgn");
@@ -450,7 +450,7 @@ TEST_F(FileWindowTest, SavingAsksBeforeAnExistingFileIsLost) {
     EXPECT_EQ(appended.find("[Event \"Club Championship\"]"), 0u);
     EXPECT_EQ(appended.find("[Event \"?\"]") > appended.find("[Event \"Blitz\"]"), true);
     // A file that cannot be read as a game is reported.
-    form->LoadGame(Path("missing.pgn"));
+    form->FileCommands().LoadGame(Path("missing.pgn"));
     EXPECT_EQ(LastBox(), MessageTextFormatted(1017, Path("missing.pgn")));
 }
 

@@ -77,13 +77,13 @@ TEST_F(LibraryWindowTest, CancelWhileReadingLeavesTheGameInPlay) {
     // 1. A game in play, opened from a file of its own.
     const std::string small = path + ".small.pgn";
     std::ofstream(small) << "[Event \"Small\"]\n[White \"Before\"]\n\n1. e4 c5 *\n";
-    form->LoadGame(small);
+    form->FileCommands().LoadGame(small);
     std::filesystem::remove(small);
     const std::string fen = form->Model().PositionFEN();
     ASSERT_EQ(form->Model().Info()[giWhite], "Before");
     // 2. The library is opened; its progress dialog comes up and is cancelled.
     CancelTheProgress();
-    form->LoadGame(path);
+    form->FileCommands().LoadGame(path);
     press.stop();
     EXPECT_TRUE(cancelled);
     // 3. No list, and the game as it was.
@@ -105,7 +105,7 @@ TEST_F(LibraryWindowTest, TheProgressShowsOnlyOnceThePassHasTakenItsTime) {
                 shown = true;
     });
     watch.start(1);
-    form->LoadGame(path);
+    form->FileCommands().LoadGame(path);
     watch.stop();
     EXPECT_FALSE(shown);
     EXPECT_EQ(listed, static_cast<int>(games));
@@ -115,7 +115,7 @@ TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
     // A game of the library, which is kept: Find Position searches it for the position.
     pick = 10;
     keep = true;
-    form->LoadGame(path);
+    form->FileCommands().LoadGame(path);
     ASSERT_EQ(form->Model().Info()[giWhite], "Player 10");
     const std::string fen = form->Model().PositionFEN();
     listed = -1;
@@ -133,7 +133,7 @@ TEST_F(LibraryWindowTest, FindPositionRunsOffTheWindowAndCancels) {
 
 TEST_F(LibraryWindowTest, AGameFarIntoTheFileOpensFromTheList) {
     pick = static_cast<int>(games - 3);
-    form->LoadGame(path);
+    form->FileCommands().LoadGame(path);
     EXPECT_EQ(listed, static_cast<int>(games));
     EXPECT_EQ(form->Model().Info()[giWhite], "Player " + std::to_string(games - 3));
     // Eighty moves and the agreed draw, which is told.
@@ -148,14 +148,14 @@ TEST_F(LibraryWindowTest, ReplacingOneGameStreamsTheRestOfTheFile) {
     const size_t count = WriteBigLibrary(library, 120u << 20);
     const auto size = std::filesystem::file_size(library);
     pick = static_cast<int>(count - 5);
-    form->LoadGame(library);
+    form->FileCommands().LoadGame(library);
     ASSERT_EQ(form->Model().Info()[giWhite], "Player " + std::to_string(count - 5));
     // The game is changed and saved over its own place in the file.
     form->Model().Info()[giSite] = "Changed";
     boxes.QueueAnswer(mrRetry); // Replace
     boxes.QueueAnswer(mrYes);   // just this game
     const long before = PeakKilobytes();
-    form->Save1Click();
+    form->FileCommands().Save();
     const long grown = PeakKilobytes() - before;
     if (!Sanitized) {
         EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";
@@ -179,12 +179,12 @@ TEST_F(LibraryWindowTest, AppendingToALibraryStreamsTheFile) {
     const auto size = std::filesystem::file_size(library);
     const std::string small = path + ".alone.pgn";
     std::ofstream(small) << "[Event \"Alone\"]\n[White \"Appended\"]\n\n1. d4 d5 *\n";
-    form->LoadGame(small);
+    form->FileCommands().LoadGame(small);
     std::filesystem::remove(small);
     // Saved under the library's name, appended.
     boxes.QueueAnswer(mrAbort); // Append
     const long before = PeakKilobytes();
-    ASSERT_TRUE(form->SaveGame(library));
+    ASSERT_TRUE(form->FileCommands().SaveGame(library));
     const long grown = PeakKilobytes() - before;
     if (!Sanitized) {
         EXPECT_LT(grown * 1024, static_cast<long>(size / 3)) << grown << " kB";

@@ -52,7 +52,7 @@ protected:
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     void SaveAs(const std::string& path) {
         fileAnswer = path;
-        form->SaveAs1Click();
+        form->FileCommands().SaveAs();
     }
     // Only the names given are in the folder: no temporary file was left.
     void ExpectOnly(const fs::path& in, std::set<std::string> names) {
@@ -100,10 +100,10 @@ TEST_F(SaveLinksTest, AFolderAPipeOrADeviceIsNoGameFile) {
     fs::create_symlink("/dev/null", Path("device.pgn"));
     // Opening: none is read, and a pipe with no writer does not hold the window up.
     for (const char* name : {"folder.pgn", "fifo.pgn", "device.pgn"}) {
-        form->LoadGame(Path(name));
+        form->FileCommands().LoadGame(Path(name));
         EXPECT_EQ(LastBox(), MessageTextFormatted(1085, Path(name))) << name;
     }
-    form->LoadGame(Path("missing.pgn"));
+    form->FileCommands().LoadGame(Path("missing.pgn"));
     EXPECT_EQ(LastBox(), MessageTextFormatted(1017, Path("missing.pgn")));
 
     // Saving: none is replaced by a file.
@@ -111,7 +111,7 @@ TEST_F(SaveLinksTest, AFolderAPipeOrADeviceIsNoGameFile) {
     ASSERT_TRUE(form->EnterMove("e4"));
     for (const char* name : {"folder.pgn", "fifo.pgn"}) {
         boxes.Shown.clear();
-        EXPECT_FALSE(form->SaveGame(Path(name))) << name;
+        EXPECT_FALSE(form->FileCommands().SaveGame(Path(name))) << name;
         EXPECT_EQ(LastBox(), MessageTextFormatted(1087, Path(name))) << name;
     }
     EXPECT_TRUE(fs::is_directory(Path("folder.pgn")));
@@ -124,7 +124,7 @@ TEST_F(SaveLinksTest, AFailedSaveOfANewFileSaysNothingWasWritten) {
     form->TwoPlayer1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     const std::string path = Path("gone/new.pgn");
-    EXPECT_FALSE(form->SaveGame(path));
+    EXPECT_FALSE(form->FileCommands().SaveGame(path));
     EXPECT_EQ(LastBox(), MessageTextFormatted(1086, path));
     EXPECT_FALSE(fs::exists(folder / "gone"));
 }

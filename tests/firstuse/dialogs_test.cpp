@@ -67,7 +67,7 @@ TEST_F(DialogsTest, GameInformationFitsItsTitleAndALongOpening) {
         textWidth = dialog.OpeningEdit->fontMetrics().horizontalAdvance(dialog.OpeningEdit->text());
         EXPECT_EQ(dialog.OpeningEdit->text().toStdString(), opening);
     });
-    form->GameInfo1Click();
+    form->FileCommands().GameInfo();
     EXPECT_GE(titleRoom, titleWidth);
     EXPECT_GE(textRoom, textWidth);
 }

@@ -36,11 +36,11 @@ protected:
     }
     // A two-player game of 1. d4 saved under that name.
     void SavedGame(const std::string& name) {
-        form->New1Click();
+        form->FileCommands().New();
         form->TwoPlayer1Click();
         ASSERT_TRUE(form->EnterMove("d4"));
         fileAnswer = Path(name);
-        form->SaveAs1Click();
+        form->FileCommands().SaveAs();
         ASSERT_FALSE(form->Model().GameModified());
     }
 
@@ -53,13 +53,13 @@ TEST_F(FilesTest, SavingTakesTheModifiedMarkFromTheCaption) {
     ASSERT_TRUE(form->EnterMove("e4"));
     ASSERT_EQ(Caption(), ApplicationTitle() + " *");
     fileAnswer = Path("first.vmr");
-    form->SaveAs1Click();
+    form->FileCommands().SaveAs();
     EXPECT_EQ(Caption(), ApplicationTitle() + " - " + Path("first.vmr"));
 
     // Save under the game's own name does the same after another move.
     ASSERT_TRUE(form->EnterMove("e5"));
     ASSERT_EQ(Caption(), ApplicationTitle() + " - " + Path("first.vmr") + " *");
-    form->Save1Click();
+    form->FileCommands().Save();
     EXPECT_EQ(Caption(), ApplicationTitle() + " - " + Path("first.vmr"));
 }
 
@@ -81,12 +81,12 @@ TEST_F(FilesTest, PastedTaglessGamesAndPositionsAreLoaded) {
         SavedGame(std::string(c.Name) + ".vmr");
         QApplication::clipboard()->setText(QString::fromLatin1(c.Clipboard));
         boxes.Shown.clear();
-        form->PasteGame1Click();
+        form->FileCommands().PasteGame();
         EXPECT_TRUE(boxes.Shown.empty()) << c.Name << ": " << LastBox();
         EXPECT_EQ(Moves(), c.Moves) << c.Name;
         EXPECT_EQ(form->Model().PositionFEN(), c.Fen) << c.Name;
         // The pasted game has no file; the caption says so and marks it only if it changed.
-        EXPECT_EQ(form->GameFileName(), "") << c.Name;
+        EXPECT_EQ(form->FileCommands().GameFileName(), "") << c.Name;
         EXPECT_EQ(Caption(), ApplicationTitle() + (form->Model().GameModified() ? " *" : ""))
             << c.Name;
     }
@@ -98,11 +98,11 @@ TEST_F(FilesTest, ARefusedPastedPositionLeavesTheGameAsItWas) {
     const std::string fen = form->Model().PositionFEN();
     // Two white kings.
     QApplication::clipboard()->setText(QStringLiteral("4k3/8/8/8/8/8/8/3KK3 w - - 0 1"));
-    form->PasteGame1Click();
+    form->FileCommands().PasteGame();
     EXPECT_EQ(LastBox(), MessageText(1001));
     EXPECT_EQ(Moves(), "d4");
     EXPECT_EQ(form->Model().PositionFEN(), fen);
-    EXPECT_EQ(form->GameFileName(), Path("named.vmr"));
+    EXPECT_EQ(form->FileCommands().GameFileName(), Path("named.vmr"));
     EXPECT_EQ(Caption(), caption);
 }
 

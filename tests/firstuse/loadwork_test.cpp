@@ -31,7 +31,7 @@ TEST_F(LoadWorkTest, ALongGameIsClassifiedFromItsOpeningMovesOnly) {
                  << (ply % 16 == 15 ? "\n" : " ");
         file << "*\n";
     }
-    form->LoadGame(path);
+    form->FileCommands().LoadGame(path);
     std::filesystem::remove(path);
     ASSERT_EQ(form->Model().Record().EndPly, 4000);
 

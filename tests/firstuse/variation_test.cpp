@@ -39,7 +39,7 @@ TEST_F(VariationTest, AVariationOnACommentedMoveShowsItsComment) {
     form->TwoPlayer1Click();
     for (const char* move : {"e4", "e5", "Nf3"}) ASSERT_TRUE(form->EnterMove(move));
     form->Status().CommentMemo->setPlainText(QStringLiteral("The main road."));
-    form->Variation1Click();
+    form->VariationCommand().Open();
     ASSERT_EQ(started.size(), 2);
 
     OpenVariation(started);

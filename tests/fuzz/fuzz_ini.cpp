@@ -57,13 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // 2. The whole record from the bytes as a settings file, and saved back.
     if (!WriteFileAtomically(SettingsPath(), bytes)) return 0;
-    LoadSettings(SettingsPath());
-    GameSettingsLines(SettingsRecord);
-    SaveSettings();
-    const TSettingsRecord saved = SettingsRecord;
+    TSettingsRecord loaded;
+    LoadSettings(loaded, SettingsPath());
+    GameSettingsLines(loaded);
+    SaveSettings(loaded);
+    const TSettingsRecord saved = loaded;
     ClearIniCache();
-    LoadSettings();
-    TSettingsRecord reloaded = SettingsRecord;
+    TSettingsRecord reloaded;
+    LoadSettings(reloaded);
     reloaded.RandSeed = saved.RandSeed;
     reloaded.MainMenu = saved.MainMenu;
     reloaded.Debug = saved.Debug;

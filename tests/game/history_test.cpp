@@ -81,6 +81,40 @@ TEST(History, GridCellsAndClicks) {
     EXPECT_EQ(GridClickTarget(late, 2, 2), std::nullopt);
 }
 
+TEST(History, ClicksOnTheListAndTheGraph) {
+    const struct {
+        TGameMode mode;
+        TPlayers players;
+        bool expired, walks;
+    } modes[] = {
+        {gmStopped, plTwoPlayer, false, true}, {gmAnalyse, plPlayWhite, false, true},
+        {gmPlay, plPlayBlack, false, true},    {gmPlay, plAutoPlay, false, false},
+        {gmPlay, plTwoPlayer, true, false},    {gmReplay, plTwoPlayer, false, false},
+        {gmSetup, plTwoPlayer, false, false},  {gmHint, plPlayWhite, false, false},
+    };
+    for (const auto& c : modes)
+        EXPECT_EQ(ClickWalksRecord(c.mode, c.players, c.expired), c.walks)
+            << int(c.mode) << " " << int(c.players) << " " << c.expired;
+    // Four plies made, standing after the second; a game from move 11 starts at ply 21.
+    const GameRecord record = RecordAt(0, 1, 4);
+    const GameRecord late = RecordAt(21, 22, 24);
+    const struct {
+        const GameRecord& record;
+        int ply;
+        std::optional<int> target;
+    } plies[] = {
+        {record, -1, 0},
+        {record, 0, 1},
+        {record, 1, std::nullopt},
+        {record, 3, 4},
+        {record, 4, std::nullopt},
+        {record, -2, std::nullopt},
+        {late, 20, 21},
+        {late, 19, std::nullopt},
+    };
+    for (const auto& c : plies) EXPECT_EQ(GraphClickTarget(c.record, c.ply), c.target) << c.ply;
+}
+
 TEST(History, VariationWindowBoard) {
     const std::pair<int, int> sizes[] = {{36, 28}, {40, 28}, {60, 40}, {20, 20}, {100, 60}};
     for (const auto& [square, variation] : sizes)

@@ -20,7 +20,7 @@ TEST_F(AnalyseGameTest, EvaluatesEveryPositionIntoTheCommentsAndTheGraph) {
     SettingsRecord.AnalysisMoveMs = 60;
     OpenWith({});
     form->show();
-    form->LoadGame(WriteFile("blunder.pgn", BlunderGame));
+    form->FileCommands().LoadGame(WriteFile("blunder.pgn", BlunderGame));
     const TEvalGraph& graph = *form->Status().EvalGraph;
     ASSERT_FALSE(graph.isVisible());
 
@@ -48,7 +48,7 @@ TEST_F(AnalyseGameTest, CancelKeepsTheEvaluationsFoundSoFar) {
     SettingsRecord.AnalysisMoveMs = 100;
     OpenWith({});
     form->show();
-    form->LoadGame(WriteFile("cancelled.pgn", BlunderGame));
+    form->FileCommands().LoadGame(WriteFile("cancelled.pgn", BlunderGame));
     // Cancel is pressed once the bar has moved past the third position.
     QTimer press;
     press.setInterval(20);

@@ -38,7 +38,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
     const QRect movesWithoutGraph = form->Status().MovesPanel->geometry();
     EXPECT_FALSE(graph.isVisible()) << "a new game has no evaluations";
 
-    form->LoadGame(file);
+    form->FileCommands().LoadGame(file);
     ASSERT_TRUE(graph.isVisible());
     const QRect moves = form->Status().MovesPanel->geometry();
     EXPECT_EQ(moves.top(), movesWithoutGraph.top());
@@ -54,8 +54,8 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
         EXPECT_EQ(form->Model().Record().CurrentPly, ply);
         EXPECT_TRUE(ShowsReplayedPosition()) << "after a click on ply " << ply;
     }
-    form->Undo1Click();
-    form->Redo1Click();
+    form->HistoryCommands().Undo();
+    form->HistoryCommands().Redo();
     EXPECT_EQ(graph.SeriesChanges(), built) << "walking the record moves only the mark";
     EXPECT_EQ(graph.MarkedPly(), form->Model().Record().CurrentPly);
     // The moves list agrees: the ply to be played next is its selected cell.
@@ -68,7 +68,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
 
     // A new game gives the moves list its room back.
     form->TwoPlayer1Click();
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_FALSE(graph.isVisible());
     EXPECT_EQ(form->Status().MovesPanel->geometry(), movesWithoutGraph);
 }
@@ -76,7 +76,7 @@ TEST_F(EvalGraphWindowTest, AClickOnTheGraphShowsThatPosition) {
 TEST_F(EvalGraphWindowTest, AGameWithoutEvaluationsShowsNoGraph) {
     OpenWith({});
     form->show();
-    form->LoadGame(WriteFile("plain.pgn", ShortGame));
+    form->FileCommands().LoadGame(WriteFile("plain.pgn", ShortGame));
     EXPECT_FALSE(form->Status().EvalGraph->isVisible());
 }
 

@@ -19,13 +19,13 @@ TEST_F(HistoryTest, UndoTakesBackATurnAgainstTheComputerAndAPlyBetweenTwoPlayers
     Play({"e4"});
     ASSERT_TRUE(IdleUntil([&] { return form->Model().Record().CurrentPly == 1; }))
         << "the computer replies";
-    form->Undo1Click();
+    form->HistoryCommands().Undo();
     EXPECT_EQ(form->Model().Record().CurrentPly, -1) << "the reply and the user's move";
     EXPECT_EQ(form->Model().Record().EndPly, 2) << "both stay for redo";
 
     form->TwoPlayer1Click();
     Play({"e4", "e5"});
-    form->Undo1Click();
+    form->HistoryCommands().Undo();
     EXPECT_EQ(form->Model().Record().CurrentPly, 0);
     EXPECT_TRUE(boxes.Shown.empty());
 }
@@ -35,12 +35,12 @@ TEST_F(HistoryTest, RedoAgainstTheComputerTakesTwoPliesOrTheLastOne) {
     form->show();
     form->TwoPlayer1Click();
     Play({"e4", "e5", "Nf3"});
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     ASSERT_EQ(form->Model().Record().CurrentPly, -1);
     form->PlayWhite1Click();
-    form->Redo1Click();
+    form->HistoryCommands().Redo();
     EXPECT_EQ(form->Model().Record().CurrentPly, 1) << "the user's move and the computer's reply";
-    form->Redo1Click();
+    form->HistoryCommands().Redo();
     EXPECT_EQ(form->Model().Record().CurrentPly, 2) << "the one ply left";
     EXPECT_EQ(form->Model().Record().EndPly, 3);
     EXPECT_FALSE(form->Action("Redo1")->isEnabled());
@@ -62,12 +62,13 @@ TEST_F(HistoryTest, ClicksOnTheMovesListShowThePositionBeforeTheMove) {
         {0, 0, 0},  // the move numbers: nothing
     };
     for (const auto& c : clicks) {
-        form->DrawGridMouseUp(c.row, c.column);
+        form->HistoryCommands().GridMouseUp(c.row, c.column);
         EXPECT_EQ(form->Model().Record().CurrentPly, c.current) << c.row << "," << c.column;
     }
-    EXPECT_TRUE(form->GridSelectCell(2, 1));
-    EXPECT_FALSE(form->GridSelectCell(1, 2)) << "cells after the one past the last move";
-    EXPECT_FALSE(form->GridSelectCell(0, 0));
+    EXPECT_TRUE(form->HistoryCommands().GridSelectCell(2, 1));
+    EXPECT_FALSE(form->HistoryCommands().GridSelectCell(1, 2))
+        << "cells after the one past the last move";
+    EXPECT_FALSE(form->HistoryCommands().GridSelectCell(0, 0));
 
     // A real click on the grid goes the same way.
     TMoveListGrid& grid = *form->Status().DrawGrid;
@@ -100,7 +101,7 @@ TEST_F(HistoryTest, UndoAllPausesBetweenPliesAndStopFinishesAtOnce) {
         ASSERT_EQ(form->Model().Record().CurrentPly, 7);
         ASSERT_EQ(form->Model().GameMode(), gmStopped);
         onPause = c.stop ? std::function<void()>([this] { form->Stop1Click(); }) : nullptr;
-        form->UndoAll1Click();
+        form->HistoryCommands().UndoAll();
         EXPECT_EQ(form->Model().Record().CurrentPly, -1) << c.fastUndo << c.stop;
         EXPECT_EQ(pauses, c.pauses) << c.fastUndo << c.stop;
         EXPECT_EQ(form->Model().GameMode(), gmStopped) << "the jump ends in the mode it began in";
@@ -116,22 +117,23 @@ TEST_F(HistoryTest, CommentsLandOnThePlyTheyWereTypedFor) {
     memo.setPlainText("Before the first move");
     Play({"e4"});
     memo.setPlainText("A good start");
-    form->AddToComment("indeed");
+    form->CommentCommands().Add("indeed");
     Play({"e5"});
     EXPECT_EQ(form->Model().Record().GameComment, "Before the first move");
     EXPECT_EQ(form->Model().Record().GameEntries[0].Comment, "A good start indeed");
     EXPECT_EQ(form->Model().Record().GameEntries[1].Comment, "");
-    EXPECT_EQ(form->GetCommentText(), std::nullopt) << "the memo holds the ply's own comment";
+    EXPECT_EQ(form->CommentCommands().Text(), std::nullopt)
+        << "the memo holds the ply's own comment";
 
     // Walking back shows each ply's comment in the memo.
-    form->Undo1Click();
+    form->HistoryCommands().Undo();
     EXPECT_EQ(memo.toPlainText().toStdString(), "A good start indeed");
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     EXPECT_EQ(memo.toPlainText().toStdString(), "Before the first move");
     memo.setPlainText("Changed at the start");
-    form->StoreComment();
+    form->CommentCommands().Store();
     EXPECT_EQ(form->Model().Record().GameComment, "Changed at the start");
-    EXPECT_EQ(form->GetCommentText(), std::nullopt);
+    EXPECT_EQ(form->CommentCommands().Text(), std::nullopt);
 }
 
 TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
@@ -142,12 +144,12 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     Drop({file});
     // The Comment command turns the comments on and opens the memo.
     ASSERT_FALSE(form->Status().CommentMemo->isVisible());
-    form->Comment1Click();
+    form->CommentCommands().Comment();
     EXPECT_TRUE(SettingsRecord.ShowComment);
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     // With room the comment shows in the working panel.
     // Nc6 stands on a row of its own, under the comment on Nf3.
-    form->DrawGridMouseUp(3, 2);
+    form->HistoryCommands().GridMouseUp(3, 2);
     EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     EXPECT_FALSE(Shown(MessageText(1008)));
@@ -156,8 +158,8 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     form->ResizeForm();
     ASSERT_FALSE(form->Status().WorkingPanel->isVisible());
     boxes.Shown.clear();
-    form->DrawGridMouseUp(0, 1);
-    form->DrawGridMouseUp(3, 2);
+    form->HistoryCommands().GridMouseUp(0, 1);
+    form->HistoryCommands().GridMouseUp(3, 2);
     EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_EQ(LastBox(), MessageText(1008));
 }
@@ -165,10 +167,10 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
 TEST_F(HistoryTest, ACommentReadDuringAReplayIsShownInABoxThatCancelsThePauses) {
     OpenWith({});
     form->show();
-    form->AddToComment("Read from a file");
+    form->CommentCommands().Add("Read from a file");
     form->Model().SetGameMode(gmReplay);
     boxes.QueueAnswer(mrCancel);
-    form->ShowComment();
+    form->CommentCommands().Show();
     ASSERT_FALSE(boxes.Shown.empty());
     EXPECT_EQ(boxes.Shown.back().Text, "Read from a file");
     EXPECT_EQ(boxes.Shown.back().Caption, MessageText(2021));
@@ -181,7 +183,7 @@ TEST_F(HistoryTest, ReplayShowsTheLastMoveAgain) {
     form->TwoPlayer1Click();
     Play({"e4", "e5"});
     const std::string fen = form->Model().PositionFEN();
-    form->Replay1Click();
+    form->HistoryCommands().Replay();
     EXPECT_EQ(form->Model().Record().CurrentPly, 1);
     EXPECT_EQ(form->Model().PositionFEN(), fen);
     EXPECT_EQ(form->Model().Record().EndPly, 2);
@@ -195,8 +197,8 @@ TEST_F(HistoryTest, AVariationStartsTheProgramOnTheGameFromTheClipboard) {
         form->show();
         form->TwoPlayer1Click();
         Play({"e4", "e5", "Nf3"});
-        form->Undo1Click();
-        form->Variation1Click();
+        form->HistoryCommands().Undo();
+        form->VariationCommand().Open();
         EXPECT_EQ(startedProgram, QCoreApplication::applicationFilePath());
         EXPECT_EQ(startedArguments, (QStringList{"/V2", board}));
         const QString pgn = QGuiApplication::clipboard()->text();

@@ -36,7 +36,7 @@ TEST_P(OpenedGame, ShowsTheReplayedPositionAndWalksBackToTheStart) {
         replayed = Replay(game.fen, game.moves);
         OpenWith({});
         form->show();
-        form->LoadGame(file);
+        form->FileCommands().LoadGame(file);
         ASSERT_EQ(form->Model().Record().EndPly - form->Model().Record().FirstPly,
                   int(game.moves.size()));
         EXPECT_TRUE(ShowsReplayedPosition()) << "as opened";
@@ -141,7 +141,7 @@ TEST_F(ReplayTest, APastedGameShowsTheReplayedPosition) {
     OpenWith({});
     form->show();
     QGuiApplication::clipboard()->setText(QString::fromStdString(GamePgn(game)));
-    form->PasteGame1Click();
+    form->FileCommands().PasteGame();
     ASSERT_EQ(form->Model().Record().EndPly, int(game.moves.size()));
     EXPECT_TRUE(ShowsReplayedPosition());
     form->Action("UndoAll1")->trigger();
@@ -167,7 +167,7 @@ TEST_F(ReplayTest, TheReplayedLastMoveShowsTheReplayedPosition) {
     for (const TGame& game : Games) {
         SCOPED_TRACE(game.name);
         ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
-        form->Replay1Click();
+        form->HistoryCommands().Replay();
         EXPECT_TRUE(ShowsReplayedPosition());
     }
     EXPECT_EQ(FirstError(), "");
@@ -198,7 +198,7 @@ TEST_F(ReplayTest, ANewGameAndATypedPositionClearTheBoardAndTheTray) {
     const std::string fen = "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1";
     const std::vector<std::string> typed = Replay(fen, {});
     ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));
-    form->New1Click();
+    form->FileCommands().New();
     replayed = standard;
     EXPECT_TRUE(ShowsReplayedPosition()) << "a new game";
     ASSERT_NO_FATAL_FAILURE(PlayGame(game.fen, game.moves));

@@ -68,7 +68,7 @@ TEST_F(QuietLoad, TheWindowShowsTheGameOnceWhenTheReadingEnds) {
         QCoreApplication::processEvents();
         {
             TWindowWork work(Board(), *form->Status().DrawGrid->QTableView::model());
-            form->LoadGame(file);
+            form->FileCommands().LoadGame(file);
             // A few times for the whole load, where once a move would be over a hundred.
             EXPECT_LE(work.BoardPaints, 2);
             EXPECT_LE(work.MovesListChanges, 8);
@@ -138,7 +138,7 @@ TEST_F(QuietLoad, ABoxRaisedMidwayShowsTheBoardOfItsMove) {
             EXPECT_TRUE(ShowsReplayedPosition()) << "behind the box";
         });
         ScopedMessageBoxBackend guard(seen);
-        form->LoadGame(file);
+        form->FileCommands().LoadGame(file);
         EXPECT_GE(looked, 1);
     }
 }

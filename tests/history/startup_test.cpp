@@ -46,7 +46,7 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
     OpenWith({first, "A", second});
     form->show();
     Settle();
-    EXPECT_EQ(form->GameFileName(), second);
+    EXPECT_EQ(form->FileCommands().GameFileName(), second);
     EXPECT_EQ(form->Model().Record().CurrentPly, 1);
     EXPECT_EQ(form->RecentGames().Games()[0], second);
     EXPECT_EQ(form->RecentGames().Games()[1], first);
@@ -57,7 +57,7 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&2 first.pgn");
     item->trigger();
-    EXPECT_EQ(form->GameFileName(), first);
+    EXPECT_EQ(form->FileCommands().GameFileName(), first);
     EXPECT_EQ(form->Model().Record().CurrentPly, 7);
     EXPECT_EQ(form->PlayerName(White), "Ann");
     EXPECT_EQ(form->Model().Record().GameComment, "Before it all");
@@ -67,14 +67,14 @@ TEST_F(HistoryTest, CommandLineFilesOpenAndGoIntoTheRecentGames) {
 
     // Reopen goes back to the file as saved.
     form->TwoPlayer1Click();
-    form->UndoAll1Click();
-    form->Reopen1Click();
+    form->HistoryCommands().UndoAll();
+    form->FileCommands().Reopen();
     EXPECT_EQ(form->Model().Record().CurrentPly, 7);
 
     // A missing file says so.
     Drop({::testing::TempDir() + "missing.pgn"});
     EXPECT_EQ(LastBox(), MessageTextFormatted(1017, ::testing::TempDir() + "missing.pgn"));
-    EXPECT_EQ(form->GameFileName(), first);
+    EXPECT_EQ(form->FileCommands().GameFileName(), first);
 }
 
 TEST_F(HistoryTest, ALoadedGameNobodyPlaysClosesWithoutAsking) {
@@ -82,7 +82,7 @@ TEST_F(HistoryTest, ALoadedGameNobodyPlaysClosesWithoutAsking) {
     OpenWith({});
     form->show();
     Drop({file});
-    form->UndoAll1Click();
+    form->HistoryCommands().UndoAll();
     boxes.Shown.clear();
     form->close();
     EXPECT_TRUE(boxes.Shown.empty());

@@ -20,7 +20,7 @@ protected:
     void Load() {
         OpenWith({});
         form->show();
-        form->LoadGame(WriteFile("lines.pgn", AnnotatedGame));
+        form->FileCommands().LoadGame(WriteFile("lines.pgn", AnnotatedGame));
         ASSERT_EQ(form->Model().Record().CurrentPly, 5);
     }
     // The grid cell that reads `text`.
@@ -108,7 +108,7 @@ TEST_F(VariationsTest, ANewMoveInAVariationIsListedAtOnceAndSaved) {
 TEST_F(VariationsTest, PromoteAndDeleteChangeTheTreeTheListShows) {
     Load();
     Click("exf4");
-    form->PromoteVariation1Click();
+    form->HistoryCommands().PromoteVariation();
     // The line clicked into is the main line now; the board stays where it was.
     EXPECT_EQ(form->Status().DrawGrid->CellText(1, 1), "f4!?");
     EXPECT_EQ(form->Model().Record().CurrentPly, 2);
@@ -116,7 +116,7 @@ TEST_F(VariationsTest, PromoteAndDeleteChangeTheTreeTheListShows) {
     // The old main line is a variation, and deleting it goes back to where it branched.
     Click("(Nf3!");
     EXPECT_TRUE(Enabled("DeleteVariation1"));
-    form->DeleteVariation1Click();
+    form->HistoryCommands().DeleteVariation();
     EXPECT_EQ(form->Model().Record().CurrentPly, 1);
     replayed = Replay("", {"e4", "e5"});
     EXPECT_TRUE(ShowsReplayedPosition());
@@ -131,7 +131,7 @@ TEST_F(VariationsTest, AVariationWindowOpensOnThePositionOfTheVariationShown) {
     QTest::keyClick(form.get(), Qt::Key_Right);
     const std::string fen = form->Model().PositionFEN();
     ASSERT_EQ(fen, Replay("", {"e4", "e5", "f4", "d5"}).back());
-    form->Variation1Click();
+    form->VariationCommand().Open();
     ASSERT_EQ(startedArguments.size(), 2);
     // The second window reads the clipboard and goes to the ply it was given.
     OpenWith({startedArguments[0].toStdString(), startedArguments[1].toStdString()});

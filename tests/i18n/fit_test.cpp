@@ -109,7 +109,7 @@ TEST_F(WindowFit, NoDialogTextIsCutInAnyLanguage) {
             return int(QDialog::Rejected);
         };
         form->Options1Click();
-        form->GameInfo1Click();
+        form->FileCommands().GameInfo();
         form->SetBoardState1Click();
         form->EnterMove1Click();
         form->Opening1Click();

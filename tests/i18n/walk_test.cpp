@@ -45,7 +45,7 @@ protected:
             return int(QDialog::Rejected);
         };
         for (ShownText& text : testing::ShownTexts(form.get())) texts.push_back(std::move(text));
-        form->GameInfo1Click();
+        form->FileCommands().GameInfo();
         form->SetBoardState1Click();
         form->EnterMove1Click();
         form->EnterPosition1Click();

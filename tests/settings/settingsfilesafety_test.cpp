@@ -90,16 +90,16 @@ TEST_F(SettingsFileSafety, AFileThatCannotBeReadIsLeftAsItIsAndReportedOnce) {
         c.make();
         const Snapshot before = Take(path);
 
-        LoadSettings(path);
+        LoadSettings(Record, path);
         EXPECT_TRUE(SettingsFileUnreadable());
-        EXPECT_EQ(SettingsRecord.SquareSize, 40) << "the defaults are in force";
+        EXPECT_EQ(Record.SquareSize, 40) << "the defaults are in force";
         ReportUnreadableSettings();
         ReportUnreadableSettings();
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, MessageTextFormatted(1028, path));
 
-        SettingsRecord.SquareSize = 60;
-        EXPECT_FALSE(SaveSettings());
+        Record.SquareSize = 60;
+        EXPECT_FALSE(SaveSettings(Record));
         EXPECT_FALSE(WriteIniInt("Window", "Left", 5));
         EXPECT_EQ(Boxes.Shown.size(), 1u) << "the user was told already";
         EXPECT_EQ(Take(path), before);
@@ -111,10 +111,10 @@ TEST_F(SettingsFileSafety, AFileThatCannotBeReadIsLeftAsItIsAndReportedOnce) {
     std::error_code error;
     fs::remove_all(path, error);
     Folder.Write("Default.ini", GoodSettings);
-    LoadSettings(path);
+    LoadSettings(Record, path);
     EXPECT_FALSE(SettingsFileUnreadable());
-    EXPECT_EQ(SettingsRecord.SquareSize, 44);
-    EXPECT_TRUE(SaveSettings());
+    EXPECT_EQ(Record.SquareSize, 44);
+    EXPECT_TRUE(SaveSettings(Record));
 }
 
 TEST_F(SettingsFileSafety, AFailedSaveIsReported) {
@@ -144,10 +144,10 @@ TEST_F(SettingsFileSafety, AFailedSaveIsReported) {
         Folder.Write("sub/Default.ini", GoodSettings);
         ClearIniCache();
         Boxes.Shown.clear();
-        LoadSettings(sub + "Default.ini");
-        ASSERT_EQ(SettingsRecord.SquareSize, 44);
+        LoadSettings(Record, sub + "Default.ini");
+        ASSERT_EQ(Record.SquareSize, 44);
         c.spoil();
-        EXPECT_FALSE(SaveSettings());
+        EXPECT_FALSE(SaveSettings(Record));
         ASSERT_EQ(Boxes.Shown.size(), 1u);
         EXPECT_EQ(Boxes.Shown[0].Text, MessageTextFormatted(1029, sub + "Default.ini"));
     }
@@ -169,9 +169,9 @@ TEST_F(SettingsFileSafety, WithNowhereToCopyItTheFoundFileIsReadAndItsSaveTold) 
     const std::string chosen = ChooseSettingsFile();
     SetUserConfigFolderForTesting({});
     EXPECT_EQ(chosen, Folder.File("data/Default.ini"));
-    LoadSettings(chosen);
-    EXPECT_EQ(SettingsRecord.SquareSize, 44);
-    EXPECT_FALSE(SaveSettings());
+    LoadSettings(Record, chosen);
+    EXPECT_EQ(Record.SquareSize, 44);
+    EXPECT_FALSE(SaveSettings(Record));
     EXPECT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Folder.Read("data/Default.ini"), GoodSettings);
     ::chmod(Folder.File("program").c_str(), 0755);
@@ -180,10 +180,10 @@ TEST_F(SettingsFileSafety, WithNowhereToCopyItTheFoundFileIsReadAndItsSaveTold) 
 
 TEST_F(SettingsFileSafety, ExtraKeysGoIntoTheSameWrite) {
     Folder.Write("Default.ini", GoodSettings);
-    LoadSettings(Folder.File("Default.ini"));
+    LoadSettings(Record, Folder.File("Default.ini"));
     const FileStamp before = StampOf(Folder.File("Default.ini"));
     FileStamp during;
-    ASSERT_TRUE(SaveSettings([&] {
+    ASSERT_TRUE(SaveSettings(Record, [&] {
         EXPECT_TRUE(WriteIniInt("Window", "Left", 12));
         during = StampOf(Folder.File("Default.ini"));
     }));
@@ -211,8 +211,8 @@ TEST_F(SettingsFileSafety, SavingRemovesOnlyStaleTemporaryFilesOfItsOwn) {
         Folder.Write(c.name, "partial");
         if (c.old) fs::last_write_time(Folder.File(c.name), old);
     }
-    LoadSettings(Folder.File("Default.ini"));
-    ASSERT_TRUE(SaveSettings());
+    LoadSettings(Record, Folder.File("Default.ini"));
+    ASSERT_TRUE(SaveSettings(Record));
     for (const auto& c : cases) EXPECT_EQ(fs::exists(Folder.File(c.name)), !c.removed) << c.name;
     EXPECT_EQ(Folder.Read("Default.ini").find("partial"), std::string::npos);
 }
@@ -224,9 +224,9 @@ TEST_F(SettingsFileSafety, SavingFollowsTheUsersOwnLinkOnly) {
     Folder.Write("real.ini", GoodSettings);
     ::chmod(real.c_str(), 0640);
     fs::create_symlink(real, path);
-    LoadSettings(path);
-    SettingsRecord.SquareSize = 60;
-    ASSERT_TRUE(SaveSettings());
+    LoadSettings(Record, path);
+    Record.SquareSize = 60;
+    ASSERT_TRUE(SaveSettings(Record));
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_NE(Folder.Read("real.ini").find("SquareSize=60"), std::string::npos);
     EXPECT_EQ(ModeOf(real), 0640u);
@@ -235,8 +235,8 @@ TEST_F(SettingsFileSafety, SavingFollowsTheUsersOwnLinkOnly) {
     Folder.Write("Default.ini", GoodSettings);
     ::chmod(path.c_str(), 0604);
     ClearIniCache();
-    LoadSettings(path);
-    ASSERT_TRUE(SaveSettings());
+    LoadSettings(Record, path);
+    ASSERT_TRUE(SaveSettings(Record));
     EXPECT_EQ(ModeOf(path), 0604u);
 }
 
@@ -267,10 +267,10 @@ TEST_F(SettingsFileSafety, ALinkToAnotherUsersFileIsReplacedAndNeverWidensPermis
                                  : ::chown(real.c_str(), Other, Other),
                   0);
         ClearIniCache();
-        LoadSettings(path);
-        ASSERT_EQ(SettingsRecord.SquareSize, 44) << "a link is read through";
-        SettingsRecord.SquareSize = 60;
-        ASSERT_TRUE(SaveSettings());
+        LoadSettings(Record, path);
+        ASSERT_EQ(Record.SquareSize, 44) << "a link is read through";
+        Record.SquareSize = 60;
+        ASSERT_TRUE(SaveSettings(Record));
         EXPECT_FALSE(fs::is_symlink(path));
         EXPECT_EQ(ModeOf(path), c.saved);
         EXPECT_EQ(Folder.Read("real.ini"), GoodSettings) << "the linked file is not written";

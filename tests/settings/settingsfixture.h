@@ -1,5 +1,6 @@
-// A clean world for one settings test: a temporary program folder, no language file, the
-// live record at its defaults and message boxes that answer from a script.
+// A clean world for one settings test: a temporary program folder, no language file, a record
+// of the test's own and the live one at their defaults, and message boxes that answer from a
+// script.
 #pragma once
 
 #include "platform/messagebox.h"
@@ -21,6 +22,7 @@ protected:
         ClearIniCache();
         CloseLanguageFile();
         ResetSettings(SettingsRecord);
+        ResetSettings(Record);
         GameSettingsActive = false;
         SetSettingsFile(Folder.File("Default.ini"));
     }
@@ -33,18 +35,20 @@ protected:
         SetAssociatedFolderForTesting({});
         ClearIniCache();
     }
-    // Writes the settings file and loads it into the live record.
+    // Writes the settings file and loads it into the test's record.
     void Load(const std::string& text) {
         Folder.Write("Default.ini", text);
-        LoadSettings(Folder.File("Default.ini"));
+        LoadSettings(Record, Folder.File("Default.ini"));
     }
-    // Writes a language file and opens it as the current language.
+    // Writes a language file and opens it as the live record's language.
     void UseLanguage(const std::string& text, const std::string& name = "Test") {
         Folder.Write(name + ".lng", text);
         SettingsRecord.Language = name;
         OpenLanguageFile(SettingsRecord.Language);
     }
 
+    // The settings the test loads and saves; the window's tests use the live record instead.
+    TSettingsRecord Record;
     TempFolder Folder;
     ScriptedMessageBoxes Boxes;
     ScopedMessageBoxBackend Scope{Boxes};

@@ -38,7 +38,7 @@ TEST_F(SettingsRanges, EveryIntegerKeyReadsIntoItsRange) {
         if (key.Kind != skInt) continue;
         for (const char* value : values) {
             LoadText(Line(key, value));
-            ExpectInRange(SettingsRecord, key, std::string(key.Key) + "=" + value);
+            ExpectInRange(Record, key, std::string(key.Key) + "=" + value);
         }
     }
 }
@@ -88,20 +88,20 @@ TEST_F(SettingsRanges, ValuesAreClampedAndStepped) {
         const TSettingKey* key = FindSettingKey(c.key);
         ASSERT_NE(key, nullptr) << c.key;
         LoadText(Line(*key, c.value));
-        EXPECT_EQ(SettingsRecord.*key->Int, c.expected) << c.key << "=" << c.value;
+        EXPECT_EQ(Record.*key->Int, c.expected) << c.key << "=" << c.value;
     }
 }
 
 TEST_F(SettingsRanges, TheTipTypeDefaultIsComputedFromTheClampedValue) {
     // Without CurTipType the default follows TipTypes; a huge TipTypes must not overflow it.
     Load("[Settings]\nVersion=35\n[Tips]\nTipTypes=2147483647\n");
-    EXPECT_EQ(SettingsRecord.TipTypes, 3);
-    EXPECT_EQ(SettingsRecord.CurTipType, -1);
+    EXPECT_EQ(Record.TipTypes, 3);
+    EXPECT_EQ(Record.CurTipType, -1);
 }
 
 TEST_F(SettingsRanges, WhatIsSavedBackIsInRange) {
     Load("[Board]\nSquareSize=100000\nEdgeSize=-1000\nRefreshRate=-3\nPieceSet=99\n");
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(Record));
     const std::string saved = Folder.Read("Default.ini");
     for (const char* line :
          {"SquareSize=100\n", "EdgeSize=0\n", "RefreshRate=1\n", "PieceSet=11\n"})

@@ -13,11 +13,11 @@ namespace {
 class Settings : public testing::SettingsTest {};
 
 TEST_F(Settings, MissingFileGivesTheDefaults) {
-    LoadSettings(Folder.File("none.ini"));
+    LoadSettings(Record, Folder.File("none.ini"));
     TSettingsRecord expected;
     ResetSettings(expected);
-    expected.RandSeed = SettingsRecord.RandSeed;
-    EXPECT_EQ(SettingsRecord, expected);
+    expected.RandSeed = Record.RandSeed;
+    EXPECT_EQ(Record, expected);
     EXPECT_EQ(expected.SquareSize, 40);
     EXPECT_EQ(expected.BlackColor, RGBColor(128, 0, 0));
     EXPECT_EQ(expected.Language, "English");
@@ -27,27 +27,54 @@ TEST_F(Settings, MissingFileGivesTheDefaults) {
     EXPECT_TRUE(expected.MainMenu);
 }
 
+TEST_F(Settings, TwoRecordsLoadFromTwoFilesSideBySide) {
+    // Each load and save acts on the record it is given: neither the other record nor the
+    // live one moves.
+    const std::string first = Folder.Write("first.ini", "[Board]\nSquareSize=48\n[Text]\n"
+                                                        "Language=German\n");
+    const std::string second = Folder.Write("second.ini", "[Board]\nSquareSize=60\n");
+    const TSettingsRecord live = SettingsRecord;
+    TSettingsRecord one;
+    TSettingsRecord two;
+    LoadSettings(one, first);
+    LoadSettings(two, second);
+    EXPECT_EQ(one.SquareSize, 48);
+    EXPECT_EQ(one.Language, "German");
+    EXPECT_EQ(two.SquareSize, 60);
+    EXPECT_EQ(two.Language, "English");
+    two.SquareSize = 52;
+    ASSERT_TRUE(SaveSettings(two));
+    EXPECT_EQ(one.SquareSize, 48);
+    EXPECT_EQ(SettingsRecord, live);
+    ClearIniCache();
+    TSettingsRecord again;
+    LoadSettings(again, second);
+    EXPECT_EQ(again.SquareSize, 52);
+    LoadSettings(again, first);
+    EXPECT_EQ(again, one);
+}
+
 TEST_F(Settings, FileWithoutVersionIsUpgraded) {
     Load("[Options]\nAudioType=2\n[Tips]\nTipTypes=2\nCurTipType=1\n");
-    EXPECT_EQ(SettingsRecord.AudioType, 3);
-    EXPECT_EQ(SettingsRecord.TipTypes, 3);
-    EXPECT_EQ(SettingsRecord.CurTipType, 0);
-    EXPECT_EQ(SettingsRecord.Version, 35);
-    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(Record.AudioType, 3);
+    EXPECT_EQ(Record.TipTypes, 3);
+    EXPECT_EQ(Record.CurTipType, 0);
+    EXPECT_EQ(Record.Version, 35);
+    ASSERT_TRUE(SaveSettings(Record));
     EXPECT_NE(Folder.Read("Default.ini").find("[Settings]\nVersion=35\n"), std::string::npos);
 
     Load("[Settings]\nVersion=35\n[Options]\nAudioType=2\n[Tips]\nTipTypes=2\nCurTipType=1\n");
-    EXPECT_EQ(SettingsRecord.AudioType, 2);
-    EXPECT_EQ(SettingsRecord.TipTypes, 2);
-    EXPECT_EQ(SettingsRecord.CurTipType, 1);
+    EXPECT_EQ(Record.AudioType, 2);
+    EXPECT_EQ(Record.TipTypes, 2);
+    EXPECT_EQ(Record.CurTipType, 1);
 }
 
 TEST_F(Settings, AnalogueClocksWinOverDigital) {
     Load("[Board]\nShowAnalogue=Y\nShowDigital=Y\n");
-    EXPECT_TRUE(SettingsRecord.ShowAnalogue);
-    EXPECT_FALSE(SettingsRecord.ShowDigital);
+    EXPECT_TRUE(Record.ShowAnalogue);
+    EXPECT_FALSE(Record.ShowDigital);
     Load("[Board]\nShowAnalogue=N\nShowDigital=Y\n");
-    EXPECT_TRUE(SettingsRecord.ShowDigital);
+    EXPECT_TRUE(Record.ShowDigital);
 }
 
 TEST_F(Settings, BooleansAreTrueOnlyForAnUpperCaseYOrAOne) {
@@ -56,10 +83,10 @@ TEST_F(Settings, BooleansAreTrueOnlyForAnUpperCaseYOrAOne) {
                                                   {"", false},  {"true", false}, {"10", true}};
     for (const auto& [text, value] : cases) {
         Load(std::string("[Board]\nSortTaken=") + text + "\n");
-        EXPECT_EQ(SettingsRecord.SortTaken, value) << text;
+        EXPECT_EQ(Record.SortTaken, value) << text;
     }
     Load("[Board]\n");
-    EXPECT_TRUE(SettingsRecord.ShowTaken);
+    EXPECT_TRUE(Record.ShowTaken);
 }
 
 TEST_F(Settings, ColoursNeedThreeNumbersAndUseTheirLowBytes) {
@@ -69,36 +96,36 @@ TEST_F(Settings, ColoursNeedThreeNumbersAndUseTheirLowBytes) {
         {"a,b,c", RGBColor(255, 255, 255)},   {"", RGBColor(255, 255, 255)}};
     for (const auto& [text, color] : cases) {
         Load(std::string("[Board]\nWhiteColor=") + text + "\n");
-        EXPECT_EQ(SettingsRecord.WhiteColor, color) << text;
+        EXPECT_EQ(Record.WhiteColor, color) << text;
     }
 }
 
 TEST_F(Settings, LettersAreUpperCased) {
     Load("[Text]\nKingChar=r\nQueenChar=dame\nRookChar=\n");
-    EXPECT_EQ(SettingsRecord.KingChar(), 'R');
-    EXPECT_EQ(SettingsRecord.QueenChar(), 'D');
-    EXPECT_EQ(SettingsRecord.RookChar(), 'R');
+    EXPECT_EQ(Record.KingChar(), 'R');
+    EXPECT_EQ(Record.QueenChar(), 'D');
+    EXPECT_EQ(Record.RookChar(), 'R');
 }
 
 TEST_F(Settings, CurrentTipTypeDefaultsFromTheTipTypes) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}};
     for (const auto& [tipTypes, current] : cases) {
         Load("[Settings]\nVersion=35\n[Tips]\nTipTypes=" + std::to_string(tipTypes) + "\n");
-        EXPECT_EQ(SettingsRecord.CurTipType, current) << tipTypes;
+        EXPECT_EQ(Record.CurTipType, current) << tipTypes;
     }
     Load("[Settings]\nVersion=35\n[Tips]\nTipTypes=1\nCurTipType=2\n");
-    EXPECT_EQ(SettingsRecord.CurTipType, 2);
+    EXPECT_EQ(Record.CurTipType, 2);
 }
 
 TEST_F(Settings, FigureFontMapIsReadUnderTheFontsName) {
     Load("[Print]\nFigureFont=chess alpha\n[FontChars]\nChess Merida=abc\n");
-    EXPECT_EQ(SettingsRecord.FontChars, DefaultFontChars("Chess Alpha"));
+    EXPECT_EQ(Record.FontChars, DefaultFontChars("Chess Alpha"));
     Load("[Print]\nFigureFont=Chess Merida\n[FontChars]\nchess merida=abc\n");
-    EXPECT_EQ(SettingsRecord.FontChars, "abc" + std::string(19, ' '));
+    EXPECT_EQ(Record.FontChars, "abc" + std::string(19, ' '));
 }
 
 TEST_F(Settings, SaveLeavesOutTheHandWrittenKeys) {
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(Record));
     const std::string text = Folder.Read("Default.ini");
     for (const char* key : {"RandSeed", "MainMenu", "Debug"})
         EXPECT_EQ(text.find(key), std::string::npos) << key;
@@ -113,19 +140,19 @@ TEST_F(Settings, HandWrittenRandSeedIsReadAndApplied) {
                            ++applied;
                        });
     Load("[Settings]\nVersion=35\n");
-    EXPECT_EQ(SettingsRecord.RandSeed, 77);
+    EXPECT_EQ(Record.RandSeed, 77);
     EXPECT_EQ(applied, 0) << "without the key the random sequence runs on";
     Load("[Settings]\nRandSeed=12345\nMainMenu=N\nDebug=Y\n");
-    EXPECT_EQ(SettingsRecord.RandSeed, 12345);
+    EXPECT_EQ(Record.RandSeed, 12345);
     EXPECT_EQ(seed, 12345);
-    EXPECT_FALSE(SettingsRecord.MainMenu);
-    EXPECT_TRUE(SettingsRecord.Debug);
-    ASSERT_TRUE(SaveSettings());
+    EXPECT_FALSE(Record.MainMenu);
+    EXPECT_TRUE(Record.Debug);
+    ASSERT_TRUE(SaveSettings(Record));
     EXPECT_NE(Folder.Read("Default.ini").find("RandSeed=12345"), std::string::npos);
 }
 
 TEST_F(Settings, SaveThenLoadGivesTheSameRecord) {
-    TSettingsRecord& r = SettingsRecord;
+    TSettingsRecord& r = Record;
     NoviceLevel(r);
     r.TimeLimitType = 5;
     r.MinsPerGame = 90;
@@ -148,14 +175,14 @@ TEST_F(Settings, SaveThenLoadGivesTheSameRecord) {
     r.StorePrint = true;
     r.AutoPreview = true;
     const TSettingsRecord saved = r;
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(Record));
     ClearIniCache();
-    LoadSettings();
+    LoadSettings(Record);
     TSettingsRecord expected = saved;
-    expected.RandSeed = SettingsRecord.RandSeed;
+    expected.RandSeed = Record.RandSeed;
     // Blanks around a value do not survive an INI file.
     expected.BoardFont = "Lucida = Sans";
-    EXPECT_EQ(SettingsRecord, expected);
+    EXPECT_EQ(Record, expected);
 }
 
 TEST_F(Settings, SaveKeepsUnknownLinesAndWritesInTheFileOrder) {
@@ -169,7 +196,7 @@ TEST_F(Settings, SaveKeepsUnknownLinesAndWritesInTheFileOrder) {
                                  "[Games]\n"
                                  "File1=/home/me/a.pgn\n";
     Load(original);
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(Record));
     const std::string text = Folder.Read("Default.ini");
     EXPECT_TRUE(text.starts_with("; my notes\n[Window]\nLeft=10\n[Board]\nMystery=42\n"
                                  "; keep this comment\nSquareSize=52\n"))
@@ -178,7 +205,7 @@ TEST_F(Settings, SaveKeepsUnknownLinesAndWritesInTheFileOrder) {
     // A fresh file gets the sections in the order they are first written.
     Folder.Write("Default.ini", "");
     ClearIniCache();
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(Record));
     const std::string fresh = Folder.Read("Default.ini");
     size_t at = 0;
     for (const char* header :
@@ -233,20 +260,20 @@ TEST_F(Settings, GoingBackAfterAGameAsksAndReloads) {
     int relayouts = 0;
     SetSettingsRelayoutHook([&] { ++relayouts; });
 
-    RestoreSettingsAfterGame();
+    RestoreSettingsAfterGame(Record);
     EXPECT_TRUE(Boxes.Shown.empty());
 
-    SettingsRecord.SquareSize = 60;
+    Record.SquareSize = 60;
     GameSettingsActive = true;
     Boxes.QueueAnswer(mrNo);
-    RestoreSettingsAfterGame();
-    EXPECT_EQ(SettingsRecord.SquareSize, 60);
+    RestoreSettingsAfterGame(Record);
+    EXPECT_EQ(Record.SquareSize, 60);
     EXPECT_FALSE(GameSettingsActive);
 
     GameSettingsActive = true;
     Boxes.QueueAnswer(mrYes);
-    RestoreSettingsAfterGame();
-    EXPECT_EQ(SettingsRecord.SquareSize, 48);
+    RestoreSettingsAfterGame(Record);
+    EXPECT_EQ(Record.SquareSize, 48);
     EXPECT_FALSE(GameSettingsActive);
     EXPECT_EQ(relayouts, 1);
     ASSERT_EQ(Boxes.Shown.size(), 2u);

@@ -33,7 +33,7 @@ TEST_F(ClockTest, WithoutAutoPressTheMoverPressesTheClock) {
     EXPECT_TRUE(form->Clocks().WhiteClockFace->Running()) << "the mover's clock runs on";
     EXPECT_EQ(form->Model().EngineStatus(), esIdle);
 
-    form->ClockClick();
+    form->ClockCommands().Click();
     EXPECT_EQ(form->Model().ClockState(), csPressed);
     EXPECT_TRUE(form->Clocks().BlackClockFace->Running());
     EXPECT_FALSE(form->Clocks().WhiteClockFace->Running());

@@ -188,7 +188,7 @@ TEST_F(ControlTest, NewGameForgetsThePlayersOfTheGameBefore) {
     form->TwoPlayer1Click();
     ASSERT_TRUE(form->EnterMove("e4"));
     boxes.Answers = {mrOk};
-    form->New1Click();
+    form->FileCommands().New();
     EXPECT_EQ(form->Model().Record().EndPly, 0);
     EXPECT_EQ(form->PlayerName(White), "");
     EXPECT_EQ(form->PlayerName(Black), "");

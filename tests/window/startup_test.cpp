@@ -75,19 +75,19 @@ TEST_F(ControlTest, TheSettingsSeedTheEngine) {
     // A RandSeed in the settings file seeds the engine's random source.
     const std::string seeded = testing::TempDir() + "seeded.ini";
     std::ofstream(seeded) << "[Settings]\nRandSeed=1234\n";
-    LoadSettings(seeded);
+    LoadSettings(SettingsRecord, seeded);
     EXPECT_EQ(SettingsRecord.RandSeed, 1234);
     EXPECT_EQ(form->RandomSeed(), 1234);
     EXPECT_EQ(form->Model().EngineRandomState(), expected);
     // A file without one keeps the seed the program has.
     const std::string plain = testing::TempDir() + "plain.ini";
     std::ofstream(plain) << "[Settings]\nVersion=35\n";
-    LoadSettings(plain);
+    LoadSettings(SettingsRecord, plain);
     EXPECT_EQ(SettingsRecord.RandSeed, 1234);
     EXPECT_EQ(form->RandomSeed(), 1234);
     // Once the window is gone the settings keep the seed themselves again.
     form.reset();
-    LoadSettings(seeded);
+    LoadSettings(SettingsRecord, seeded);
     EXPECT_EQ(SettingsRecord.RandSeed, 1234);
 }
 

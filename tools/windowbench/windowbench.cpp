@@ -112,14 +112,14 @@ int main(int argc, char** argv) {
         RunFor(200);
         QElapsedTimer loading;
         loading.start();
-        form.LoadGame(load);
+        form.FileCommands().LoadGame(load);
         QCoreApplication::processEvents();
         qint64 ms = loading.elapsed();
         if (game > 0) {
             std::printf("first open ms %lld\n", static_cast<long long>(ms));
-            form.New1Click();
+            form.FileCommands().New();
             loading.restart();
-            form.LoadGame(load);
+            form.FileCommands().LoadGame(load);
             QCoreApplication::processEvents();
             ms = loading.elapsed();
         }
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
         if (form.Model().GameOver()) {
             plies += form.Model().Record().EndPly;
             ++games;
-            form.New1Click();
+            form.FileCommands().New();
             form.AutoPlay1Click();
         }
     });
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     // 2. The engine plays White's first move, then the user is to move: what the waiting
     //    costs (with --think-ahead the engine thinks on the user's time).
     form.Stop1Click();
-    form.New1Click();
+    form.FileCommands().New();
     form.PlayBlack1Click();
     for (int i = 0; i < 200 && (form.Model().ComputersTurn() || form.Model().Record().EndPly == 0);
          ++i)

@@ -1,13 +1,9 @@
-// The window's side of the chess clocks: the press by a click and its sound, the faces' layout, the
-// freeze controls that follow the active clock, and the end of the program's run time.
+// The end of the program's run time: the game ends and the window closes, whatever box is open.
 #include "window/chessform.h"
 
 #include "settings/messages.h"
 #include "settings/settingsrecord.h"
-#include "speech/speech.h"
-#include "window/busyguard.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -34,19 +30,6 @@ void DismissModalWidgets() {
 }
 
 } // namespace
-
-void TChessForm::ClockClick() {
-    Guarded([this] {
-        if (!model.PressClock()) return;
-        // The press is heard, unless the clock presses itself.
-        speech->ClockClick();
-        UpdateTurnStatus();
-    });
-}
-
-void TChessForm::ClocksChanged() {
-    if (commandItems.Freeze1) commandItems.Freeze1->setEnabled(model.FreezeEnabled());
-}
 
 void TChessForm::FinishRunTime() {
     // The warning and any dialog still open go, and the last box goes by itself when nobody

@@ -1,10 +1,8 @@
-// The narration box and the position line of the status column: rebuilt from the position
-// shown whenever the turn display changes.
-#include "window/chessform.h"
+// The narration box and the position line of the status column.
+#include "window/narrator.h"
 
 #include "gamefiles/gameinfo.h"
 #include "notation/narration.h"
-#include "settings/settingsrecord.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -12,7 +10,13 @@
 
 namespace velmor {
 
-void TChessForm::Narrate() {
+TNarrator::TNarrator(const TGameModel& model, const TSettingsRecord& settings,
+                     QPlainTextEdit& narrationMemo, QPlainTextEdit& layoutMemo,
+                     const TSpokenLog& spoken)
+    : model(model), settings(settings), narrationMemo(narrationMemo), layoutMemo(layoutMemo),
+      spoken(spoken) {}
+
+void TNarrator::Narrate() {
     // 1. The position shown with the cached move lists of both sides.
     NarrationPosition position;
     position.Board = model.CurrentBoard();
@@ -21,17 +25,17 @@ void TChessForm::Narrate() {
     position.OpponentMoves = model.OpponentMoves();
     position.SideToMove = model.BoardSideToMove();
     position.StartIsStandard = model.StartIsStandard();
-    position.FirstPly = game.FirstPly;
-    position.CurrentPly = game.CurrentPly;
+    position.FirstPly = model.Record().FirstPly;
+    position.CurrentPly = model.Record().CurrentPly;
     position.GameOver = model.GameOver();
-    position.ShowECO = SettingsRecord.ShowECO;
+    position.ShowECO = settings.ShowECO;
     position.Opening = model.Info()[giOpening];
     position.Fen = model.PositionFEN();
     const Narration narration = velmor::Narrate(position);
 
     // 2. The box shows its scroll bar only when the text does not fit: with the caret at
     //    the end, a box that had to scroll no longer shows its first line.
-    QPlainTextEdit* memo = status->NarrationMemo;
+    QPlainTextEdit* memo = &narrationMemo;
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setPlainText(QString::fromStdString(narration.Text()));
     memo->moveCursor(QTextCursor::End);
@@ -42,7 +46,7 @@ void TChessForm::Narrate() {
     memo->moveCursor(QTextCursor::Start);
     memo->ensureCursorVisible();
 
-    status->LayoutMemo->setPlainText(QString::fromStdString(narration.Layout));
+    layoutMemo.setPlainText(QString::fromStdString(narration.Layout));
 }
 
 } // namespace velmor
