@@ -61,10 +61,8 @@ struct StrongRun {
     // GameKeys[j]: the position j plies before the root, along the reversible end of the game.
     uint64_t GameKeys[GameKeysKept + 1]{};
 
-    // The moves of the current line by ply, and the move a node leaves out while it asks
-    // whether its table move is the only good one.
+    // The moves of the current line by ply.
     TEngineMove Line[MaxPly + 2]{};
-    TEngineMove Excluded[MaxPly + 2]{};
     TEngineMove Killers[MaxPly + 2][2]{};
     TEngineMove Counter[7][128]{};
     int History[2][128][128]{};
@@ -576,13 +574,10 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         beta = std::min(beta, -Mated(ply + 1));
         if (alpha >= beta) return alpha;
     }
-    // 2. The table; a node that leaves a move out is a search of its own, neither taken from
-    //    the table nor stored.
-    const TEngineMove excluded = Excluded[ply];
-    const bool excluding = IsMove(excluded);
+    // 2. The table.
     const TTEntry* entry = StrongTable().Probe(Keys[ply]);
     TEngineMove tableMove = entry ? entry->Move : NullMove;
-    if (entry && !pvNode && !excluding && entry->Depth >= depth) {
+    if (entry && !pvNode && entry->Depth >= depth) {
         const int v = FromTable(entry->Value, ply);
         if (entry->Bound == ttExact || (entry->Bound == ttLower && v >= beta) ||
             (entry->Bound == ttUpper && v <= alpha))
@@ -597,7 +592,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     const bool improving = ply >= 2 && !inCheck && staticValue > StaticEval[ply - 2];
     // 3. Pruning of whole nodes: a static value far above beta, then the null move (not
     //    without officers, where zugzwang makes passing unsound).
-    if (!pvNode && !inCheck && ply > 0 && !excluding) {
+    if (!pvNode && !inCheck && ply > 0) {
         if (depth <= 6 && std::abs(beta) < MateThreshold && staticValue - 200 * depth >= beta)
             return staticValue;
         if (allowNull && depth >= 3 && staticValue >= beta && ply < MaxPly - 1 &&
@@ -622,25 +617,6 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     TEngineMove m;
     for (int i = 0; list.Next(P, i, m); ++i) {
         if (ply == 0 && !RootAllowed(m)) continue;
-        if (excluding && m == excluded) continue;
-        // A table move found good at nearly this depth is searched a ply deeper when every
-        // other move falls clearly short of its value; when even without it the node holds
-        // beta, it is cut at once.
-        bool singular = false;
-        if (m == tableMove && !excluding && ply > 0 && depth >= 8 && entry->Bound != ttUpper &&
-            entry->Depth >= depth - 3 && std::abs(entry->Value) < MateThreshold &&
-            ply < 2 * S.IterDepth) {
-            const int singularBeta = FromTable(entry->Value, ply) - 5 * depth;
-            Excluded[ply] = m;
-            const int v = Search(singularBeta - 1, singularBeta, (depth - 1) / 2, ply, false);
-            Excluded[ply] = NullMove;
-            PvLength[ply] = ply;
-            if (S.Abort) return 0;
-            if (v < singularBeta)
-                singular = true;
-            else if (singularBeta >= beta)
-                return singularBeta;
-        }
         // a. Near the leaves, once a move has been searched: moves that lose material in the
         //    exchange on their square, by more the nearer the root (checks by quiet moves
         //    excepted).
@@ -674,8 +650,8 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             Unmake(ply, m);
             continue;
         }
-        // b. Check extension while the line has room, and the singular table move.
-        const int extension = singular || (givesCheck && ply + depth < MaxPly - 2) ? 1 : 0;
+        // b. Check extension, while the line has room.
+        const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
@@ -715,7 +691,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         }
     }
     // 5. No legal move: mate or stalemate.
-    if (legal == 0) return excluding ? alpha : inCheck ? Mated(ply) : 0;
+    if (legal == 0) return inCheck ? Mated(ply) : 0;
     // 6. A quiet move that cut becomes a killer, the counter to the move before, and gains
     //    history; the quiet moves tried before it lose some.
     if (best >= beta && IsQuiet(bestMove)) {
@@ -732,7 +708,6 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
         if (IsMove(previous) && OnBoard(previous.To))
             Counter[previous.Piece][previous.To] = bestMove;
     }
-    if (excluding) return best;
     const TTBound bound = best >= beta ? ttLower : best > originalAlpha ? ttExact : ttUpper;
     StrongTable().Store(Keys[ply], ToTable(best, ply), inCheck ? 0 : staticValue, bestMove, depth,
                         bound);
