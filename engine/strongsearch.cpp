@@ -590,11 +590,17 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : Evaluate();
     StaticEval[ply] = staticValue;
     const bool improving = ply >= 2 && !inCheck && staticValue > StaticEval[ply - 2];
-    // 3. Pruning of whole nodes: a static value far above beta, then the null move (not
+    // 3. Pruning of whole nodes: a static value far above beta, one so far below alpha that
+    //    every quiet move would be futile (quiescence then decides), and the null move (not
     //    without officers, where zugzwang makes passing unsound).
     if (!pvNode && !inCheck && ply > 0) {
         if (depth <= 6 && std::abs(beta) < MateThreshold && staticValue - 200 * depth >= beta)
             return staticValue;
+        if (depth <= 3 && std::abs(alpha) < MateThreshold &&
+            staticValue + 256 + 320 * depth <= alpha) {
+            const int v = Quiesce(alpha, alpha + 1, ply);
+            if (S.Abort || v <= alpha) return v;
+        }
         if (allowNull && depth >= 3 && staticValue >= beta && ply < MaxPly - 1 &&
             HasOfficers(P, P.Player)) {
             const int r = 3 + depth / 4 + std::min(3, (staticValue - beta) / 512);
