@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace velmor {
@@ -43,6 +44,17 @@ int CastlingMask[128];
 
 struct ScoredMoves;
 
+// The history of a quiet move as the reply to another: by the earlier move's piece and
+// destination, then the reply's; squares numbered 0..63.
+struct ContinuationHistory {
+    int16_t Entries[7][64][7][64];
+};
+using ReplyHistory = int16_t[7][64];
+
+int Square64(int square) {
+    return (square >> 4) * 8 + (square & 7);
+}
+
 // One search over one engine's core, with the stacks and tables it keeps for itself.
 struct StrongRun {
     EngineCore& Core;
@@ -66,6 +78,8 @@ struct StrongRun {
     TEngineMove Killers[MaxPly + 2][2]{};
     TEngineMove Counter[7][128]{};
     int History[2][128][128]{};
+    // Too large for the engine's stack; made afresh for each search, like the rest.
+    std::unique_ptr<ContinuationHistory> Continuation = std::make_unique<ContinuationHistory>();
     TEngineMove Pv[MaxPly + 2][MaxPly + 2]{};
     int PvLength[MaxPly + 2]{};
 
@@ -103,7 +117,10 @@ struct StrongRun {
     void GenerateAll(ScoredMoves& list, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
     void GenerateCaptures(ScoredMoves& list, int leastGain);
-    void UpdateHistory(int side, const TEngineMove& m, int bonus);
+    const TEngineMove& MoveBack(int ply, int back) const;
+    ReplyHistory* Replies(int ply, int back);
+    int QuietHistory(int ply, const TEngineMove& m);
+    void UpdateHistory(int ply, const TEngineMove& m, int bonus);
     void UpdatePv(int ply, const TEngineMove& m);
     void PublishRootLine(int value);
     bool RootAllowed(const TEngineMove& m);
@@ -438,7 +455,6 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
     const TEngineMove& previous = Previous(ply);
     const TEngineMove counter =
         IsMove(previous) && OnBoard(previous.To) ? Counter[previous.Piece][previous.To] : NullMove;
-    const int side = P.Player;
     for (int i = 0; i < list.Count; ++i) {
         const TEngineMove& m = list.Moves[i];
         int& score = list.Scores[i];
@@ -456,7 +472,7 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
         else if (m == counter)
             score = CounterScore;
         else
-            score = History[side][m.From][m.To];
+            score = QuietHistory(ply, m);
     }
 }
 
@@ -477,9 +493,35 @@ void StrongRun::GenerateCaptures(ScoredMoves& list, int leastGain) {
     for (int i = 0; i < list.Count; ++i) ScoreCapture(list, i);
 }
 
-void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
-    int& h = History[side][m.From][m.To];
-    h += bonus - h * std::abs(bonus) / 16384;
+// The move made back plies before the node at ply, in the line or at the end of the game.
+const TEngineMove& StrongRun::MoveBack(int ply, int back) const {
+    const int at = ply - back;
+    if (at >= 0) return Line[at];
+    return -at <= P.GameLength && at > HistoryFirst ? P.History(at) : NullMove;
+}
+
+// The replies to the move back plies before the node at ply; none for a pass.
+ReplyHistory* StrongRun::Replies(int ply, int back) {
+    const TEngineMove& m = MoveBack(ply, back);
+    if (!IsMove(m) || m.From == m.To || !OnBoard(m.To)) return nullptr;
+    return &Continuation->Entries[m.Piece][Square64(m.To)];
+}
+
+// The history of a quiet move at ply: its own, and as the reply to the last two moves.
+int StrongRun::QuietHistory(int ply, const TEngineMove& m) {
+    int value = History[P.Player][m.From][m.To];
+    const int to = Square64(m.To);
+    for (int back = 1; back <= 2; ++back)
+        if (ReplyHistory* replies = Replies(ply, back)) value += (*replies)[m.Piece][to];
+    return value;
+}
+
+void StrongRun::UpdateHistory(int ply, const TEngineMove& m, int bonus) {
+    auto update = [bonus](auto& h) { h += bonus - h * std::abs(bonus) / 16384; };
+    update(History[P.Player][m.From][m.To]);
+    const int to = Square64(m.To);
+    for (int back = 1; back <= 2; ++back)
+        if (ReplyHistory* replies = Replies(ply, back)) update((*replies)[m.Piece][to]);
 }
 
 void StrongRun::UpdatePv(int ply, const TEngineMove& m) {
@@ -701,11 +743,10 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // 6. A quiet move that cut becomes a killer, the counter to the move before, and gains
     //    history; the quiet moves tried before it lose some.
     if (best >= beta && IsQuiet(bestMove)) {
-        const int side = P.Player;
         const int bonus = std::min(depth * depth * 16, 8000);
-        UpdateHistory(side, bestMove, bonus);
+        UpdateHistory(ply, bestMove, bonus);
         for (int i = 0; i < quietCount; ++i)
-            if (quiets[i] != bestMove) UpdateHistory(side, quiets[i], -bonus);
+            if (quiets[i] != bestMove) UpdateHistory(ply, quiets[i], -bonus);
         if (Killers[ply][0] != bestMove) {
             Killers[ply][1] = Killers[ply][0];
             Killers[ply][0] = bestMove;
