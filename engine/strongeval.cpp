@@ -1,6 +1,5 @@
-// The strong search's evaluation, term by term. The piece-square terms are formulas of rank,
-// file and distance to the centre rather than tables, so each one says what it rewards; their
-// weights are in strongterms.cpp.
+// The strong search's evaluation, term by term. Placement is a middlegame and an endgame
+// piece-square table per piece, tuned with the other weights (strongweights.cpp).
 #include "engine/strongeval.h"
 
 #include "engine/rules.h"
@@ -26,14 +25,6 @@ constexpr int SafetyTable[32] = {0,   0,   4,    10,   20,   34,   52,   74,   1
                                  202, 244, 290,  340,  394,  452,  514,  580,  650,  724, 802,
                                  884, 970, 1060, 1150, 1240, 1330, 1420, 1510, 1600, 1700};
 
-int CentreDistance(int square) {
-    const int file = FileOf(square);
-    const int rank = RankOf(square);
-    const int df = file < 4 ? 3 - file : file - 4;
-    const int dr = rank < 4 ? 3 - rank : rank - 4;
-    return df + dr;
-}
-
 // Rank from the colour's own side.
 int RelativeRank(int square, uint8_t colour) {
     return colour == White ? RankOf(square) : 7 - RankOf(square);
@@ -48,39 +39,11 @@ struct Score {
     }
 };
 
-// Placement by formula: what each piece wants from its square.
+// Placement: the square from the piece's own side, rank by rank from its first.
 void AddPlacement(Score& s, uint8_t piece, int square, uint8_t colour) {
     const StrongTerms& t = StrongEvalTerms();
-    const int centre = CentreDistance(square);
-    const int rank = RelativeRank(square, colour);
-    const int file = FileOf(square);
-    switch (piece) {
-    case Pawn: {
-        const bool central = file == 3 || file == 4;
-        const int mg = rank * t.PawnRank[0] + (central ? rank * t.PawnCentreRank[0] : 0) -
-                       (central && rank == 1 ? t.PawnCentreHome : 0);
-        s.Add(mg, rank * t.PawnRank[1] + (central ? rank * t.PawnCentreRank[1] : 0));
-        break;
-    }
-    case Knight:
-        s.Add(-centre * t.KnightCentre[0] - (rank == 0 ? t.KnightHome : 0),
-              -centre * t.KnightCentre[1]);
-        break;
-    case Bishop:
-        s.Add(-centre * t.BishopCentre[0] - (rank == 0 ? t.BishopHome : 0),
-              -centre * t.BishopCentre[1]);
-        break;
-    case Rook:
-        if (rank == 6) s.Add(t.RookSeventh[0], t.RookSeventh[1]);
-        break;
-    case Queen: s.Add(-centre * t.QueenCentre[0], -centre * t.QueenCentre[1]); break;
-    case King:
-        // Castled in the middlegame: behind its pawns on the wing, never in the centre,
-        // where the pawns in front of it have to move sooner or later; central later.
-        s.Add(-rank * t.KingRank + t.KingFile[file], -centre * t.KingCentre);
-        break;
-    default: break;
-    }
+    const int index = RelativeRank(square, colour) * 8 + FileOf(square);
+    s.Add(t.PsqMg[piece][index], t.PsqEg[piece][index]);
 }
 
 struct PawnFiles {

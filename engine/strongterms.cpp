@@ -1,54 +1,53 @@
 #include "engine/strongterms.h"
 
-#include <string>
+#include "engine/types.h"
+
+#include <iterator>
 
 namespace velmor {
 
-namespace {
-
-StrongTerms Terms = {
-    .PieceMg = {0, 0, 2450, 1220, 830, 800, 210},
-    .PieceEg = {0, 0, 2600, 1360, 880, 760, 280},
-    .MobilityMg = {0, 0, 3, 5, 8, 10, 0},
-    .MobilityEg = {0, 0, 6, 10, 9, 8, 0},
-    .AttackWeight = {0, 0, 5, 3, 2, 2, 0},
-    .PassedMg = {0, 5, 10, 20, 40, 70, 110, 0},
-    .PassedEg = {0, 15, 25, 50, 90, 150, 230, 0},
-    .PassedEnemyKing = 5,
-    .PassedOwnKing = 2,
-    .PawnRank = {4, 10},
-    .PawnCentreRank = {6, 0},
-    .PawnCentreHome = 20,
-    .KnightCentre = {14, 10},
-    .KnightHome = 10,
-    .BishopCentre = {6, 6},
-    .BishopHome = 10,
-    .RookSeventh = {40, 30},
-    .QueenCentre = {3, 8},
-    .KingRank = 40,
-    .KingFile = {10, 30, 20, -30, -60, -30, 30, 10},
-    .KingCentre = 18,
-    .Doubled = {12, 24},
-    .Isolated = {14, 20},
-    .Connected = {0, 0},
-    .ThreatByPawn = {0, 0},
-    .BishopPair = {60, 90},
-    .RookOpen = 50,
-    .RookHalfOpen = 24,
-    .RookFileEg = 16,
-    .ShelterAdvanced = 60,
-    .ShelterMissing = 36,
-    .ShelterFar = 20,
-    .ShelterNear = 8,
-    .ShelterOpen = 14,
-    .SafetyScale = 16,
-    .Tempo = 20,
-};
-
-} // namespace
+// The table itself, written by the tuner (strongweights.cpp).
+extern StrongTerms StrongWeights;
 
 StrongTerms& StrongEvalTerms() {
-    return Terms;
+    return StrongWeights;
+}
+
+std::vector<StrongTermField> StrongTermFields() {
+    StrongTerms& t = StrongWeights;
+    auto one = [](const char* name, int& value) { return StrongTermField{name, &value, 1, 1}; };
+    auto row = [](const char* name, auto& values) {
+        return StrongTermField{name, values, static_cast<int>(std::size(values)), 1};
+    };
+    auto rows = [](const char* name, int(&values)[7][64]) {
+        return StrongTermField{name, values[0], 7 * 64, 7};
+    };
+    return {row("PieceMg", t.PieceMg),
+            row("PieceEg", t.PieceEg),
+            row("MobilityMg", t.MobilityMg),
+            row("MobilityEg", t.MobilityEg),
+            row("AttackWeight", t.AttackWeight),
+            row("PassedMg", t.PassedMg),
+            row("PassedEg", t.PassedEg),
+            one("PassedEnemyKing", t.PassedEnemyKing),
+            one("PassedOwnKing", t.PassedOwnKing),
+            rows("PsqMg", t.PsqMg),
+            rows("PsqEg", t.PsqEg),
+            row("Doubled", t.Doubled),
+            row("Isolated", t.Isolated),
+            row("Connected", t.Connected),
+            row("ThreatByPawn", t.ThreatByPawn),
+            row("BishopPair", t.BishopPair),
+            one("RookOpen", t.RookOpen),
+            one("RookHalfOpen", t.RookHalfOpen),
+            one("RookFileEg", t.RookFileEg),
+            one("ShelterAdvanced", t.ShelterAdvanced),
+            one("ShelterMissing", t.ShelterMissing),
+            one("ShelterFar", t.ShelterFar),
+            one("ShelterNear", t.ShelterNear),
+            one("ShelterOpen", t.ShelterOpen),
+            one("SafetyScale", t.SafetyScale),
+            one("Tempo", t.Tempo)};
 }
 
 std::vector<StrongTermRef> StrongTermList() {
@@ -56,7 +55,7 @@ std::vector<StrongTermRef> StrongTermList() {
     auto add = [&list](const char* name, int* values, int count) {
         for (int i = 0; i < count; ++i) list.push_back({name, values + i});
     };
-    StrongTerms& t = Terms;
+    StrongTerms& t = StrongWeights;
     // Material from queen to pawn; the king has no value to tune.
     add("PieceMg", t.PieceMg + 2, 5);
     add("PieceEg", t.PieceEg + 2, 5);
@@ -67,18 +66,13 @@ std::vector<StrongTermRef> StrongTermList() {
     add("PassedEg", t.PassedEg + 1, 6);
     add("PassedEnemyKing", &t.PassedEnemyKing, 1);
     add("PassedOwnKing", &t.PassedOwnKing, 1);
-    add("PawnRank", t.PawnRank, 2);
-    add("PawnCentreRank", t.PawnCentreRank, 2);
-    add("PawnCentreHome", &t.PawnCentreHome, 1);
-    add("KnightCentre", t.KnightCentre, 2);
-    add("KnightHome", &t.KnightHome, 1);
-    add("BishopCentre", t.BishopCentre, 2);
-    add("BishopHome", &t.BishopHome, 1);
-    add("RookSeventh", t.RookSeventh, 2);
-    add("QueenCentre", t.QueenCentre, 2);
-    add("KingRank", &t.KingRank, 1);
-    add("KingFile", t.KingFile, 8);
-    add("KingCentre", &t.KingCentre, 1);
+    // Every square a piece can stand on; a pawn never stands on its first or last rank.
+    for (int piece = King; piece <= Pawn; ++piece) {
+        const int first = piece == Pawn ? 8 : 0;
+        const int count = piece == Pawn ? 48 : 64;
+        add("PsqMg", t.PsqMg[piece] + first, count);
+        add("PsqEg", t.PsqEg[piece] + first, count);
+    }
     add("Doubled", t.Doubled, 2);
     add("Isolated", t.Isolated, 2);
     add("Connected", t.Connected, 2);

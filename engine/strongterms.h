@@ -1,6 +1,6 @@
 // The weights of the strong evaluation, in 1/256 pawn, each with its middlegame and endgame
-// value where it has both. The values in strongterms.cpp come from tuning over quiet
-// positions of played games (tools/strength/tune.cpp); the tuner changes them in place
+// value where it has both. The values (strongweights.cpp) are written by the tuner
+// (tools/strength/tune.cpp) from quiet positions of played games; it changes them in place
 // through StrongTermList.
 #pragma once
 
@@ -21,19 +21,10 @@ struct StrongTerms {
     // Endgame weight, per rank of the passer, of the kings' distances to the square ahead.
     int PassedEnemyKing;
     int PassedOwnKing;
-    // Placement: per rank forward, per step away from the centre, on the home rank.
-    int PawnRank[2];
-    int PawnCentreRank[2];
-    int PawnCentreHome;
-    int KnightCentre[2];
-    int KnightHome;
-    int BishopCentre[2];
-    int BishopHome;
-    int RookSeventh[2];
-    int QueenCentre[2];
-    int KingRank;
-    int KingFile[8];
-    int KingCentre;
+    // Placement: piece-square tables by piece (King 1 .. Pawn 6) and square seen from the
+    // piece's own side (rank from its first rank * 8 + file), added to the material.
+    int PsqMg[7][64];
+    int PsqEg[7][64];
     // Pawn structure, per pawn (doubled: per pawn beyond the first on its file).
     int Doubled[2];
     int Isolated[2];
@@ -59,6 +50,16 @@ struct StrongTerms {
 
 // The weights the evaluation reads.
 StrongTerms& StrongEvalTerms();
+
+// Every field of the table in order, for the tuner to write it out as source; Rows is above 1
+// for the piece-square tables.
+struct StrongTermField {
+    const char* Name;
+    int* Values;
+    int Count;
+    int Rows;
+};
+std::vector<StrongTermField> StrongTermFields();
 
 // Every tunable weight by name, for the tuner.
 struct StrongTermRef {

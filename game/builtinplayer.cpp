@@ -3,6 +3,7 @@
 #include "game/builtinplayer.h"
 
 #include "engine/interface.h"
+#include "engine/pvlines.h"
 #include "engine/strength.h"
 #include "notation/movetext.h"
 #include "notation/notationsettings.h"
@@ -209,6 +210,7 @@ TSearchWorking TBuiltInPlayer::Working() const {
         }
         if (!shown.Moves.empty()) working.Lines.push_back(shown);
     }
+    RankPvLines(working.Lines);
     if (working.Lines.size() < 2) working.Lines.clear();
     return working;
 }

@@ -2,6 +2,7 @@
 // time with its clock, the engine's reports while it searches, stops and time limits.
 #include "game/uciplayer.h"
 
+#include "engine/pvlines.h"
 #include "game/uciinfo.h"
 #include "platform/ticks.h"
 
@@ -75,6 +76,12 @@ void TUciPlayer::Fail(TPlayerFailure why) {
     searchPending = false;
     process.Stop(0);
     phase = TPhase::Off;
+}
+
+TSearchWorking TUciPlayer::Working() const {
+    TSearchWorking shown = working;
+    RankPvLines(shown.Lines);
+    return shown;
 }
 
 void TUciPlayer::StartThinking(const TSearchPosition& at, const TSearchLimits& with) {

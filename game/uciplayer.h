@@ -49,7 +49,8 @@ public:
     void ForceMove() override;
     void StopThinking() override;
     std::string Move() const override { return move; }
-    TSearchWorking Working() const override { return working; }
+    // The lines as the program numbered them, shown best first.
+    TSearchWorking Working() const override;
     TPlayerFailure Failure() const override { return failure; }
 
     // Starts the program and waits, for at most the handshake's time, until it is ready for

@@ -56,6 +56,18 @@ std::vector<TMoveListRow> MoveListRows(const GameRecord& record, NotationMode mo
     bool open = false;
     bool variationShown = false;
     int mainEnd = record.FirstPly;
+    // 0. The comments before the first move, on the start position.
+    std::vector<std::string> startComments{record.GameComment};
+    startComments.insert(startComments.end(), record.MoreGameComments.begin(),
+                         record.MoreGameComments.end());
+    for (const std::string& comment : startComments) {
+        if (TrimBlanks(comment).empty()) continue;
+        rows.push_back(NoteRow(0, comment));
+        TMoveListCell& start = rows.back().Cells[0];
+        start.Ply = record.FirstPly;
+        start.StartPosition = true;
+        start.Shown = true;
+    }
     for (const TTreeItem& item : record.TreeItems()) {
         // 1. Comments before the move stand above it.
         for (const std::string& lead : item.LeadComments) {

@@ -26,15 +26,18 @@ struct TMoveListCell {
     bool Current = false;
     // The cell after the last move of the main line, which shows the result.
     bool AfterMainLine = false;
+    // The start position, which a comment before the first move stands for.
+    bool StartPosition = false;
 
-    bool Selectable() const { return Id != 0 || AfterMainLine; }
+    bool Selectable() const { return Id != 0 || AfterMainLine || StartPosition; }
 };
 
 struct TMoveListRow {
     // 0 on the main line, 1 in its variations...
     int Depth = 0;
     // A comment row spans the three columns and holds NoteText; a move row holds the move
-    // number and White's and Black's cells.
+    // number and White's and Black's cells. A comment before the first move has the start
+    // position in its first cell, so a click on it goes there.
     bool Note = false;
     std::string NoteText;
     std::string Number;

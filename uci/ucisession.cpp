@@ -5,6 +5,7 @@
 #include "uci/ucisession.h"
 
 #include "engine/interface.h"
+#include "engine/pvlines.h"
 #include "engine/strength.h"
 #include "engine/strongsearch.h"
 #include "engine/transposition.h"
@@ -362,7 +363,9 @@ void UciSession::Go(const UciGoLimits& limits) {
     ReportedDepth = -1;
     ReportedLine.clear();
     ReportedValue = 0;
-    std::fill(std::begin(ReportedLineDepth), std::end(ReportedLineDepth), 0);
+    ReportedLinesDepth = 0;
+    ReportedLines.clear();
+    BestLine.clear();
     ReportedRootMove.clear();
     RootMoveReportMs = 0;
     // 4. The engine's own budget never runs out: the deadline above ends the search.
@@ -385,8 +388,8 @@ void UciSession::Slice(int sliceMs) {
     // 2. One slice, and what it found.
     TEngineStatus status = esThinking;
     Engine.ThinkSliceMs(std::max(sliceMs, 1), status);
-    ReportInfo(status != esThinking);
-    ReportLines();
+    ReportInfo();
+    ReportLines(status != esThinking);
     ReportCurrentMove();
     if (status == esThinking) return;
     // 3. Over: report now, or hold the move for stop or ponderhit.
@@ -407,21 +410,10 @@ void UciSession::EndSearch() {
     }
 }
 
-void UciSession::ReportInfo(bool over) {
-    if (Engine.GetEngineFlags() & BookMoveFlag) return;
-    int depth = Engine.GetIterationDepth();
+void UciSession::ReportInfo() {
+    if (PvLines > 1 || (Engine.GetEngineFlags() & BookMoveFlag)) return;
+    const int depth = Engine.GetIterationDepth();
     if (depth <= 0) return;
-    // With several lines the main one is told with the others once per iteration, and as it
-    // stands when the search is over.
-    if (PvLines > 1 && !over) {
-        int finished = 0;
-        int value = 0;
-        TMoveInfo first[2];
-        if (!Engine.GetPvLine(0, finished, value, first, 1) || finished <= ReportedLineDepth[0])
-            return;
-        ReportedLineDepth[0] = finished;
-        depth = finished;
-    }
     int value = 0;
     TMoveInfo first[2];
     Engine.GetMainLine(value, first, 1);
@@ -435,32 +427,57 @@ void UciSession::ReportInfo(bool over) {
     int64_t elapsed = MonotonicMs() - StartMs;
     int64_t nps = nodes * 1000 / std::max<int64_t>(elapsed, 1);
     Write("info depth " + std::to_string(depth) + " seldepth " +
-          std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) +
-          (PvLines > 1 ? " multipv 1" : "") + " score " + UciScore(value) + " nodes " +
-          std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
-          std::to_string(elapsed) + " pv " + line);
+          std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) + " score " +
+          UciScore(value) + " nodes " + std::to_string(nodes) + " nps " + std::to_string(nps) +
+          " time " + std::to_string(elapsed) + " pv " + line);
 }
 
-void UciSession::ReportLines() {
-    // The further lines are told once per finished iteration; the main line above as it goes.
-    for (int i = 1; i < PvLines; ++i) {
-        int depth = 0;
-        int value = 0;
+void UciSession::ReportLines(bool over) {
+    if (PvLines <= 1) return;
+    // 1. The lines as they stand; one that exists but has no finished iteration yet holds
+    //    the report back.
+    struct TLine {
+        int Depth = 0;
+        int Value = 0;
+        std::vector<std::string> Moves;
+    };
+    std::vector<TLine> lines;
+    int shallowest = INT_MAX;
+    for (int i = 0; i < PvLines; ++i) {
+        TLine line;
         TMoveInfo moves[MaxDepthOption + 1];
-        if (!Engine.GetPvLine(i, depth, value, moves, MaxDepthOption) ||
-            depth <= ReportedLineDepth[i] || moves[0].Piece == 0)
-            continue;
-        ReportedLineDepth[i] = depth;
-        std::string line;
-        for (int m = 0; moves[m].Piece != 0; ++m) line += (m ? " " : "") + CoordinateText(moves[m]);
-        int64_t nodes = Engine.GetNodeCount64();
-        int64_t elapsed = MonotonicMs() - StartMs;
-        Write("info depth " + std::to_string(depth) + " seldepth " +
-              std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) + " multipv " +
-              std::to_string(i + 1) + " score " + UciScore(value) + " nodes " +
+        if (!Engine.GetPvLine(i, line.Depth, line.Value, moves, MaxDepthOption)) continue;
+        for (int m = 0; moves[m].Piece != 0; ++m) line.Moves.push_back(CoordinateText(moves[m]));
+        shallowest = std::min(shallowest, line.Moves.empty() ? 0 : line.Depth);
+        lines.push_back(std::move(line));
+    }
+    if (!over && (shallowest <= ReportedLinesDepth || shallowest == INT_MAX)) return;
+    // 2. Best first, numbered in that order, so that a client that reads line 1 as the best
+    //    gets the best; nothing new is not told again.
+    RankPvLines(lines);
+    if (lines.empty()) return;
+    std::string told;
+    for (const TLine& line : lines) {
+        told += std::to_string(line.Depth) + " " + std::to_string(line.Value);
+        for (const std::string& move : line.Moves) told += " " + move;
+        told += "\n";
+    }
+    if (shallowest != INT_MAX) ReportedLinesDepth = std::max(ReportedLinesDepth, shallowest);
+    BestLine = lines.front().Moves;
+    if (told == ReportedLines) return;
+    ReportedLines = told;
+    const int64_t nodes = Engine.GetNodeCount64();
+    const int64_t elapsed = MonotonicMs() - StartMs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        std::string moves;
+        for (const std::string& move : line.Moves) moves += (moves.empty() ? "" : " ") + move;
+        Write("info depth " + std::to_string(line.Depth) + " seldepth " +
+              std::to_string(std::max(Engine.GetSelectiveDepth(), line.Depth)) + " multipv " +
+              std::to_string(i + 1) + " score " + UciScore(line.Value) + " nodes " +
               std::to_string(nodes) + " nps " +
               std::to_string(nodes * 1000 / std::max<int64_t>(elapsed, 1)) + " time " +
-              std::to_string(elapsed) + " pv " + line);
+              std::to_string(elapsed) + " pv " + moves);
     }
 }
 
@@ -486,6 +503,13 @@ void UciSession::ReportBestMove() {
         return;
     }
     std::string text = "bestmove " + CoordinateText(move);
+    // Several lines: the first of those told, which a client takes for the best.
+    if (PvLines > 1 && !BestLine.empty()) {
+        text = "bestmove " + BestLine[0];
+        if (BestLine.size() > 1) text += " ponder " + BestLine[1];
+        Write(text);
+        return;
+    }
     if (Engine.GetEngineFlags() & BookMoveFlag)
         Write("info string book move " + CoordinateText(move));
     TMoveInfo hint;

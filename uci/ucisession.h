@@ -57,9 +57,11 @@ private:
     // rating's variety; false when a searchmoves list leaves no legal move.
     bool SetSearchLimits(const UciGoLimits& limits);
     void EndSearch();
-    // over: the search has ended, and the main line is told as it ends.
-    void ReportInfo(bool over);
-    void ReportLines();
+    // The main line of a search for one line, whenever it changes.
+    void ReportInfo();
+    // With several lines: all of them together, best first, once every line has finished
+    // an iteration, and as they stand when the search is over.
+    void ReportLines(bool over);
     void ReportCurrentMove();
     void ReportBestMove();
 
@@ -91,8 +93,11 @@ private:
     int ReportedDepth = -1;
     std::string ReportedLine;
     int ReportedValue = 0;
-    // The further lines' last reported depths, and the root move last reported.
-    int ReportedLineDepth[10] = {};
+    // The depth of the lines last reported together, what they said, and the first of them,
+    // which is the best move; and the root move last reported.
+    int ReportedLinesDepth = 0;
+    std::string ReportedLines;
+    std::vector<std::string> BestLine;
     std::string ReportedRootMove;
     int64_t RootMoveReportMs = 0;
 };

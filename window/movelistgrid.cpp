@@ -57,7 +57,7 @@ public:
 bool SameCell(const TMoveListCell& a, const TMoveListCell& b) {
     return a.Id == b.Id && a.Ply == b.Ply && a.Text == b.Text && a.Spoken == b.Spoken &&
            a.Depth == b.Depth && a.Shown == b.Shown && a.Current == b.Current &&
-           a.AfterMainLine == b.AfterMainLine;
+           a.AfterMainLine == b.AfterMainLine && a.StartPosition == b.StartPosition;
 }
 
 bool SameRow(const TMoveListRow& a, const TMoveListRow& b) {
@@ -85,8 +85,10 @@ int TMoveListModel::columnCount(const QModelIndex& parent) const {
 }
 
 const TMoveListCell* TMoveListModel::Cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 1 || column > 2) return nullptr;
-    if (rows[row].Note) return nullptr;
+    if (row < 0 || row >= rowCount() || column < 0 || column > 2) return nullptr;
+    // A comment row spans the grid, so a click anywhere on it names its first column.
+    if (rows[row].Note) return rows[row].Cells[0].StartPosition ? &rows[row].Cells[0] : nullptr;
+    if (column == 0) return nullptr;
     return &rows[row].Cells[column - 1];
 }
 
@@ -194,6 +196,8 @@ void TMoveListGrid::FocusGrid() {
         selectionModel()->clearCurrentIndex();
         selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
     }
+    // At the start position the comments before the first move show with it.
+    if (record.CurrentPly < record.FirstPly) scrollToTop();
     scrollTo(cell);
     viewport()->update();
 }

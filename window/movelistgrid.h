@@ -28,7 +28,8 @@ public:
     // changed, or the game ended).
     void Refresh();
     const std::vector<TMoveListRow>& Rows() const { return rows; }
-    // The cell a grid cell shows; null for the move number and comment rows.
+    // The cell a grid cell shows; null for the move numbers and for comment rows other than
+    // those before the first move, which stand for the start position.
     const TMoveListCell* Cell(int row, int column) const;
     bool FixedPitch = false;
 

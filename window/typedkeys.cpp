@@ -86,6 +86,17 @@ bool TTypedKeys::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, shown, [this] { ReplayIntoDialog(); });
         }
     }
+    // Keys that came in with the Return that closed the dialog are handed to it all the
+    // same, since Qt chose their window when it read them: they are the window's, after the
+    // dialog has gone.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && event->spontaneous() && mode == TMode::Dialog && dialog && !dialog->isVisible()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == dialog) {
+            keys.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone()));
+            return true;
+        }
+    }
     return false;
 }
 
@@ -120,13 +131,19 @@ void TTypedKeys::SendXKeys() {
     if (!connection || xKeys.empty()) return;
     // Sent back through the server, so that Qt reads them again, now for the window that has
     // the focus, and turns them into characters with the keyboard state they were typed in.
-    for (const TXKey& key : xKeys) {
+    // They go by way of the main window: a key typed into a dialog names the dialog, which
+    // may be gone by now, and a key sent to a window that is gone never comes back (and Qt
+    // drops a key of a window it no longer has).
+    const auto mainWindow = static_cast<xcb_window_t>(window->winId());
+    for (TXKey& key : xKeys) {
         xcb_key_press_event_t event;
         std::memcpy(&event, key.data(), sizeof event);
+        event.event = mainWindow;
+        std::memcpy(key.data(), &event, sizeof event);
         const uint32_t mask = (event.response_type & 0x7f) == XCB_KEY_PRESS
                                   ? XCB_EVENT_MASK_KEY_PRESS
                                   : XCB_EVENT_MASK_KEY_RELEASE;
-        xcb_send_event(connection, 0, event.event, mask, key.data());
+        xcb_send_event(connection, 0, mainWindow, mask, key.data());
         ++inFlight;
     }
     xKeys.clear();

@@ -136,11 +136,15 @@ def saved_off_screen(program, out):
     left, top, _, _ = expect_on_screen(program, "the window from a negative position")
     program.wait_picture(os.path.join(out, "e2e_window_saved_off_screen.png"),
                          lambda image: None)
-    # The window manager closes the window that has the focus, which a window moved onto
-    # the screen receives only a moment later.
-    wait_until("the main window to hold the focus",
-               lambda: program.active_window() == program.window)
-    program.key("alt+F4")
+    # Closed with the close button of the window manager's title bar (the rightmost, half
+    # the title's height in from the frame's corner): Alt+F4 reaches the window manager only
+    # while it holds its key bindings, and on a loaded machine it now and then lets the keys
+    # through to the program instead, which leaves closing to the window manager.
+    _, top, right, _ = frame(program)
+    title = int(program.session.run("xprop", "-id", program.window,
+                                     "_NET_FRAME_EXTENTS").split("=")[1].split(",")[2])
+    program.session.run("xdotool", "mousemove", str(right - title // 2 - 1),
+                        str(top + title // 2), "click", "1")
     wait_until("the program to close", lambda: program.process.poll() is not None)
     saved = configparser.ConfigParser()
     # The settings are saved in the user's folder; the file beside the program only seeded it.

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "dialogs/enginesdlg.h"
+#include "game/analysisrecord.h"
 #include "settings/ini.h"
 #include "settings/settingsfile.h"
 
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,6 +122,68 @@ TEST_F(AnalysisLinesTest, TheProgramChosenAnalysesUntilStoppedAndPlaysNothing) {
               std::string::npos)
         << said();
     std::filesystem::remove(log);
+}
+
+TEST_F(AnalysisLinesTest, AnotherProgramsLinesAreShownBestFirstAndTheFirstIsTheBest) {
+    Open();
+    form->show();
+    // The program's second line is its best: it is shown first, numbered 1, and a click on
+    // it plays that line.
+    ChooseScriptedEngine("unordered");
+    form->Status().LinesBox->setValue(3);
+    form->Analyse1Click();
+    ASSERT_TRUE(IdleUntil([&] { return Lines().count() == 3; }, 2000000));
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows[0].substr(0, 11), "1. +0.60 (5") << rows[0];
+    EXPECT_EQ(rows[1].substr(0, 11), "2. +0.10 (5") << rows[1];
+    EXPECT_EQ(rows[2].substr(0, 11), "3. -0.40 (5") << rows[2];
+    EXPECT_EQ(Rows(Qt::AccessibleTextRole)[0].rfind("Line 1: +0.60, depth 5: ", 0), 0u);
+    const std::string best = rows[0].substr(rows[0].find(") ") + 2);
+    QTest::mouseClick(Lines().viewport(), Qt::LeftButton, {},
+                      Lines().visualItemRect(Lines().item(0)).center());
+    const GameRecord& game = form->Model().Record();
+    ASSERT_EQ(game.GameEntries.size(), 1u);
+    EXPECT_EQ(LineMoveTexts(form->Model(), {CoordinateText(game.GameEntries[0].Move)}),
+              std::vector<std::string>{best});
+    form->Stop1Click();
+    IdleUntil([] { return false; }, 20);
+}
+
+TEST_F(AnalysisLinesTest, TheBuiltInEnginesLinesAreBestFirstWheneverTheyAreShown) {
+    Open();
+    form->show();
+    // The lines deepen side by side; here a later line scores above the first at times.
+    StartFrom("r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3 0 1");
+    form->Status().LinesBox->setValue(3);
+    form->Analyse1Click();
+    // Black to move: the lower the value from White's side, the better the line.
+    std::string unordered;
+    int shallowest = 0;
+    IdleUntil(
+        [&] {
+            const std::vector<std::string> rows = Rows();
+            std::vector<std::pair<int, double>> lines;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const std::string& row = rows[i];
+                const size_t open = row.find(" (");
+                if (row.rfind(std::to_string(i + 1) + ". ", 0) != 0 || open == std::string::npos)
+                    unordered = "numbered out of turn: " + row;
+                else if (row.find('#') == std::string::npos)
+                    lines.emplace_back(std::atoi(row.c_str() + open + 2),
+                                       std::atof(row.c_str() + row.find(". ") + 2));
+            }
+            for (size_t i = 1; i < lines.size(); ++i)
+                if (lines[i].first == lines[i - 1].first && lines[i].second < lines[i - 1].second)
+                    for (const std::string& row : rows) unordered += row + "\n";
+            shallowest = 0;
+            if (lines.size() == 3)
+                shallowest = std::min({lines[0].first, lines[1].first, lines[2].first});
+            return !unordered.empty() || shallowest >= 5;
+        },
+        20000000);
+    EXPECT_EQ(unordered, "");
+    EXPECT_GE(shallowest, 5);
+    form->Stop1Click();
 }
 
 TEST_F(AnalysisLinesTest, TheAnalysisShowsAsManyLinesAsTheBoxAsksFor) {

@@ -13,6 +13,7 @@
 //   options     answers as play, and offers an option of every type after uci
 //   lines       answers go with three numbered lines, one for each of the first legal moves,
 //               and with its move only once it is told to stop
+//   unordered   as lines, but the second line scores above the first
 #include "engine/interface.h"
 #include "uci/coordinatemove.h"
 
@@ -119,13 +120,15 @@ int main(int argc, char** argv) {
             const std::string move = mode == "illegal" ? "a1a1" : FirstLegalMove(position);
             while (mode == "hang") pause();
             say("info depth 3 score cp 42 nodes 1234 pv " + move);
-            if (mode == "lines") {
+            if (mode == "lines" || mode == "unordered") {
+                const int values[2][3] = {{60, 10, -40}, {10, 60, -40}};
                 const std::vector<std::string> moves = LegalMoves(position);
                 for (size_t i = 0; i < 3 && i < moves.size(); ++i)
                     say("info depth 5 multipv " + std::to_string(i + 1) + " score cp " +
-                        std::to_string(60 - 50 * static_cast<int>(i)) + " nodes 99 pv " + moves[i]);
+                        std::to_string(values[mode == "unordered"][i]) + " nodes 99 pv " +
+                        moves[i]);
             }
-            if (mode == "waitstop" || mode == "lines")
+            if (mode == "waitstop" || mode == "lines" || mode == "unordered")
                 pending = move;
             else
                 say("bestmove " + move);

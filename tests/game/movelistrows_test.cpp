@@ -4,6 +4,7 @@
 #include "game/history.h"
 #include "game/modelloader.h"
 #include "game/modelsaving.h"
+#include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "modelfixture.h"
 #include "notation/movelistrows.h"
@@ -26,6 +27,13 @@ protected:
         text.SetText(pgn, "rows.pgn");
         TModelLoader loader(model);
         ASSERT_TRUE(LoadPGN(text, 0, loader));
+        loader.FinishLoad();
+    }
+    void LoadNative(const std::string& game) {
+        GameText text;
+        text.SetText(game, "rows.vmr");
+        TModelLoader loader(model);
+        ASSERT_TRUE(LoadVelmor3(text, loader));
         loader.FinishLoad();
     }
     std::vector<TMoveListRow> Rows() const {
@@ -60,6 +68,7 @@ protected:
 TEST_F(MoveListRowsTest, VariationsStandUnderTheMoveTheyReplaceWithGlyphsAndComments) {
     LoadPgn(AnnotatedGame);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{
+                              "0|{Start}",
                               "0|1.|e4|e5",
                               "0|2.|Nf3!|",
                               "0|{good move}",
@@ -116,7 +125,7 @@ TEST_F(MoveListRowsTest, TheVariationCommandsActOnTheMoveTheCursorStandsOn) {
     EXPECT_EQ(CursorCell().Text, "(f4!?");
     EXPECT_FALSE(model.PromoteVariation());
     ASSERT_TRUE(model.PromoteVariation(ListCursorPly(model.Record())));
-    EXPECT_EQ(RowTexts().at(1), "0|2.|f4!?|");
+    EXPECT_EQ(RowTexts().at(2), "0|2.|f4!?|");
     EXPECT_EQ(model.Record().CurrentPly, 1);
     // The old main line is a variation now; deleting it from before its first move.
     ASSERT_TRUE(model.JumpToNode(NodeOf("(Nf3!")));
@@ -154,6 +163,42 @@ TEST_F(MoveListRowsTest, TheLineShownCanBeWrittenAsTheMainLine) {
     // The game itself is left as it was.
     EXPECT_EQ(written(false), asRead);
     EXPECT_EQ(asRead.substr(0, 48), "{Start} 1. e4 e5 2. Nf3 $1 {good move} (2. f4 $5");
+}
+
+TEST_F(MoveListRowsTest, CommentsBeforeTheFirstMoveStandAtTheTopAndShowTheStartPosition) {
+    struct TCase {
+        bool Pgn;
+        const char* Game;
+        std::vector<std::string> Rows;
+    };
+    const TCase cases[] = {
+        {false,
+         "[Velmor Game]\n[Moves]\nCOMMENT Before any move\n1.    e2-e4   e7-e5\n[EndGame]\n",
+         {"0|{Before any move}", "0|1.|e4|e5", "0|2.||"}},
+        {true,
+         "[Event \"Lead\"]\n\n{First} {second} 1. d4 *\n",
+         {"0|{First}", "0|{second}", "0|1.|d4|"}},
+    };
+    for (const TCase& game : cases) {
+        if (game.Pgn)
+            LoadPgn(game.Game);
+        else
+            LoadNative(game.Game);
+        EXPECT_EQ(RowTexts(), game.Rows);
+        // A click on such a comment goes to the position before the first move, and the
+        // list's cursor stays on the move to be played next.
+        const std::vector<TMoveListRow> rows = Rows();
+        for (size_t row = 0; rows.at(row).Note; ++row) {
+            const auto click = ListClickTarget(model.Record(), rows[row].Cells[0]);
+            ASSERT_TRUE(click && click->Target) << row;
+            EXPECT_EQ(*click->Target, model.Record().FirstPly);
+        }
+        EXPECT_EQ(MoveListCursor(model.Record(), rows).Row, int(rows.size()) - 1);
+    }
+    // A comment after a move is no cell to click.
+    LoadPgn("1. e4 {after} *\n");
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"0|1.|e4|", "0|{after}", "0|1.||"}));
+    EXPECT_FALSE(ListClickTarget(model.Record(), Rows().at(1).Cells[0]));
 }
 
 TEST(NagGlyph, SixGlyphsAndNumbersForTheRest) {

@@ -148,8 +148,9 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     EXPECT_TRUE(SettingsRecord.ShowComment);
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     // With room the comment shows in the working panel.
-    // Nc6 stands on a row of its own, under the comment on Nf3.
-    form->HistoryCommands().GridMouseUp(3, 2);
+    // Nc6 stands on a row of its own, under the comment on Nf3 (the comment before the
+    // first move has the top row).
+    form->HistoryCommands().GridMouseUp(4, 2);
     EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_TRUE(form->Status().CommentMemo->isVisible());
     EXPECT_FALSE(Shown(MessageText(1008)));
@@ -158,8 +159,8 @@ TEST_F(HistoryTest, ACommentWithoutRoomToShowItIsReported) {
     form->ResizeForm();
     ASSERT_FALSE(form->Status().WorkingPanel->isVisible());
     boxes.Shown.clear();
-    form->HistoryCommands().GridMouseUp(0, 1);
-    form->HistoryCommands().GridMouseUp(3, 2);
+    form->HistoryCommands().GridMouseUp(1, 1);
+    form->HistoryCommands().GridMouseUp(4, 2);
     EXPECT_EQ(form->Model().Record().CurrentPly, 2);
     EXPECT_EQ(LastBox(), MessageText(1008));
 }

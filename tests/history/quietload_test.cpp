@@ -85,9 +85,9 @@ TEST_F(QuietLoad, TheWindowShowsTheGameOnceWhenTheReadingEnds) {
         }
         EXPECT_TRUE(ShowsReplayedPosition());
         if (loading.openToEnd) {
-            // Three comment rows, and the reply to the first commented move on a row of its
-            // own.
-            EXPECT_EQ(form->Status().DrawGrid->RowCount(), int(moves.size()) / 2 + 1 + 4);
+            // The comment before the first move and three others on rows of their own, and
+            // the reply to the first commented move on a row of its own.
+            EXPECT_EQ(form->Status().DrawGrid->RowCount(), int(moves.size()) / 2 + 1 + 5);
         }
         // The list and the board go on from there as after any other way to the end.
         QTest::keyClick(form.get(), Qt::Key_End);

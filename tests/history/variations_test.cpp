@@ -167,5 +167,45 @@ TEST_F(VariationsTest, AScreenReaderHearsTheMoveAndItsVariationDepth) {
     EXPECT_EQ(note->text(QAccessible::Name).toStdString(), "Comment: good move");
 }
 
+TEST_F(VariationsTest, TheCommentBeforeTheFirstMoveHasTheTopRowAndShowsTheStartPosition) {
+    OpenWith({});
+    form->show();
+    // Longer than the list, which stands at its end after reading.
+    form->FileCommands().LoadGame(WriteFile("lead.pgn",
+                                            "[Event \"Lead\"]\n\n{Before all} 1. e4 e5 2. Nf3 Nc6 "
+                                            "3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 "
+                                            "8. c3 O-O 9. h3 Nb8 10. d4 Nbd7 *\n"));
+    ASSERT_EQ(form->Model().Record().CurrentPly, 19);
+    TMoveListGrid& grid = *form->Status().DrawGrid;
+    EXPECT_EQ(grid.CellText(0, 0), "Before all");
+    EXPECT_EQ(CellOf("e4").first, 1);
+    const auto topRowShown = [&grid] {
+        return grid.viewport()->rect().contains(
+            grid.visualRect(grid.QTableView::model()->index(0, 0)).topLeft());
+    };
+    ASSERT_FALSE(topRowShown());
+    grid.setFocus();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface* note = table->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name).toStdString(), "Comment: Before all");
+    // A click on it shows the start position, its comment in the box, and the cursor on the
+    // first move.
+    grid.scrollToTop();
+    ClickGrid(0, 1);
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1);
+    EXPECT_EQ(form->Model().PositionFEN(), Replay("", {}).back());
+    EXPECT_EQ(form->Status().CommentMemo->toPlainText(), "Before all");
+    EXPECT_EQ(Selected(), "e4");
+    // Going back to the start from the end shows the comment with the first move.
+    QTest::keyClick(form.get(), Qt::Key_End);
+    EXPECT_FALSE(topRowShown());
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    EXPECT_EQ(form->Model().Record().CurrentPly, -1);
+    EXPECT_TRUE(topRowShown());
+    EXPECT_EQ(FirstError(), "");
+}
+
 } // namespace
 } // namespace velmor

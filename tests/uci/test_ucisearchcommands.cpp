@@ -200,7 +200,7 @@ std::string ScoreAndLine(const std::string& report) {
     return report.substr(score, nodes - score) + " pv " + report.substr(report.find(" pv ") + 4);
 }
 
-TEST(UciSearchCommands, SeveralLinesInOrderWithTheSingleLineFirst) {
+TEST(UciSearchCommands, SeveralLinesInOrderWithTheSingleLineAmongThem) {
     struct Case {
         const char* Position;
         int Lines;
@@ -234,24 +234,72 @@ TEST(UciSearchCommands, SeveralLinesInOrderWithTheSingleLineFirst) {
                 continue;
             }
             ASSERT_EQ(final.size(), c.Expected);
-            // The first line is the single-line search's, and its move is the best move.
-            EXPECT_EQ(ScoreAndLine(final[1]), single);
+            // The single-line search's line is one of them, and the first line's move is the
+            // best move.
+            bool singleFound = false;
+            for (const auto& [number, report] : final)
+                singleFound = singleFound || ScoreAndLine(report) == single;
+            EXPECT_TRUE(singleFound) << single;
             EXPECT_TRUE(output.back().starts_with("bestmove " + Pv(final[1]).at(0)))
                 << output.back();
-            // Each line starts with a move of its own, no better than the line before it
-            // (within the root's random term and the line's margin).
+            // Each line starts with a move of its own, no better than the line before it.
             std::vector<std::string> firsts;
             for (const auto& [number, report] : final) {
                 firsts.push_back(Pv(report).at(0));
                 if (number > 1 && report.find(" score cp ") != std::string::npos &&
                     final[number - 1].find(" score cp ") != std::string::npos) {
-                    EXPECT_LE(Field(report, "cp"), Field(final[number - 1], "cp") + 5) << report;
+                    EXPECT_LE(Field(report, "cp"), Field(final[number - 1], "cp")) << report;
                 }
             }
             std::sort(firsts.begin(), firsts.end());
             EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end());
         }
     }
+}
+
+TEST(UciSearchCommands, EveryReportOfSeveralLinesIsBestFirst) {
+    // The lines deepen side by side: here the second root move searched scores above the
+    // first at depth 2 (b4c3 262, then h3g2 287).
+    Engine engine;
+    ASSERT_TRUE(engine.Started);
+    engine.Send("setoption name Seed value 7");
+    engine.Send("setoption name OwnBook value false");
+    engine.Send("setoption name MultiPV value 3");
+    engine.Send(
+        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/Pp2P3/2N2Q1p/1PPBBPPP/R3K2R b KQkq a3 0 1");
+    const std::vector<std::string> output = engine.Search("go depth 2");
+    ASSERT_FALSE(output.empty());
+    // The lines come together, numbered 1, 2, ... at one depth, each no better than the one
+    // before it and with a first move of its own. A report made in the middle of an iteration
+    // may hold fewer lines (a line left over from before the main line changed its move goes),
+    // but the last one holds all three.
+    const std::vector<std::string> reports = Reports(output);
+    std::vector<std::vector<std::string>> groups;
+    for (const std::string& report : reports) {
+        if (Field(report, "multipv") == 1) groups.emplace_back();
+        ASSERT_FALSE(groups.empty()) << report;
+        groups.back().push_back(report);
+    }
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.back().size(), 3u);
+    for (const std::vector<std::string>& group : groups) {
+        std::vector<std::string> firsts;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const std::string& report = group[i];
+            EXPECT_EQ(Field(report, "multipv"), int64_t(i + 1)) << report;
+            EXPECT_EQ(Field(report, "depth"), Field(group[0], "depth")) << report;
+            if (i > 0) {
+                EXPECT_LE(Field(report, "cp"), Field(group[i - 1], "cp")) << report;
+            }
+            firsts.push_back(Pv(report).at(0));
+        }
+        std::sort(firsts.begin(), firsts.end());
+        EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end()) << group[0];
+    }
+    // A client that plays the first line plays the best move.
+    const std::vector<std::string> best = Pv(groups.back().front());
+    EXPECT_EQ(best.at(0), "h3g2");
+    EXPECT_TRUE(output.back().starts_with("bestmove h3g2 ponder " + best.at(1))) << output.back();
 }
 
 TEST(UciSearchCommands, OptionsOfEachTypeAndWhatIsRefused) {
