@@ -27,8 +27,8 @@ namespace velmor {
 namespace {
 
 // The line is the search's own, far longer than the position's history: only its first
-// plies are written into the history too, as far as the slice check needs to take them back
-// and replay them, and no slice ends deeper than that.
+// plies are written into the history too, as far as the slice check takes them back and
+// replays them; deeper, the search takes back and replays the rest around it.
 constexpr int MaxPly = 96;
 constexpr int PliesInHistory = HistoryLast + 1;
 // The deepest iteration when the depth is not limited (the engine's full depth).
@@ -92,6 +92,8 @@ struct StrongRun {
     int LastValue = 0;
     int64_t BestMoveNodes = 0;
     int64_t IterationNodes = 0;
+    // The node count at the last slice check below the history's plies.
+    int64_t DeepCheckNodes = 0;
 
     explicit StrongRun(EngineCore& core)
         : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
@@ -113,6 +115,7 @@ struct StrongRun {
     void Unmake(int ply, const TEngineMove& m);
     void MakeNull(int ply);
     void UnmakeNull(int ply);
+    void DeepSliceCheck(int ply);
     bool Aborted(int ply);
     void GenerateAll(ScoredMoves& list, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
@@ -327,12 +330,34 @@ void StrongRun::UnmakeNull(int ply) {
     SwapSides();
 }
 
+// Below the plies the history holds, the slice check cannot take the line back by itself:
+// the deep part is taken back here first and replayed after, so that a long line still
+// yields (every few nodes, since this costs a few moves each time) and Stop or the client's
+// deadline still end it in time.
+void StrongRun::DeepSliceCheck(int ply) {
+    DeepCheckNodes = E.Nodes;
+    for (int i = ply - 1; i >= PliesInHistory; --i) {
+        SwapSides();
+        UnmakeMove(P, Line[i]);
+    }
+    P.Ply = PliesInHistory;
+    SliceCheck(PliesInHistory);
+    for (int i = PliesInHistory; i < ply; ++i) {
+        MakeMove(P, Line[i]);
+        SwapSides();
+    }
+    P.Ply = ply;
+}
+
 // After each move taken back: the slice, Stop, and the budget (the first iteration of the
 // engine's own move always completes).
 bool StrongRun::Aborted(int ply) {
     // An aborted search unwinds without yielding again.
     if (S.Abort) return true;
-    if (ply <= PliesInHistory) SliceCheck(ply);
+    if (ply <= PliesInHistory)
+        SliceCheck(ply);
+    else if (E.Nodes - DeepCheckNodes >= 256)
+        DeepSliceCheck(ply);
     // The clock is read every few nodes; a forced move is seen at once.
     if (!S.Abort && Thinking() && ((E.Nodes & 63) == 0 || E.BudgetTimer.Limit == 0))
         S.Abort = E.BudgetTimer.Expired();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace velmor {
@@ -122,6 +124,26 @@ TEST_F(StrongSearch, SlicesShowTheGamePositionAndStopMakesNoMove) {
     EXPECT_EQ(Eng().GetEngineState(), esIdle);
     EXPECT_EQ(BoardText(), before);
     EXPECT_EQ(Eng().GetSideToMove(), White);
+}
+
+// Lines of a pawn ending go far past the plies the position's history holds; a slice still
+// ends there within a few hundred nodes, so Stop and the client's deadline are seen in time.
+TEST_F(StrongSearch, SlicesEndInLinesPastTheHistory) {
+    ResetTo("8/8/1p6/p1p1k3/P1P5/1P2K3/8/8 w - - 0 1");
+    Eng().SetSearchDepth(23);
+    Eng().StartThinking(INT_MAX);
+    TEngineStatus status = esThinking;
+    int64_t nodes = 0;
+    int64_t most = 0;
+    for (int i = 0; i < 2000000 && status == esThinking && Eng().GetIterationDepth() <= 30; ++i) {
+        Eng().ThinkSlice(0, status);
+        most = std::max(most, Eng().GetNodeCount64() - nodes);
+        nodes = Eng().GetNodeCount64();
+    }
+    ASSERT_EQ(status, esThinking);
+    EXPECT_GT(Eng().GetSelectiveDepth(), 36);
+    EXPECT_LE(most, 600);
+    Eng().StopThinking();
 }
 
 TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
