@@ -1,7 +1,8 @@
 // velmor-cli convert: a game file read as the window opens it and written with the writer of
-// the output's extension, as the window saves it. A PGN library converted to PGN is read
-// silently (the rules alone, no judgement between moves), on every core, and written in
-// the library's order as the games come; other conversions go through the game model.
+// the output's extension, as the window saves it. A PGN library converted to PGN is read on
+// every core, silently (the rules alone, no judgement between moves) where a game is a main
+// line, through a game model of the core's own where it has a tree, and written in the
+// library's order as the games come; other conversions go through one game model.
 #include "app/clicommand.h"
 #include "app/cliprogress.h"
 #include "engine/interface.h"
@@ -30,15 +31,7 @@ namespace velmor {
 
 namespace {
 
-// The model's numbered messages go where velmor-cli's messages go.
-struct TErrorListener : TGameListener {
-    void Error(int number, const std::string& text) override {
-        if (text.empty())
-            ShowError(number);
-        else
-            ShowError(number, text);
-    }
-};
+using TGameErrors = std::vector<std::pair<int, std::string>>;
 
 // What a native file brings beside the game, kept for the writer.
 struct TConvertHost : TLoadHost {
@@ -55,13 +48,68 @@ bool ParseGameNumber(const std::string& text, size_t& number) {
     return number >= 1;
 }
 
-// One game converted on a worker: its text and messages, or the word that the game model
-// must read it (it has a tree).
+// The model's messages, each as it came, shown where velmor-cli's messages go.
+void ShowModelErrors(const TGameErrors& errors) {
+    for (const auto& [number, text] : errors) {
+        if (text.empty())
+            ShowError(number);
+        else
+            ShowError(number, text);
+    }
+}
+
+// Games read through a game model of its own, at their end position, and written; the
+// model's messages are kept for the thread that writes to show, in the library's order.
+// Each converter has its own settings record, which a native file's settings may change.
+class TModelConverter {
+public:
+    TModelConverter(const TGameLibrary& library, const TSettingsRecord& settings,
+                    TGameWriter writer)
+        : library(library), writer(writer), settings(settings), model(this->settings) {
+        model.SetListener(&listener);
+        model.Start();
+    }
+    TModelConverter(const TModelConverter&) = delete;
+    TModelConverter& operator=(const TModelConverter&) = delete;
+
+    // False when the game could not be started.
+    bool Convert(size_t game, GameText& out, long long& plies, TGameErrors& errors) {
+        listener.Kept = &errors;
+        host = TConvertHost{};
+        TModelLoader loader(model, &host);
+        const bool started = library.Load(game, loader) && loader.Started();
+        if (started) {
+            loader.FinishLoad();
+            WriteGame(out, model, writer, host.Extras);
+            plies = model.Record().EndPly - model.Record().FirstPly;
+        }
+        listener.Kept = nullptr;
+        return started;
+    }
+
+private:
+    struct TKeptErrors : TGameListener {
+        void Error(int number, const std::string& text) override {
+            if (Kept) Kept->emplace_back(number, text);
+        }
+        TGameErrors* Kept = nullptr;
+    };
+
+    const TGameLibrary& library;
+    TGameWriter writer;
+    TSettingsRecord settings;
+    TGameModel model;
+    TKeptErrors listener;
+    TConvertHost host;
+};
+
+// One game converted on a worker: its text and messages.
 struct TConvertedGame {
     std::string Text;
-    std::vector<std::pair<int, std::string>> Errors;
+    TGameErrors Errors;
     long long Moves = 0;
     bool Written = false;
+    // Read by the game model (it has a tree), whose messages are shown as they came.
     bool ByModel = false;
 };
 
@@ -70,11 +118,8 @@ struct TConvertedBatch {
     bool Ready = false;
 };
 
-// Reads one game with the game model and writes it; false when it could not be started.
-using TModelConvert = std::function<bool(size_t game, GameText& out, long long& moves)>;
-
 // A game's messages as the window shows them: the first of each kind, the rest counted.
-void ShowGameErrors(const std::vector<std::pair<int, std::string>>& errors) {
+void ShowGameErrors(const TGameErrors& errors) {
     std::set<int> shown;
     int skipped = 0;
     for (const auto& [number, text] : errors) {
@@ -89,39 +134,43 @@ void ShowGameErrors(const std::vector<std::pair<int, std::string>>& errors) {
     if (skipped > 0) ShowError(1075, skipped);
 }
 
+// Games [first, last): read silently where they can be, through the worker's game model
+// where they have a tree.
 void ConvertBatch(const TGameLibrary& library, size_t first, size_t last, bool validateBoard,
-                  TConvertedBatch& batch) {
+                  TModelConverter& viaModel, TConvertedBatch& batch) {
     for (size_t index = first; index < last; ++index) {
         TConvertedGame& converted = batch.Games.emplace_back();
+        GameText out;
+        out.BeginWrite("");
         GameText game;
         TSilentLoader loader(validateBoard);
         const bool read =
             library.ReadGame(index, game) && LoadPGNAt(game, 0, 0, loader) && loader.Started();
         if (loader.NeedsTree()) {
             converted.ByModel = true;
-            continue;
+            converted.Written = viaModel.Convert(index, out, converted.Moves, converted.Errors);
+        } else {
+            converted.Errors = loader.Errors();
+            if (!read) continue;
+            SavePGN(out, loader.Saved());
+            converted.Written = true;
+            converted.Moves = loader.Record.EndPly - loader.Record.FirstPly;
         }
-        converted.Errors = loader.Errors();
-        if (!read) continue;
-        GameText out;
-        out.BeginWrite("");
-        SavePGN(out, loader.Saved());
         out.FlushLine();
         converted.Text = out.JoinedText();
-        converted.Written = true;
-        converted.Moves = loader.Record.EndPly - loader.Record.FirstPly;
     }
 }
 
-// Converts games [first, last) of a PGN library to PGN on every core; the batches are
-// written in order as soon as each is done, with at most a window of them held at once. A
-// game with a tree is read by the game model, on the writing thread.
+// Converts games [first, last) of a PGN library to PGN on every core, each worker with a
+// game model of its own for the games with a tree; the batches are written in order as soon
+// as each is done, with at most a window of them held at once.
 bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
-                       const std::string& outName, bool validateBoard,
-                       const TModelConvert& viaModel, size_t& games, long long& moves) {
+                       const std::string& outName, const TSettingsRecord& settings, size_t& games,
+                       long long& moves) {
     constexpr size_t BatchGames = 128;
     const size_t batches = (last - first + BatchGames - 1) / BatchGames;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = static_cast<unsigned>(
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(batches, 1)));
     const size_t window = static_cast<size_t>(threads) * 4;
     std::vector<TConvertedBatch> slots(window);
     std::mutex mutex;
@@ -129,6 +178,7 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
     size_t written = 0;
     std::atomic<size_t> next{0};
     auto work = [&] {
+        TModelConverter viaModel(library, settings, gwPGN);
         for (size_t batch = next++; batch < batches; batch = next++) {
             {
                 // A batch waits until its slot has been written out.
@@ -137,7 +187,8 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
             }
             TConvertedBatch done;
             const size_t from = first + batch * BatchGames;
-            ConvertBatch(library, from, std::min(last, from + BatchGames), validateBoard, done);
+            ConvertBatch(library, from, std::min(last, from + BatchGames), settings.ValidateBoard,
+                         viaModel, done);
             done.Ready = true;
             std::lock_guard lock(mutex);
             slots[batch % window] = std::move(done);
@@ -158,18 +209,11 @@ bool ConvertInParallel(const TGameLibrary& library, size_t first, size_t last,
                 batch = std::move(slots[written % window]);
                 slots[written % window] = TConvertedBatch{};
             }
-            const size_t from = first + written * BatchGames;
-            for (size_t i = 0; i < batch.Games.size(); ++i) {
-                TConvertedGame& game = batch.Games[i];
-                if (game.ByModel) {
-                    GameText out;
-                    out.BeginWrite("");
-                    game.Written = viaModel(from + i, out, game.Moves);
-                    out.FlushLine();
-                    game.Text = out.JoinedText();
-                } else {
+            for (TConvertedGame& game : batch.Games) {
+                if (game.ByModel)
+                    ShowModelErrors(game.Errors);
+                else
                     ShowGameErrors(game.Errors);
-                }
                 if (!game.Written) continue;
                 ok = writer.Write(game.Text) && ok;
                 ++games;
@@ -229,38 +273,27 @@ int ConvertCommand(const std::vector<std::string>& args) {
     TSettingsRecord settings = SettingsRecord;
     settings.OpenToEnd = true;
     settings.FastOpen = true;
-    TGameModel model(settings);
-    TErrorListener listener;
-    model.SetListener(&listener);
-    model.Start();
-    TConvertHost host;
-    const TModelConvert viaModel = [&](size_t index, GameText& text, long long& plies) {
-        host = TConvertHost{};
-        TModelLoader loader(model, &host);
-        if (!library.Load(index, loader) || !loader.Started()) return false;
-        loader.FinishLoad();
-        WriteGame(text, model, writer, host.Extras);
-        plies = model.Record().EndPly - model.Record().FirstPly;
-        return true;
-    };
     // 4. A library to PGN: every core, the games read silently where they can be.
     const size_t first = all ? 0 : gameNumber - 1;
     const size_t last = all ? count : gameNumber;
     size_t games = 0;
     long long moves = 0;
-    if (writer == gwPGN && library.Index()) {
-        if (!ConvertInParallel(library, first, last, files[1], settings.ValidateBoard, viaModel,
-                               games, moves))
+    if (writer == gwPGN && library.Index() && library.Index()->Format() == ifPGN) {
+        if (!ConvertInParallel(library, first, last, files[1], settings, games, moves))
             return CliBadInput("the file " + files[1] + " could not be written");
         std::printf("games %zu moves %lld\n", games, moves);
         return games > 0 ? 0 : 2;
     }
     // 5. Otherwise each game goes through the model onto the output.
+    TModelConverter viaModel(library, settings, writer);
     GameText out;
     out.BeginWrite(files[1]);
     for (size_t index = first; index < last; ++index) {
         long long plies = 0;
-        if (!viaModel(index, out, plies)) continue;
+        TGameErrors errors;
+        const bool converted = viaModel.Convert(index, out, plies, errors);
+        ShowModelErrors(errors);
+        if (!converted) continue;
         ++games;
         moves += plies;
     }

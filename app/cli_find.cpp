@@ -32,7 +32,7 @@ int FindCommand(const std::vector<std::string>& args) {
     const TLibraryTable rows = MatchRows(library, matches);
     std::string out;
     for (size_t row = 0; row < rows.Size(); ++row) {
-        if (!library.Index()) {
+        if (!library.Index() || rows.HoldsPositions()) {
             // A file without a table: its item stands for the row.
             out += library.Item(rows.Row(row).Game) + '\t' + std::to_string(rows.Row(row).Ply);
         } else {

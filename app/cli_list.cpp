@@ -53,8 +53,11 @@ int ListCommand(const std::vector<std::string>& args) {
         }
     };
     if (library.Index()) {
+        // A position's line says more than its row: the filter picks by the row, the line
+        // is shown.
         const TLibraryTable table = library.Table();
-        for (const size_t row : table.Filter(filter)) put(table.Line(row));
+        for (const size_t row : table.Filter(filter))
+            put(table.HoldsPositions() ? library.Item(row) : table.Line(row));
     } else {
         for (const std::string& item : library.Items()) put(item);
     }

@@ -7,13 +7,19 @@
 namespace velmor {
 
 TGameTableModel::TGameTableModel(QObject* parent) : QAbstractTableModel(parent) {
-    headers = QString::fromStdString(MessageTextFormatted(1140)).split(QLatin1Char('|'));
+    SetHeaders(1140);
+}
+
+void TGameTableModel::SetHeaders(int message) {
+    headers = QString::fromStdString(MessageTextFormatted(message)).split(QLatin1Char('|'));
     while (headers.size() <= lcPly) headers.push_back(QString());
 }
 
 void TGameTableModel::SetTable(TLibraryTable newTable) {
     beginResetModel();
     table = std::move(newTable);
+    // A position file's columns hold what its lines say.
+    SetHeaders(table.HoldsPositions() ? 1173 : 1140);
     shown.clear();
     Reorder();
     endResetModel();

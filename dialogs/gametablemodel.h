@@ -35,6 +35,8 @@ public:
 
 private:
     void Reorder();
+    // The column captions: a message of texts between "|".
+    void SetHeaders(int message);
 
     TLibraryTable table;
     std::vector<size_t> shown;

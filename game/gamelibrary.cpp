@@ -28,6 +28,15 @@ bool LooksLikeFen(std::string_view line) {
     return ranks == 8;
 }
 
+TIndexFormat IndexFormatOf(TGameReader reader) {
+    switch (reader) {
+    case grFEN: return ifFEN;
+    case grEPD: return ifEPD;
+    case grVelmor3: return ifNative;
+    default: return ifPGN;
+    }
+}
+
 } // namespace
 
 TLoadOutcome TGameLibrary::Open(const std::string& fileName, const TLongWork& work) {
@@ -55,7 +64,10 @@ TLoadOutcome TGameLibrary::Open(const std::string& fileName, const TLongWork& wo
         file.Close();
         ShowError(1005);
         return loUnknown;
-    case grPGN: {
+    case grPGN:
+    case grFEN:
+    case grEPD:
+    case grVelmor3: {
         // 4. A library is indexed; the index is all that is kept of it.
         auto built = std::make_shared<TGameIndex>();
         bool stopped = false;
@@ -63,10 +75,13 @@ TLoadOutcome TGameLibrary::Open(const std::string& fileName, const TLongWork& wo
         const TLongWork now;
         const TLongWork& runner = file.Size() > SmallLibraryBytes ? work : now;
         const bool indexed = runner.Run([&](const TProgress& progress) {
-            return built->Build(file, [&](uint64_t done, uint64_t total) {
-                stopped = !progress(done, total);
-                return !stopped;
-            });
+            return built->Build(
+                file,
+                [&](uint64_t done, uint64_t total) {
+                    stopped = !progress(done, total);
+                    return !stopped;
+                },
+                IndexBlockBytes, IndexFormatOf(reader));
         });
         if (!indexed) {
             file.Close();
@@ -108,8 +123,12 @@ bool TGameLibrary::OpenClipboard() {
         std::string lines;
         for (size_t i = first; i < text.LineCount(); ++i)
             if (!TrimBlanks(text.Line(i)).empty()) (lines += TrimBlanks(text.Line(i))) += '\n';
-        text.SetText(std::move(lines), "");
+        text.CloseText();
+        held = std::move(lines);
         reader = grFEN;
+        auto built = std::make_shared<TGameIndex>();
+        built->BuildFromBytes(held, ifFEN);
+        index = std::move(built);
     } else {
         // 2. Anything else is PGN; moves copied without their tags are one game, which its
         //    reader finds by an "Event" tag.
@@ -143,12 +162,7 @@ void TGameLibrary::Close() {
 
 void TGameLibrary::ListItems() {
     items.clear();
-    switch (reader) {
-    case grPGN: break;
-    case grFEN:
-    case grEPD: items = PositionSelectList(text); break;
-    default: items.push_back("1. " + name); break;
-    }
+    if (!index) items.push_back("1. " + name);
 }
 
 size_t TGameLibrary::GameCount() const {
@@ -178,6 +192,10 @@ std::string TGameLibrary::Item(size_t game) const {
     if (!index) return game < items.size() ? items[game] : std::string();
     GameText gameText;
     if (!ReadGame(game, gameText)) return {};
+    // A position's item is its line; a native game is named by its file.
+    if (index->HoldsPositions())
+        return std::to_string(game + 1) + ". " + std::string(gameText.Line(0));
+    if (index->Format() == ifNative) return std::to_string(game + 1) + ". " + name;
     const std::vector<PgnGameEntry> entries = PgnGameIndex(gameText);
     if (entries.empty()) return {};
     // The game read alone is the first of its text; its item is numbered as in the file.
@@ -191,15 +209,17 @@ bool TGameLibrary::Load(size_t game, TGameLoader& loader) const {
     switch (reader) {
     case grVelmor0:
     case grVelmor1: LoadVelmor(bytes, reader == grVelmor0 ? 0 : 1, loader); return true;
-    case grVelmor3: LoadVelmor3(text, loader); return true;
     case grRapidChess: LoadRapidChess(text, loader); return true;
-    case grFEN: return LoadFEN(text, game, loader);
-    case grEPD: return LoadEPD(text, game, loader);
-    case grPGN: {
-        // Only the game's own bytes are read; the reader starts where it does.
-        GameText gameText;
-        return ReadGame(game, gameText) && LoadPGNAt(gameText, 0, 0, loader);
+    default: break;
     }
+    // Only the game's own bytes are read; its reader starts where it does.
+    GameText gameText;
+    if (!ReadGame(game, gameText)) return false;
+    switch (reader) {
+    case grVelmor3: LoadVelmor3(gameText, loader); return true;
+    case grFEN: return LoadFEN(gameText, 0, loader);
+    case grEPD: return LoadEPD(gameText, 0, loader);
+    case grPGN: return LoadPGNAt(gameText, 0, 0, loader);
     default: return false;
     }
 }

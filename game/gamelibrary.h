@@ -1,7 +1,7 @@
 // A game file opened for loading: the reader its first bytes and extension choose, and for a
-// PGN library its index (so a library kept in memory is not read again, and a file of any
-// size opens without being read whole); the select list of its games, and any one game
-// handed to a loader by reading that game alone.
+// library (PGN, FEN or EPD positions, native games) its index, so that a library kept in
+// memory is not read again and a file of any size opens without being read whole; the
+// select list of its games, and any one game handed to a loader by reading that game alone.
 #pragma once
 
 #include "game/libraryrows.h"
@@ -34,18 +34,19 @@ public:
     const std::string& FileName() const { return name; }
     TGameReader Reader() const { return reader; }
     size_t GameCount() const;
-    // The select list's item of a game: "N. Event at Site ..." for PGN.
+    // The select list's item of a game: "N. Event at Site ..." for PGN, "N. line" for a
+    // position.
     std::string Item(size_t game) const;
-    // The items of a file that is no PGN library (empty for one).
+    // The items of a file that is no library (empty for one).
     const std::vector<std::string>& Items() const { return items; }
-    // PGN: the index of its games; null for other files.
+    // A library: the index of its games; null for other files.
     const std::shared_ptr<const TGameIndex>& Index() const { return index; }
-    // PGN: one row a game, in the order of the file; empty for other files.
+    // A library: one row a game, in the order of the file; empty for other files.
     TLibraryTable Table() const;
     // Hands game `game` (0-based, as the select list) to the loader; false when there is no
     // such game. Several threads may load games of one library at once.
     bool Load(size_t game, TGameLoader& loader) const;
-    // The text of one game of a PGN library, alone; false when it cannot be read.
+    // The text of one game of a library, alone; false when it cannot be read.
     bool ReadGame(size_t game, GameText& text) const;
 
 private:

@@ -56,6 +56,12 @@ std::vector<uint32_t> TextRanks(const TStringPool& pool) {
     return ranks;
 }
 
+// A game's full moves, two plies a move; a position's full-move number.
+uint32_t MovesOf(const TGameIndex& index, size_t game) {
+    const uint32_t plies = index.Plies(game);
+    return index.HoldsPositions() ? plies / 2 + 1 : (plies + 1) / 2;
+}
+
 } // namespace
 
 TLibraryTable::TLibraryTable(std::shared_ptr<const TGameIndex> gameIndex)
@@ -80,7 +86,7 @@ std::string TLibraryTable::Cell(size_t row, int column) const {
     const bool tagged = index && at.Game < index->Count();
     switch (column) {
     case lcNumber: return std::to_string(at.Game + 1);
-    case lcMoves: return tagged ? std::to_string((index->Plies(at.Game) + 1) / 2) : "0";
+    case lcMoves: return tagged ? std::to_string(MovesOf(*index, at.Game)) : "0";
     case lcPly: return at.Ply < 0 ? std::string() : std::to_string(at.Ply);
     case lcWhite:
     case lcBlack:
@@ -143,7 +149,7 @@ void TLibraryTable::Sort(std::vector<size_t>& order, int column, bool ascending)
             else if (column == lcPly)
                 keys[row] = static_cast<uint64_t>(at.Ply + 1);
             else if (index && at.Game < index->Count())
-                keys[row] = (index->Plies(at.Game) + 1) / 2;
+                keys[row] = MovesOf(*index, at.Game);
         }
     } else if (index) {
         const std::vector<uint32_t> ranks = TextRanks(index->Strings());

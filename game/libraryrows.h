@@ -45,6 +45,9 @@ public:
 
     size_t Size() const;
     bool HasPly() const { return withPly; }
+    // Rows of a FEN or EPD file: their columns hold what a position's line says (see
+    // itId and the others), and Moves is the full-move number.
+    bool HoldsPositions() const { return index && index->HoldsPositions(); }
     TLibraryRow Row(size_t row) const;
     // The text of one cell; empty for a tag the game does not have. Full moves count the
     // main line's move words, two a move.

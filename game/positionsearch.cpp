@@ -99,6 +99,7 @@ public:
     void Demo() override {}
     void Error(int, const std::string&) override {}
     void EndGame() override {}
+    bool DoneWhenOver() const override { return true; }
 
     int FoundAt() const { return found; }
 

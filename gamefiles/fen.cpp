@@ -202,6 +202,10 @@ std::string EPDBoard(std::string_view text, PositionText& out, EpdFields& fields
             fields.Opening = std::string(operand);
         else if (EqualsNoCase(opcode, "eco"))
             fields.Eco = std::string(operand);
+        else if (EqualsNoCase(opcode, "id"))
+            fields.Id = std::string(operand);
+        else if (EqualsNoCase(opcode, "bm"))
+            fields.BestMove = std::string(operand);
     }
     // 3. Without a move number the half-move count tells the least one the game can have
     // reached; the count is what the line is about, the number only has to fit it.

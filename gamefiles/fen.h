@@ -26,6 +26,9 @@ struct EpdFields {
     std::string Opening; // "v0"
     std::string Event;   // the text after the last operation
     bool Resigned = false;
+    // Read, never written: what a test suite's line names and asks for.
+    std::string Id;       // "id"
+    std::string BestMove; // "bm"
 };
 
 std::string BoardForsyth(const TBoardArray& board);

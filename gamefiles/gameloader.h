@@ -57,6 +57,9 @@ public:
     virtual void Error(int number, const std::string& argument) = 0;
     // The load is over: the comment box goes to its move.
     virtual void EndGame() = 0;
+    // Whether the rest of the game, once GameOver(), is of no use to the loader: its text is
+    // then read no further (a search that has seen the position it sought).
+    virtual bool DoneWhenOver() const { return false; }
 };
 
 // The game as the writers see it.

@@ -91,6 +91,9 @@ public:
     bool ReadTags(const std::vector<PgnToken>& tokens);
     // 2. The move-text pass; it ends at the game's end token or when a move is refused.
     void ReadMoves(const std::vector<PgnToken>& tokens);
+    // The move-text pass a token at a time, then the variations left open closed.
+    void Take(const PgnToken& token);
+    void Finish();
 
 private:
     bool ReadWord(std::string_view word);
@@ -102,6 +105,11 @@ private:
     // and the count of each line the open variations branch from.
     int Entered = 0;
     std::vector<int> outerEntered;
+    bool ended = false;
+    // The variation being passed over (one the loader could not open, or whose move was
+    // refused) and how deep its brackets go; a refused one still closes in the loader.
+    int passing = 0;
+    bool closePassed = false;
 };
 
 bool GameReader::ReadTags(const std::vector<PgnToken>& tokens) {
@@ -131,64 +139,69 @@ bool GameReader::ReadTags(const std::vector<PgnToken>& tokens) {
 }
 
 void GameReader::ReadMoves(const std::vector<PgnToken>& tokens) {
-    bool ended = false;
-    // The variation being passed over (one the loader could not open, or whose move was
-    // refused) and how deep its brackets go; a refused one still closes in the loader.
-    int passing = 0;
-    bool closePassed = false;
+    for (const PgnToken& token : tokens) Take(token);
+    Finish();
+}
+
+void GameReader::Take(const PgnToken& token) {
     auto closeVariation = [this] {
         Loader.EndVariation();
         Entered = outerEntered.back();
         outerEntered.pop_back();
     };
-    for (const PgnToken& token : tokens) {
-        if (passing > 0) {
-            if (token.Kind == ptVariationStart) ++passing;
-            if (token.Kind == ptVariationEnd && --passing == 0 && closePassed) {
-                closePassed = false;
-                closeVariation();
-            }
-            continue;
+    if (passing > 0) {
+        if (token.Kind == ptVariationStart) ++passing;
+        if (token.Kind == ptVariationEnd && --passing == 0 && closePassed) {
+            closePassed = false;
+            closeVariation();
         }
-        switch (token.Kind) {
-        case ptTag: break;
-        // Comments after the end still belong to the game, to its last move.
-        case ptComment:
-            Loader.AddComment(token.Text);
-            Loader.EndComment();
-            break;
-        case ptWord:
-            if (ended || ReadWord(token.Text)) break;
-            if (outerEntered.empty()) {
-                ended = true;
-            } else {
-                passing = 1;
-                closePassed = true;
-            }
-            break;
-        case ptResult:
-            // Some programs end their variations with a result, which says nothing.
-            if (!outerEntered.empty()) break;
-            if (!ended) ReadResult(token.Text);
-            ended = true;
-            break;
-        case ptVariationStart:
-            if (ended || !Loader.StartVariation()) {
-                passing = 1;
-                break;
-            }
-            outerEntered.push_back(Entered);
-            --Entered;
-            break;
-        case ptVariationEnd:
-            if (!outerEntered.empty()) closeVariation();
-            break;
-        case ptNag:
-            if (!ended) Loader.Nag(ParseLeadingNumber<int>(token.Text).value_or(0));
-            break;
-        }
+        return;
     }
-    while (!outerEntered.empty()) closeVariation();
+    switch (token.Kind) {
+    case ptTag: break;
+    // Comments after the end still belong to the game, to its last move.
+    case ptComment:
+        Loader.AddComment(token.Text);
+        Loader.EndComment();
+        break;
+    case ptWord:
+        if (ended || ReadWord(token.Text)) break;
+        if (outerEntered.empty()) {
+            ended = true;
+        } else {
+            passing = 1;
+            closePassed = true;
+        }
+        break;
+    case ptResult:
+        // Some programs end their variations with a result, which says nothing.
+        if (!outerEntered.empty()) break;
+        if (!ended) ReadResult(token.Text);
+        ended = true;
+        break;
+    case ptVariationStart:
+        if (ended || !Loader.StartVariation()) {
+            passing = 1;
+            break;
+        }
+        outerEntered.push_back(Entered);
+        --Entered;
+        break;
+    case ptVariationEnd:
+        if (!outerEntered.empty()) closeVariation();
+        break;
+    case ptNag:
+        if (!ended) Loader.Nag(ParseLeadingNumber<int>(token.Text).value_or(0));
+        break;
+    }
+}
+
+void GameReader::Finish() {
+    while (!outerEntered.empty()) {
+        Loader.EndVariation();
+        Entered = outerEntered.back();
+        outerEntered.pop_back();
+    }
 }
 
 bool GameReader::ReadWord(std::string_view word) {
@@ -294,7 +307,53 @@ bool LoadPGN(const GameText& text, size_t selected, TGameLoader& loader) {
     return false;
 }
 
+namespace {
+
+// LoadPGNAt for a loader done when its game is over: the tags come before the move text, so
+// the tag pass takes those before the first move-text token, and the moves are read as they
+// are scanned, until the loader is done with the game.
+bool LoadUntilDone(const GameText& text, size_t line, size_t column, TGameLoader& loader) {
+    PgnScanner scanner(text, line, column, true);
+    PgnGameSplitter splitter;
+    GameReader reader(loader);
+    std::vector<PgnToken> head;
+    bool started = false;
+    int depth = 0;
+    bool any = false;
+    for (PgnToken token; scanner.Next(token);) {
+        // 1. The game's extent, as GameTokens finds it.
+        if (token.Kind == ptVariationStart) ++depth;
+        if (depth == 0 && splitter.StartsGame(token) && any) break;
+        if (token.Kind == ptVariationEnd && depth > 0) --depth;
+        if (!any && token.Kind == ptComment) continue;
+        any = true;
+        // 2. The tags and the comments among them, then the moves a token at a time.
+        if (!started && (token.Kind == ptTag || token.Kind == ptComment)) {
+            head.push_back(std::move(token));
+            continue;
+        }
+        if (!started) {
+            started = true;
+            if (!reader.ReadTags(head)) return true;
+            for (const PgnToken& before : head) reader.Take(before);
+        }
+        reader.Take(token);
+        if (loader.GameOver()) break;
+    }
+    if (!any) return false;
+    if (!started) {
+        if (!reader.ReadTags(head)) return true;
+        for (const PgnToken& before : head) reader.Take(before);
+    }
+    reader.Finish();
+    loader.EndGame();
+    return true;
+}
+
+} // namespace
+
 bool LoadPGNAt(const GameText& text, size_t line, size_t column, TGameLoader& loader) {
+    if (loader.DoneWhenOver()) return LoadUntilDone(text, line, column, loader);
     const std::vector<PgnToken> tokens = GameTokens(text, line, column);
     if (tokens.empty()) return false;
     GameReader reader(loader);

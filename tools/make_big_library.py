@@ -7,6 +7,11 @@ event, date, round, ECO), comments and now and then a variation, until it holds 
 of games asked for.
 
     tools/make_big_library.py BUILD/bin/velmor-cli OUT.pgn [--games 1000000] [--seeds 240]
+                              [--annotated]
+
+With --annotated every game is annotated as a commentator would: glyphs after moves, two
+comments side by side now and then, and a variation (sometimes with one inside it) every few
+moves, so that each game must be read into the game tree.
 """
 
 import argparse
@@ -28,12 +33,32 @@ def moves_of(line):
     return [w for w in words[:-1] if not re.fullmatch(r"\d+\.(\.\.)?", w)], words[-1]
 
 
+def variation(games, moves, ply, rng):
+    """Another move for the one at ply, and what followed it in a game that shared the line."""
+    same = [other for other, _ in games
+            if len(other) > ply + 2 and other[:ply] == moves[:ply] and other[ply] != moves[ply]]
+    if not same:
+        return []
+    line = rng.choice(same)[ply:ply + rng.randrange(2, 6)]
+    words = ["("]
+    for i, move in enumerate(line):
+        at = ply + i
+        if at % 2 == 0 or i == 0:
+            words.append(f"{at // 2 + 1}." if at % 2 == 0 else f"{at // 2 + 1}...")
+        words.append(move)
+        if i == 0 and rng.random() < 0.3:
+            words.append("$6")
+    words.append(")")
+    return words
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
     parser.add_argument("out")
     parser.add_argument("--games", type=int, default=1000000)
     parser.add_argument("--seeds", type=int, default=240)
+    parser.add_argument("--annotated", action="store_true")
     args = parser.parse_args()
 
     # 1. Real games, cut to at most 80 moves; shorter than 40 are left out.
@@ -53,7 +78,9 @@ def main():
     if not games:
         sys.exit("no game was long enough")
 
-    # 2. Their move text with comments and a variation here and there.
+    # 2. Their move text with comments here and there; annotated, glyphs and variations too.
+    # A variation replays the moves of another game from the same ply when they fit, which
+    # the reader checks; a move that does not fit is still a word it reads.
     comments = ["A sharp line", "The only move", "Better was to castle", "Time trouble",
                 "With the initiative", "A known idea in this structure"]
     texts = []
@@ -63,10 +90,20 @@ def main():
             if ply % 2 == 0:
                 words.append(f"{ply // 2 + 1}.")
             words.append(move)
-            if rng.random() < 0.04:
+            commented = False
+            if args.annotated and rng.random() < 0.12:
+                words.append(f"${rng.choice([1, 2, 3, 4, 5, 6, 10, 14, 15, 16, 17, 18])}")
+            if rng.random() < (0.10 if args.annotated else 0.04):
                 words.append("{" + rng.choice(comments) + "}")
-                if ply % 2 == 0:
-                    words.append(f"{ply // 2 + 1}...")
+                if args.annotated and rng.random() < 0.3:
+                    words.append("{" + rng.choice(comments) + "}")
+                commented = True
+            if args.annotated and 0 < ply < len(moves) - 1 and rng.random() < 0.08:
+                other = variation(games, moves, ply, rng)
+                words.extend(other)
+                commented = commented or bool(other)
+            if commented and ply % 2 == 0:
+                words.append(f"{ply // 2 + 1}...")
         words.append(result)
         lines, line = [], ""
         for word in words:

@@ -39,6 +39,8 @@ protected:
             auto* select = dynamic_cast<TSelectDlg*>(&dialog);
             if (select == nullptr) return static_cast<int>(QDialog::Rejected);
             listed = select->ListBox1->model()->rowCount();
+            firstColumn =
+                select->ListBox1->model()->headerData(1, Qt::Horizontal).toString().toStdString();
             select->Select(pick);
             select->KeepBox->setChecked(keep);
             return static_cast<int>(QDialog::Accepted);
@@ -69,6 +71,7 @@ protected:
     int pick = 0;
     bool keep = false;
     int listed = -1;
+    std::string firstColumn;
     QTimer press;
     bool cancelled = false;
 };
@@ -198,6 +201,22 @@ TEST_F(LibraryWindowTest, AppendingToALibraryStreamsTheFile) {
     EXPECT_EQ(after.Table().Cell(count, lcWhite), "Appended");
     EXPECT_EQ(after.Table().Cell(count - 1, lcWhite), "Player " + std::to_string(count - 1));
     std::filesystem::remove(library);
+}
+
+// A test suite of positions as large: its lines are listed with what they say, and one far
+// into the file opens at its position with its comment.
+TEST_F(LibraryWindowTest, APositionFarIntoALargeTestSuiteOpensFromTheList) {
+    const std::string suite = path + ".suite.epd";
+    const size_t lines = WriteBigPositionFile(suite, 40u << 20);
+    pick = static_cast<int>(lines - 2);
+    form->FileCommands().LoadGame(suite);
+    EXPECT_EQ(listed, static_cast<int>(lines));
+    EXPECT_EQ(firstColumn, "Id");
+    EXPECT_EQ(form->Model().PositionFEN(),
+              "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 0 1");
+    EXPECT_TRUE(form->Model().CurrentComment().starts_with("The queen and the bishop"))
+        << form->Model().CurrentComment();
+    std::filesystem::remove(suite);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Fuzz target: any bytes indexed as a library, in memory and from a file in small blocks; the
 // games found and their move counts agree with the reader of the whole text, and every game
-// read alone by its offset loads.
+// read alone by its offset loads. As a position file the index has one entry a line of the
+// whole text, as a native file each game read alone loads.
 #include "fuzz_support.h"
 #include "game/silentloader.h"
 #include "gamefiles/gameindex.h"
+#include "gamefiles/native.h"
 #include "gamefiles/pgn.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
@@ -41,8 +43,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t game = 0; game < index.Count(); ++game)
             if (blocks.Offset(game) != index.Offset(game)) __builtin_trap();
     }
+    // 3. As positions, one entry a line of the whole text, in blocks too.
+    TGameIndex lines;
+    lines.BuildFromBytes(bytes, ifEPD);
+    if (lines.Count() != whole.LineCount()) __builtin_trap();
+    TGameIndex lineBlocks;
+    if (written && file.IsOpen() && lineBlocks.Build(file, {}, 3, ifEPD)) {
+        if (lineBlocks.Count() != lines.Count()) __builtin_trap();
+        for (size_t line = 0; line < lines.Count(); ++line)
+            if (lineBlocks.Offset(line) != lines.Offset(line)) __builtin_trap();
+    }
     ::unlink(path);
-    // 3. The first games read alone.
+    // 4. As native games, the first read alone.
+    TGameIndex native;
+    native.BuildFromBytes(bytes, ifNative);
+    for (size_t game = 0; game < native.Count() && game < 3; ++game) {
+        GameText alone;
+        alone.SetText(DecodeText(bytes.substr(native.Offset(game), native.Length(game))), "");
+        TSilentLoader loader;
+        LoadVelmor3(alone, loader);
+    }
+    // 5. The first games read alone.
     for (size_t game = 0; game < index.Count() && game < 3; ++game) {
         GameText alone;
         alone.SetText(DecodeText(bytes.substr(index.Offset(game), index.Length(game))), "");

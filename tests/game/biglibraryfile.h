@@ -52,4 +52,50 @@ inline size_t WriteBigLibrary(const std::string& path, uint64_t bytes) {
     return games;
 }
 
+// A library of annotated games, each unlike its neighbours: glyphs, two comments side by
+// side, nested variations, a comment before the first move, and every ninth game a move
+// that cannot be played in a variation.
+inline size_t WriteAnnotatedLibrary(const std::string& path, uint64_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    std::string chunk;
+    uint64_t written = 0;
+    size_t games = 0;
+    while (written < bytes) {
+        chunk.clear();
+        for (int i = 0; i < 1000; ++i, ++games) {
+            const std::string n = std::to_string(games);
+            const std::string glyph = "$" + std::to_string(games % 9 + 1);
+            chunk += "[Event \"Annotated " + n + "\"]\n[White \"Player " + n +
+                     "\"]\n[Black \"Rival\"]\n[Result \"*\"]\n\n{Game " + n + "} 1. e4 " + glyph +
+                     " e5 {first " + n + "} {second} 2. Nf3 (2. f4 exf4 (2... d5 " +
+                     (games % 9 == 0 ? "3. Ke3" : "3. exd5") + ") 3. Nf3) 2... Nc6 $14 3. Bb5 " +
+                     (games % 2 ? "a6 4. Ba4 {pin kept} Nf6" : "Nf6 $2 4. O-O") + " *\n\n";
+        }
+        out << chunk;
+        written += chunk.size();
+    }
+    return games;
+}
+
+// A test suite of positions, one EPD line each ("Suite N" its id, a best move and a long
+// comment), until the file holds more than the bytes asked for.
+inline size_t WriteBigPositionFile(const std::string& path, uint64_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    std::string chunk;
+    uint64_t written = 0;
+    size_t lines = 0;
+    while (written < bytes) {
+        chunk.clear();
+        for (int i = 0; i < 1000; ++i, ++lines)
+            chunk += "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - bm Qxf7#; "
+                     "id \"Suite " +
+                     std::to_string(lines) +
+                     "\"; c0 The queen and the bishop meet on f7 where only the king guards "
+                     "it, and the knight on f6 came too late to cover h5;\n";
+        out << chunk;
+        written += chunk.size();
+    }
+    return lines;
+}
+
 } // namespace velmor

@@ -144,6 +144,50 @@ TEST(GameIndex, BlocksOfAnySizeGiveTheSameIndex) {
     }
 }
 
+// A library read in parts at once gives the index read from its start to its end, wherever
+// the parts fall: inside a comment or a variation that holds tag pairs, between the tags of
+// one game, after an escape line.
+TEST(GameIndex, APartedPassGivesTheSameIndex) {
+    testing::TempFolder folder;
+    std::string shapes;
+    for (int game = 0; game < 40; ++game) {
+        const std::string n = std::to_string(game);
+        shapes += "[Event \"E" + n + "\"]\n\n[White \"W" + n + "\"]\n[Black \"B\"]\n\n1. e4 {a\n" +
+                  "[Event \"in a comment\"]\n} e5 (1... c5\n[Event \"in a variation\"]\n2. Nf3)\n" +
+                  "2. Nf3 Nc6 1-0\n% [Event \"escaped\"]\n";
+        if (game % 7 == 3) shapes += "1. d4 d5 *\n";
+    }
+    std::string crlf;
+    for (const char c : shapes) c == '\n' ? crlf += "\r\n" : crlf += c;
+    for (const std::string& path :
+         {folder.Write("shapes.pgn", shapes), folder.Write("crlf.pgn", "\xEF\xBB\xBF" + crlf),
+          Fixture("pgn/tagless.pgn"), Fixture("transpositions.pgn"), Fixture("annotated.pgn")}) {
+        SCOPED_TRACE(path);
+        TReadFile file;
+        ASSERT_TRUE(file.Open(path));
+        TGameIndex whole;
+        ASSERT_TRUE(whole.Build(file));
+        ASSERT_GT(whole.Count(), 0u);
+        // A progress that says stop stops the parts too.
+        TGameIndex stopped;
+        EXPECT_FALSE(stopped.BuildInParts(file, 4, [](uint64_t, uint64_t) { return false; }));
+        for (const unsigned parts : {2u, 3u, 5u, 8u, 13u, 40u}) {
+            TGameIndex parted;
+            ASSERT_TRUE(parted.BuildInParts(file, parts)) << parts;
+            ASSERT_EQ(parted.Count(), whole.Count()) << parts;
+            for (size_t game = 0; game < whole.Count(); ++game) {
+                EXPECT_EQ(parted.Offset(game), whole.Offset(game)) << parts;
+                EXPECT_EQ(parted.Length(game), whole.Length(game)) << parts;
+                EXPECT_EQ(parted.Plies(game), whole.Plies(game)) << parts;
+                for (size_t tag = 0; tag < IndexTags; ++tag)
+                    EXPECT_EQ(parted.Tag(game, static_cast<TIndexTag>(tag)),
+                              whole.Tag(game, static_cast<TIndexTag>(tag)))
+                        << parts;
+            }
+        }
+    }
+}
+
 // A library large enough to be long work hears of its progress, and stopping the pass leaves
 // no library open.
 TEST(GameIndex, AStoppedPassGivesNoIndex) {
