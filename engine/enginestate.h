@@ -94,6 +94,9 @@ struct SearchLimits {
     int PvLines = 1;
     // The random term added to each root move is 0..Variety-1.
     int Variety = NormalVariety;
+    // The time the strong search aims at, in milliseconds from its start: it starts no
+    // iteration past about half of it, scaled by how settled its move is (-1: none).
+    int64_t TargetMs = -1;
 };
 
 struct EngineState {

@@ -194,6 +194,13 @@ bool TEngine::SetNodeLimit(int64_t nodes) {
     return false;
 }
 
+bool TEngine::SetTimeTarget(int64_t targetMs) {
+    if (!Begin()) return true;
+    core->Working.Limits.TargetMs = targetMs < 0 ? -1 : targetMs;
+    Store();
+    return false;
+}
+
 bool TEngine::SetRootMoves(const TMoveInfo* moves, int count) {
     if (!Begin()) return true;
     SearchLimits& limits = core->Working.Limits;

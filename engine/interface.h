@@ -84,6 +84,9 @@ public:
     bool SetRootMoves(const TMoveInfo* moves, int count);
     bool SetPvLines(int lines);
     bool SetRootVariety(int variety);
+    // The strong search's time target in milliseconds (below 0: none); the standard search
+    // keeps to its budget alone.
+    bool SetTimeTarget(int64_t targetMs);
     // False also when not started.
     bool IsPositionValid();
 

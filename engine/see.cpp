@@ -4,6 +4,7 @@
 #include "engine/strongeval.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace velmor {
 
@@ -21,7 +22,15 @@ int ExchangeValue(uint8_t piece) {
 struct Exchange {
     const Position& Pos;
     int To;
-    bool Gone[128] = {};
+    // One bit a cell: the exchange runs for every capture the search orders, so the board
+    // of gone pieces must cost nothing to clear.
+    uint64_t GoneBits[2] = {0, 0};
+
+    bool Gone(int square) const { return (GoneBits[square >> 6] >> (square & 63)) & 1; }
+    void SetGone(int square, bool gone) {
+        const uint64_t bit = uint64_t{1} << (square & 63);
+        GoneBits[square >> 6] = gone ? GoneBits[square >> 6] | bit : GoneBits[square >> 6] & ~bit;
+    }
 
     bool Reaches(int from, uint8_t piece, uint8_t colour) const {
         if (piece == Pawn) return PieceAttacks(Pos, Pawn, colour, from, To);
@@ -31,7 +40,7 @@ struct Exchange {
         if ((entry.Kinds & PieceBit[piece]) == 0) return false;
         if (piece == King || piece == Knight) return true;
         for (int square = from + entry.Step; square != To; square += entry.Step)
-            if (Pos.Cells[square].Piece != Empty && !Gone[square]) return false;
+            if (Pos.Cells[square].Piece != Empty && !Gone(square)) return false;
         return true;
     }
 
@@ -40,7 +49,7 @@ struct Exchange {
         const int behind = To - PawnDir[colour];
         for (int side : {-1, +1}) {
             const int from = behind + side;
-            if (OnBoard(from) && !Gone[from] && Pos.Cells[from].Piece == Pawn &&
+            if (OnBoard(from) && !Gone(from) && Pos.Cells[from].Piece == Pawn &&
                 Pos.Cells[from].Colour == colour)
                 return from;
         }
@@ -48,7 +57,7 @@ struct Exchange {
         int bestValue = 0;
         for (int i = 0; i <= Pos.OfficerLast[colour]; ++i) {
             const PieceEntry& e = Pos.Lists[colour][i];
-            if (e.Piece == Empty || e.Piece == Pawn || Gone[e.Square] || e.Square == To) continue;
+            if (e.Piece == Empty || e.Piece == Pawn || Gone(e.Square) || e.Square == To) continue;
             const int value = ExchangeValue(e.Piece);
             if (best >= 0 && value >= bestValue) continue;
             if (!Reaches(e.Square, e.Piece, colour)) continue;
@@ -67,8 +76,8 @@ int StaticExchange(const Position& pos, const TEngineMove& m) {
     const bool promotion = m.Special != 0 && m.Piece != King && m.Piece != Pawn;
     if (m.Special != 0 && m.Piece == King) return 0;
     Exchange x{pos, m.To};
-    x.Gone[m.From] = true;
-    if (enPassant) x.Gone[cells::EnPassantVictim(m)] = true;
+    x.SetGone(m.From, true);
+    if (enPassant) x.SetGone(cells::EnPassantVictim(m), true);
     int gain[40];
     gain[0] = enPassant ? StrongPieceValue[Pawn] : m.Captured != 0 ? ExchangeValue(m.Captured) : 0;
     if (promotion) gain[0] += StrongPieceValue[m.Piece] - StrongPieceValue[Pawn];
@@ -83,15 +92,15 @@ int StaticExchange(const Position& pos, const TEngineMove& m) {
         const uint8_t piece = pos.Cells[from].Piece;
         // A king cannot take on a square the other side still holds.
         if (piece == King) {
-            x.Gone[from] = true;
+            x.SetGone(from, true);
             const bool defended = x.LeastAttacker(side ^ 1) >= 0;
-            x.Gone[from] = false;
+            x.SetGone(from, false);
             if (defended) break;
         }
         ++d;
         gain[d] = onSquare - gain[d - 1];
         onSquare = ExchangeValue(piece);
-        x.Gone[from] = true;
+        x.SetGone(from, true);
         side ^= 1;
     }
     // 3. Back from the end: each side stops where going on would lose.

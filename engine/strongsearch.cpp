@@ -13,21 +13,29 @@
 #include "engine/see.h"
 #include "engine/strongeval.h"
 #include "engine/transposition.h"
+#include "platform/ticks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace velmor {
 
 namespace {
 
-// Moves are only made below this ply: the history has no slot beyond it.
-constexpr int MaxPly = MaxSearchPly;
+// The line is the search's own, far longer than the position's history: only its first
+// plies are written into the history too, as far as the slice check takes them back and
+// replays them; deeper, the search takes back and replays the rest around it.
+constexpr int MaxPly = 96;
+constexpr int PliesInHistory = HistoryLast + 1;
+// The deepest iteration when the depth is not limited (the engine's full depth).
+constexpr int MaxIterationDepth = 64;
 constexpr int Infinite = RootWindow;
-constexpr int MateThreshold = 28800;
+// Every mate inside the line scores beyond this; the evaluation is kept below it.
+constexpr int MateThreshold = MateValue - MatePly * (MaxPly + 1);
 constexpr int GameKeysKept = 128;
 
 int Reduction[64][64];
@@ -35,6 +43,17 @@ int Reduction[64][64];
 int CastlingMask[128];
 
 struct ScoredMoves;
+
+// The history of a quiet move as the reply to another: by the earlier move's piece and
+// destination, then the reply's; squares numbered 0..63.
+struct ContinuationHistory {
+    int16_t Entries[7][64][7][64];
+};
+using ReplyHistory = int16_t[7][64];
+
+int Square64(int square) {
+    return (square >> 4) * 8 + (square & 7);
+}
 
 // One search over one engine's core, with the stacks and tables it keeps for itself.
 struct StrongRun {
@@ -54,17 +73,36 @@ struct StrongRun {
     // GameKeys[j]: the position j plies before the root, along the reversible end of the game.
     uint64_t GameKeys[GameKeysKept + 1]{};
 
+    // The moves of the current line by ply.
+    TEngineMove Line[MaxPly + 2]{};
     TEngineMove Killers[MaxPly + 2][2]{};
     TEngineMove Counter[7][128]{};
     int History[2][128][128]{};
+    // Too large for the engine's stack; made afresh for each search, like the rest.
+    std::unique_ptr<ContinuationHistory> Continuation = std::make_unique<ContinuationHistory>();
     TEngineMove Pv[MaxPly + 2][MaxPly + 2]{};
     int PvLength[MaxPly + 2]{};
+
+    // For the time target: when the search began, how often the best move changed lately
+    // (halved each iteration), the last iteration's value, and the nodes of the best root
+    // move and of the whole iteration.
+    int64_t StartMs = 0;
+    double Instability = 0;
+    TEngineMove LastBest = NullMove;
+    int LastValue = 0;
+    int64_t BestMoveNodes = 0;
+    int64_t IterationNodes = 0;
+    // The node count at the last slice check below the history's plies.
+    int64_t DeepCheckNodes = 0;
 
     explicit StrongRun(EngineCore& core)
         : Core(core), E(core.Working), P(core.Working.Pos), S(core.Working.Search) {}
 
     TranspositionTable& StrongTable() { return Core.StrongTable(); }
     void SliceCheck(int ply) { velmor::SliceCheck(Core, ply); }
+    // The move that led to the node at ply (the game's last move at the root).
+    const TEngineMove& Previous(int ply) const { return ply > 0 ? Line[ply - 1] : P.History(-1); }
+    int Evaluate() { return std::clamp(StrongEvaluate(P), -MateThreshold + 1, MateThreshold - 1); }
 
     bool Thinking();
     void SwapSides();
@@ -77,16 +115,21 @@ struct StrongRun {
     void Unmake(int ply, const TEngineMove& m);
     void MakeNull(int ply);
     void UnmakeNull(int ply);
+    void DeepSliceCheck(int ply);
     bool Aborted(int ply);
-    bool EnPassantAllowed(const TEngineMove& m, int ply);
+    void GenerateAll(ScoredMoves& list, int ply);
     void GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove);
-    void GenerateCaptures(ScoredMoves& list);
-    void UpdateHistory(int side, const TEngineMove& m, int bonus);
+    void GenerateCaptures(ScoredMoves& list, int leastGain);
+    const TEngineMove& MoveBack(int ply, int back) const;
+    ReplyHistory* Replies(int ply, int back);
+    int QuietHistory(int ply, const TEngineMove& m);
+    void UpdateHistory(int ply, const TEngineMove& m, int bonus);
     void UpdatePv(int ply, const TEngineMove& m);
     void PublishRootLine(int value);
     bool RootAllowed(const TEngineMove& m);
     int Quiesce(int alpha, int beta, int ply);
     int Search(int alpha, int beta, int depth, int ply, bool allowNull);
+    double TargetScale(int depth);
     bool IterationsOver(int depth);
     void Run();
 };
@@ -245,11 +288,13 @@ bool StrongRun::Make(int ply, const TEngineMove& m) {
     if (EpFile[ply] >= 0) key ^= z.EnPassant[EpFile[ply]];
     if (ep >= 0) key ^= z.EnPassant[ep];
     Keys[ply + 1] = key;
+    StrongTable().Prefetch(key);
     Rights[ply + 1] = rights;
     EpFile[ply + 1] = ep;
     Rule50[ply + 1] = m.Captured != 0 || moved == Pawn ? 0 : Rule50[ply] + 1;
     RepWindow[ply + 1] = IsReversible(m) ? RepWindow[ply] + 1 : 0;
-    P.History(ply) = m;
+    Line[ply] = m;
+    if (ply < PliesInHistory) P.History(ply) = m;
     SwapSides();
     P.Ply = ply + 1;
     ++E.Nodes;
@@ -268,7 +313,8 @@ void StrongRun::Unmake(int ply, const TEngineMove& m) {
 void StrongRun::MakeNull(int ply) {
     const ZobristKeys& z = Zobrist();
     const uint8_t king = P.KingSquare(P.Player);
-    P.History(ply) = TEngineMove{king, king, 0, King, 0};
+    Line[ply] = TEngineMove{king, king, 0, King, 0};
+    if (ply < PliesInHistory) P.History(ply) = Line[ply];
     Keys[ply + 1] = Keys[ply] ^ z.Side ^ (EpFile[ply] >= 0 ? z.EnPassant[EpFile[ply]] : 0);
     Rights[ply + 1] = Rights[ply];
     EpFile[ply + 1] = -1;
@@ -284,12 +330,34 @@ void StrongRun::UnmakeNull(int ply) {
     SwapSides();
 }
 
+// Below the plies the history holds, the slice check cannot take the line back by itself:
+// the deep part is taken back here first and replayed after, so that a long line still
+// yields (every few nodes, since this costs a few moves each time) and Stop or the client's
+// deadline still end it in time.
+void StrongRun::DeepSliceCheck(int ply) {
+    DeepCheckNodes = E.Nodes;
+    for (int i = ply - 1; i >= PliesInHistory; --i) {
+        SwapSides();
+        UnmakeMove(P, Line[i]);
+    }
+    P.Ply = PliesInHistory;
+    SliceCheck(PliesInHistory);
+    for (int i = PliesInHistory; i < ply; ++i) {
+        MakeMove(P, Line[i]);
+        SwapSides();
+    }
+    P.Ply = ply;
+}
+
 // After each move taken back: the slice, Stop, and the budget (the first iteration of the
 // engine's own move always completes).
 bool StrongRun::Aborted(int ply) {
     // An aborted search unwinds without yielding again.
     if (S.Abort) return true;
-    SliceCheck(ply);
+    if (ply <= PliesInHistory)
+        SliceCheck(ply);
+    else if (E.Nodes - DeepCheckNodes >= 256)
+        DeepSliceCheck(ply);
     // The clock is read every few nodes; a forced move is seen at once.
     if (!S.Abort && Thinking() && ((E.Nodes & 63) == 0 || E.BudgetTimer.Limit == 0))
         S.Abort = E.BudgetTimer.Expired();
@@ -301,31 +369,45 @@ bool StrongRun::Aborted(int ply) {
     return S.Abort;
 }
 
-struct ScoredMoves {
-    TEngineMove Moves[MaxMoves + 1];
-    int Scores[MaxMoves + 1];
-    int Count = 0;
-    void Add(const TEngineMove& m) {
-        if (Count < MaxMoves) Moves[Count++] = m;
-    }
-    // Selection of the best remaining move.
-    bool Next(int index, TEngineMove& m) {
-        if (index >= Count) return false;
-        int best = index;
-        for (int i = index + 1; i < Count; ++i)
-            if (Scores[i] > Scores[best]) best = i;
-        std::swap(Moves[index], Moves[best]);
-        std::swap(Scores[index], Scores[best]);
-        m = Moves[index];
-        return true;
-    }
-};
-
 constexpr int TableMoveScore = 1 << 30;
 constexpr int CaptureScore = 1 << 28;
 constexpr int KillerScore = 1 << 27;
 constexpr int CounterScore = (1 << 27) - 2;
 constexpr int BadCaptureScore = 1 << 24;
+
+struct ScoredMoves {
+    TEngineMove Moves[MaxMoves + 1];
+    int Scores[MaxMoves + 1];
+    // A capture that may lose material is first ordered with the good ones; the exchange is
+    // worked out only when it comes up, so a node that cuts early never pays for it.
+    bool Unchecked[MaxMoves + 1];
+    int Count = 0;
+    void Add(const TEngineMove& m) {
+        if (Count < MaxMoves) Moves[Count++] = m;
+    }
+    // Selection of the best remaining move; a capture found to lose goes back among the
+    // losing captures and the selection runs again.
+    bool Next(const Position& pos, int index, TEngineMove& m) {
+        for (;;) {
+            if (index >= Count) return false;
+            int best = index;
+            for (int i = index + 1; i < Count; ++i)
+                if (Scores[i] > Scores[best]) best = i;
+            std::swap(Moves[index], Moves[best]);
+            std::swap(Scores[index], Scores[best]);
+            std::swap(Unchecked[index], Unchecked[best]);
+            if (Unchecked[index]) {
+                Unchecked[index] = false;
+                if (StaticExchange(pos, Moves[index]) < 0) {
+                    Scores[index] += BadCaptureScore - CaptureScore;
+                    continue;
+                }
+            }
+            m = Moves[index];
+            return true;
+        }
+    }
+};
 
 int VictimValue(const TEngineMove& m) {
     return m.Captured != 0 ? StrongPieceValue[m.Captured]
@@ -339,39 +421,73 @@ bool MayLose(const TEngineMove& m) {
 }
 
 // Captures by victim then attacker; those that lose material in the exchange come after the
-// killers and the counter-move.
-int CaptureOrder(const Position& pos, const TEngineMove& m) {
+// killers and the counter-move (found out when they come up).
+void ScoreCapture(ScoredMoves& list, int i) {
+    const TEngineMove& m = list.Moves[i];
     const int attacker = IsPromotion(m) ? Pawn : m.Piece;
-    const int order =
-        VictimValue(m) * 8 - attacker + (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
-    const bool losing = !IsPromotion(m) && MayLose(m) && StaticExchange(pos, m) < 0;
-    return (losing ? BadCaptureScore : CaptureScore) + order;
+    list.Scores[i] = CaptureScore + VictimValue(m) * 8 - attacker +
+                     (IsPromotion(m) ? StrongPieceValue[m.Piece] : 0);
+    list.Unchecked[i] = !IsPromotion(m) && MayLose(m);
 }
 
-// The en-passant square given at setup belongs to the root only.
-bool StrongRun::EnPassantAllowed(const TEngineMove& m, int ply) {
-    if (!(m.Special != 0 && m.Piece == Pawn) || ply == 0 || P.GameLength > 0) return true;
-    const TEngineMove& last = P.History(ply - 1);
-    return last.Piece == Pawn && last.Special == 0 && std::abs(last.To - last.From) == 32 &&
-           m.To == (last.To + last.From) / 2;
+// The full generator's moves in its order, with castling and en passant judged by the line's
+// own rights and double step rather than by the position's history: the line goes on past
+// the plies the history holds.
+void StrongRun::GenerateAll(ScoredMoves& list, int ply) {
+    list.Count = 0;
+    auto add = [&list](const TEngineMove& m) { list.Add(m); };
+    const uint8_t us = P.Player;
+    const uint8_t them = P.Opponent;
+    // 1. Captures, victim by victim.
+    for (int i = 1; i <= P.PieceLast[them]; ++i)
+        if (P.Lists[them][i].Piece != Empty) GenCapturesOf(P, P.Lists[them][i].Square, add);
+    // 2. Castling, short before long: the squares between empty, the king's path not attacked.
+    const int rights = (Rights[ply] >> (us == White ? 0 : 2)) & 3;
+    if (rights != 0) {
+        const int base = us == White ? 0 : 112;
+        auto free = [this, them](int square, bool mayBeTaken) {
+            return (mayBeTaken || P.Cells[square].Piece == Empty) &&
+                   !SquareAttacked(P, them, square);
+        };
+        if ((rights & 2) && free(base + 5, false) && free(base + 6, false) && free(base + 4, true))
+            list.Add(TEngineMove{static_cast<uint8_t>(base + 6), static_cast<uint8_t>(base + 4), 1,
+                                 King, 0});
+        if ((rights & 1) && P.Cells[base + 1].Piece == Empty && free(base + 3, false) &&
+            free(base + 2, false) && free(base + 4, true))
+            list.Add(TEngineMove{static_cast<uint8_t>(base + 2), static_cast<uint8_t>(base + 4), 1,
+                                 King, 0});
+    }
+    // 3. Quiet moves from the last list entry down to the king.
+    for (int i = P.PieceLast[us]; i >= 0; --i)
+        if (P.Lists[us][i].Piece != Empty) GenQuietMoves(P, P.Lists[us][i].Square, add);
+    // 4. En passant, from the left and then the right, right after a double step.
+    if (EpFile[ply] >= 0) {
+        const int passed = (us == White ? 0x40 : 0x30) + EpFile[ply];
+        const int target = passed + PawnDir[us];
+        const EngineCell& victim = P.Cells[passed];
+        if (victim.Piece == Pawn && victim.Colour == them && P.Cells[target].Piece == Empty)
+            for (int side : {-1, +1}) {
+                const int from = passed + side;
+                if (OnBoard(from) && P.Cells[from].Piece == Pawn && P.Cells[from].Colour == us)
+                    list.Add(TEngineMove{static_cast<uint8_t>(target), static_cast<uint8_t>(from),
+                                         1, Pawn, 0});
+            }
+    }
 }
 
 void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tableMove) {
-    list.Count = 0;
-    GenerateAllInto(P, [this, &list, ply](const TEngineMove& m) {
-        if (EnPassantAllowed(m, ply)) list.Add(m);
-    });
-    const TEngineMove& previous = ply > 0 ? P.History(ply - 1) : P.History(-1);
+    GenerateAll(list, ply);
+    const TEngineMove& previous = Previous(ply);
     const TEngineMove counter =
         IsMove(previous) && OnBoard(previous.To) ? Counter[previous.Piece][previous.To] : NullMove;
-    const int side = P.Player;
     for (int i = 0; i < list.Count; ++i) {
         const TEngineMove& m = list.Moves[i];
         int& score = list.Scores[i];
+        list.Unchecked[i] = false;
         if (m == tableMove)
             score = TableMoveScore;
         else if (IsCapture(m) || (IsPromotion(m) && m.Piece == Queen))
-            score = CaptureOrder(P, m);
+            ScoreCapture(list, i);
         else if (IsPromotion(m))
             score = -(1 << 20);
         else if (m == Killers[ply][0])
@@ -381,14 +497,15 @@ void StrongRun::GenerateMoves(ScoredMoves& list, int ply, const TEngineMove& tab
         else if (m == counter)
             score = CounterScore;
         else
-            score = History[side][m.From][m.To];
+            score = QuietHistory(ply, m);
     }
 }
 
-void StrongRun::GenerateCaptures(ScoredMoves& list) {
+// Captures that take more than leastGain, and queen promotions.
+void StrongRun::GenerateCaptures(ScoredMoves& list, int leastGain) {
     list.Count = 0;
-    auto add = [&list](const TEngineMove& m) {
-        if (!IsPromotion(m) || m.Piece == Queen) list.Add(m);
+    auto add = [&list, leastGain](const TEngineMove& m) {
+        if (IsPromotion(m) ? m.Piece == Queen : VictimValue(m) > leastGain) list.Add(m);
     };
     const uint8_t opponent = P.Opponent;
     for (int i = 1; i <= P.PieceLast[opponent]; ++i)
@@ -398,12 +515,38 @@ void StrongRun::GenerateCaptures(ScoredMoves& list) {
         const PieceEntry& e = P.Lists[P.Player][i];
         if (e.Piece == Pawn && RankOf(e.Square) == seventh) GenQuietMoves(P, e.Square, add);
     }
-    for (int i = 0; i < list.Count; ++i) list.Scores[i] = CaptureOrder(P, list.Moves[i]);
+    for (int i = 0; i < list.Count; ++i) ScoreCapture(list, i);
 }
 
-void StrongRun::UpdateHistory(int side, const TEngineMove& m, int bonus) {
-    int& h = History[side][m.From][m.To];
-    h += bonus - h * std::abs(bonus) / 16384;
+// The move made back plies before the node at ply, in the line or at the end of the game.
+const TEngineMove& StrongRun::MoveBack(int ply, int back) const {
+    const int at = ply - back;
+    if (at >= 0) return Line[at];
+    return -at <= P.GameLength && at > HistoryFirst ? P.History(at) : NullMove;
+}
+
+// The replies to the move back plies before the node at ply; none for a pass.
+ReplyHistory* StrongRun::Replies(int ply, int back) {
+    const TEngineMove& m = MoveBack(ply, back);
+    if (!IsMove(m) || m.From == m.To || !OnBoard(m.To)) return nullptr;
+    return &Continuation->Entries[m.Piece][Square64(m.To)];
+}
+
+// The history of a quiet move at ply: its own, and as the reply to the last two moves.
+int StrongRun::QuietHistory(int ply, const TEngineMove& m) {
+    int value = History[P.Player][m.From][m.To];
+    const int to = Square64(m.To);
+    for (int back = 1; back <= 2; ++back)
+        if (ReplyHistory* replies = Replies(ply, back)) value += (*replies)[m.Piece][to];
+    return value;
+}
+
+void StrongRun::UpdateHistory(int ply, const TEngineMove& m, int bonus) {
+    auto update = [bonus](auto& h) { h += bonus - h * std::abs(bonus) / 16384; };
+    update(History[P.Player][m.From][m.To]);
+    const int to = Square64(m.To);
+    for (int back = 1; back <= 2; ++back)
+        if (ReplyHistory* replies = Replies(ply, back)) update((*replies)[m.Piece][to]);
 }
 
 void StrongRun::UpdatePv(int ply, const TEngineMove& m) {
@@ -433,7 +576,7 @@ bool StrongRun::RootAllowed(const TEngineMove& m) {
 
 int StrongRun::Quiesce(int alpha, int beta, int ply) {
     PvLength[ply] = ply;
-    if (ply >= MaxPly) return StrongEvaluate(P);
+    if (ply >= MaxPly) return Evaluate();
     const bool inCheck = InCheck(P);
     // 1. The table.
     const TTEntry* entry = StrongTable().Probe(Keys[ply]);
@@ -447,7 +590,7 @@ int StrongRun::Quiesce(int alpha, int beta, int ply) {
     int best = Mated(ply);
     int standPat = 0;
     if (!inCheck) {
-        standPat = entry ? entry->StaticValue : StrongEvaluate(P);
+        standPat = entry ? entry->StaticValue : Evaluate();
         if (standPat >= beta) return standPat;
         alpha = std::max(alpha, standPat);
         best = standPat;
@@ -456,15 +599,16 @@ int StrongRun::Quiesce(int alpha, int beta, int ply) {
     if (inCheck)
         GenerateMoves(list, ply, NullMove);
     else
-        GenerateCaptures(list);
+        GenerateCaptures(list, alpha - standPat - 200);
     const int originalAlpha = alpha;
     TEngineMove bestMove = NullMove;
     TEngineMove m;
-    for (int i = 0; list.Next(i, m); ++i) {
-        // 3. Captures that cannot reach alpha, and captures that lose material.
+    for (int i = 0; list.Next(P, i, m); ++i) {
+        // 3. Captures that cannot reach alpha, and captures that lose material: these come
+        //    last, so none after them is searched either.
         if (!inCheck && !IsPromotion(m)) {
+            if (list.Scores[i] < CaptureScore) break;
             if (standPat + VictimValue(m) + 200 <= alpha) continue;
-            if (list.Scores[i] < CaptureScore) continue;
         }
         if (!Make(ply, m)) continue;
         const int v = -Quiesce(-beta, -alpha, ply + 1);
@@ -492,7 +636,7 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // 1. Draws by the rules, the ply limit and the distance to mate.
     if (ply > 0) {
         if (Rule50[ply] >= 100 || Repeated(ply)) return 0;
-        if (ply >= MaxPly) return StrongEvaluate(P);
+        if (ply >= MaxPly) return Evaluate();
         alpha = std::max(alpha, Mated(ply));
         beta = std::min(beta, -Mated(ply + 1));
         if (alpha >= beta) return alpha;
@@ -510,14 +654,20 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // try, the full depth is mostly spent finding one.
     if (depth >= 6 && !IsMove(tableMove)) --depth;
     const bool inCheck = InCheck(P);
-    const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : StrongEvaluate(P);
+    const int staticValue = inCheck ? -Infinite : entry ? entry->StaticValue : Evaluate();
     StaticEval[ply] = staticValue;
     const bool improving = ply >= 2 && !inCheck && staticValue > StaticEval[ply - 2];
-    // 3. Pruning of whole nodes: a static value far above beta, then the null move (not
+    // 3. Pruning of whole nodes: a static value far above beta, one so far below alpha that
+    //    every quiet move would be futile (quiescence then decides), and the null move (not
     //    without officers, where zugzwang makes passing unsound).
     if (!pvNode && !inCheck && ply > 0) {
         if (depth <= 6 && std::abs(beta) < MateThreshold && staticValue - 200 * depth >= beta)
             return staticValue;
+        if (depth <= 3 && std::abs(alpha) < MateThreshold &&
+            staticValue + 256 + 320 * depth <= alpha) {
+            const int v = Quiesce(alpha, alpha + 1, ply);
+            if (S.Abort || v <= alpha) return v;
+        }
         if (allowNull && depth >= 3 && staticValue >= beta && ply < MaxPly - 1 &&
             HasOfficers(P, P.Player)) {
             const int r = 3 + depth / 4 + std::min(3, (staticValue - beta) / 512);
@@ -538,50 +688,49 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     int quietCount = 0;
     int legal = 0;
     TEngineMove m;
-    for (int i = 0; list.Next(i, m); ++i) {
+    for (int i = 0; list.Next(P, i, m); ++i) {
         if (ply == 0 && !RootAllowed(m)) continue;
         // a. Near the leaves, once a move has been searched: moves that lose material in the
         //    exchange on their square, by more the nearer the root (checks by quiet moves
         //    excepted).
+        //    Late quiet moves and quiet moves far below alpha are not searched either, unless
+        //    they give check; the exchange is not worked out for them.
+        const bool quiet = IsQuiet(m);
         bool losing = false;
-        if (!pvNode && !inCheck && depth <= 7 && legal > 0 && best > -MateThreshold &&
-            m != tableMove && !IsPromotion(m)) {
-            if (IsQuiet(m))
-                losing = StaticExchange(P, m) < -70 * depth * depth;
-            else if (list.Scores[i] < CaptureScore)
-                losing = StaticExchange(P, m) < -512 * depth;
+        bool lateOrFutile = false;
+        if (!pvNode && !inCheck && legal > 0 && best > -MateThreshold) {
+            if (quiet)
+                lateOrFutile = (depth <= 4 && quietCount >= (improving ? 4 + depth * depth
+                                                                       : 2 + depth * depth / 2)) ||
+                               (depth <= 3 && staticValue + 256 + 320 * depth <= alpha);
+            if (depth <= 7 && m != tableMove && !IsPromotion(m) && !lateOrFutile) {
+                if (quiet)
+                    losing = StaticExchange(P, m) < -70 * depth * depth;
+                else if (list.Scores[i] < CaptureScore)
+                    losing = StaticExchange(P, m) < -512 * depth;
+            }
         }
         if (!Make(ply, m)) continue;
         ++legal;
+        const int64_t nodesBefore = E.Nodes;
         if (ply == 0) {
             ++S.RootLegal;
             S.RootMove = m;
             S.RootMoveNumber = legal;
         }
-        const bool quiet = IsQuiet(m);
         const bool givesCheck = InCheck(P);
-        if (losing && !(quiet && givesCheck)) {
+        if ((losing || lateOrFutile) && !(quiet && givesCheck)) {
             Unmake(ply, m);
             continue;
         }
-        // b. Late quiet moves and quiet moves far below alpha are not searched either.
-        if (!pvNode && !inCheck && quiet && !givesCheck && legal > 1 && best > -MateThreshold) {
-            const bool late =
-                depth <= 4 && quietCount >= (improving ? 4 + depth * depth : 2 + depth * depth / 2);
-            const bool futile = depth <= 3 && staticValue + 256 + 320 * depth <= alpha;
-            if (late || futile) {
-                Unmake(ply, m);
-                continue;
-            }
-        }
-        // c. Check extension, while the line has room.
+        // b. Check extension, while the line has room.
         const int extension = givesCheck && ply + depth < MaxPly - 2 ? 1 : 0;
         const int newDepth = depth - 1 + extension;
         int v;
         if (legal == 1) {
             v = -Search(-beta, -alpha, newDepth, ply + 1, true);
         } else {
-            // d. Late quiet moves are searched shallower first.
+            // c. Late quiet moves are searched shallower first.
             int r = 0;
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 r = Reduction[std::min(depth, 63)][std::min(legal, 63)];
@@ -606,7 +755,10 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
             if (v > alpha) {
                 alpha = v;
                 UpdatePv(ply, m);
-                if (ply == 0) PublishRootLine(v);
+                if (ply == 0) {
+                    PublishRootLine(v);
+                    BestMoveNodes = E.Nodes - nodesBefore;
+                }
                 if (v >= beta) break;
             }
         }
@@ -616,16 +768,15 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     // 6. A quiet move that cut becomes a killer, the counter to the move before, and gains
     //    history; the quiet moves tried before it lose some.
     if (best >= beta && IsQuiet(bestMove)) {
-        const int side = P.Player;
         const int bonus = std::min(depth * depth * 16, 8000);
-        UpdateHistory(side, bestMove, bonus);
+        UpdateHistory(ply, bestMove, bonus);
         for (int i = 0; i < quietCount; ++i)
-            if (quiets[i] != bestMove) UpdateHistory(side, quiets[i], -bonus);
+            if (quiets[i] != bestMove) UpdateHistory(ply, quiets[i], -bonus);
         if (Killers[ply][0] != bestMove) {
             Killers[ply][1] = Killers[ply][0];
             Killers[ply][0] = bestMove;
         }
-        const TEngineMove& previous = ply > 0 ? P.History(ply - 1) : P.History(-1);
+        const TEngineMove& previous = Previous(ply);
         if (IsMove(previous) && OnBoard(previous.To))
             Counter[previous.Piece][previous.To] = bestMove;
     }
@@ -635,13 +786,36 @@ int StrongRun::Search(int alpha, int beta, int depth, int ply, bool allowNull) {
     return best;
 }
 
+// How much of its time target the search may use after an iteration: more while the best
+// move keeps changing or its value falls, less when one move stands out, taking nearly all
+// the nodes of the iteration.
+double StrongRun::TargetScale(int depth) {
+    const TEngineMove best = E.MainLine[0];
+    Instability = Instability / 2 + (depth > 1 && best != LastBest ? 1 : 0);
+    double scale = 0.7 + 0.5 * Instability;
+    const int fall = depth > 1 ? LastValue - E.MainValue : 0;
+    if (fall > 0) scale *= 1 + std::min(fall, 256) / 512.0;
+    if (IterationNodes > 0 && depth >= 6)
+        scale *= 1.4 - 0.6 * static_cast<double>(BestMoveNodes) / IterationNodes;
+    LastBest = best;
+    LastValue = E.MainValue;
+    return std::clamp(scale, 0.5, 2.5);
+}
+
 // True when the search should not start another iteration.
 bool StrongRun::IterationsOver(int depth) {
-    if (S.Abort || depth >= E.MaxDepth || S.RootLegal <= 1) return true;
+    const double scale = TargetScale(depth);
+    const int depthCap = E.MaxDepth >= MaxSearchPly ? MaxIterationDepth : E.MaxDepth;
+    if (S.Abort || depth >= depthCap || S.RootLegal <= 1) return true;
     if (std::abs(E.MainValue) >= MateThreshold &&
         depth >= (MateValue - std::abs(E.MainValue)) / MatePly + 2)
         return true;
     if (!Thinking()) return false;
+    // With a target in milliseconds: an iteration takes about as long as all before it, so
+    // none is begun past half the scaled target.
+    if (E.Limits.TargetMs >= 0)
+        return static_cast<double>(MonotonicMs() - StartMs) * 2 >=
+               static_cast<double>(E.Limits.TargetMs) * scale;
     // An iteration takes a few times the one before: one started past half the budget
     // would seldom end in time.
     E.BudgetTimer.Update();
@@ -652,6 +826,7 @@ void StrongRun::Run() {
     // 1. Clocks and per-search state; only the table carries over from earlier searches,
     //    so a search depends on nothing else.
     E.BudgetTimer.StartTimer();
+    StartMs = MonotonicMs();
     E.Nodes = 0;
     S.Abort = false;
     BuildTables();
@@ -681,6 +856,7 @@ void StrongRun::Run() {
     for (;;) {
         ++S.IterDepth;
         const int depth = S.IterDepth;
+        const int64_t iterationStart = E.Nodes;
         int mainLegal = 0;
         for (int i = 0; i < lines && !S.Abort; ++i) {
             PvLineState& line = E.Lines[i];
@@ -722,6 +898,7 @@ void StrongRun::Run() {
         }
         S.PvIndex = 0;
         S.ExcludedCount = 0;
+        IterationNodes = E.Nodes - iterationStart;
         if (!S.Abort) S.RootLegal = mainLegal;
         if (IterationsOver(depth)) break;
     }

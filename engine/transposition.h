@@ -41,6 +41,9 @@ public:
     void NewSearch() { ++generation_; }
     // The entry holding key, or nullptr.
     const TTEntry* Probe(uint64_t key) const;
+    // Asks the processor for the pair of key ahead of the probe, made as soon as a move
+    // gives the key of the position after it.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_]); }
     void Store(uint64_t key, int value, int staticValue, const TEngineMove& move, int depth,
                TTBound bound);
     int Megabytes() const { return megabytes_; }

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "platform/ticks.h"
 #include "uci/coordinatemove.h"
+#include "uci/strongbudget.h"
 #include "uci/timebudget.h"
 
 #include <algorithm>
@@ -337,11 +338,25 @@ void UciSession::Go(const UciGoLimits& limits) {
     if (rated) depth = std::min(depth, level.Depth);
     Engine.SetSearchDepth(depth);
     // 3. The clock: infinite has none; ponder keeps its budget for the ponderhit; a rating
-    //    caps the time of each move.
-    BudgetMs = limits.Infinite ? -1 : ThinkingBudgetMs(limits, SideToMove, Ply, OverheadMs);
-    if (rated && level.MoveMs >= 0 && !limits.Infinite)
+    //    caps the time of each move. The strong search also gets a target that it judges
+    //    between iterations, from its own start; a ponder search starts before the clock
+    //    does, so it runs to its hard end.
+    int64_t targetMs = -1;
+    if (limits.Infinite) {
+        BudgetMs = -1;
+    } else if (Engine.StrongSearchEnabled()) {
+        const StrongBudget strong = StrongThinkingBudget(limits, SideToMove, Ply, OverheadMs);
+        BudgetMs = strong.HardMs;
+        targetMs = strong.TargetMs;
+    } else {
+        BudgetMs = ThinkingBudgetMs(limits, SideToMove, Ply, OverheadMs);
+    }
+    if (rated && level.MoveMs >= 0 && !limits.Infinite) {
         BudgetMs = BudgetMs < 0 ? level.MoveMs : std::min<int64_t>(BudgetMs, level.MoveMs);
+        if (targetMs >= 0) targetMs = std::min(targetMs, BudgetMs);
+    }
     Hold = limits.Infinite || limits.Ponder;
+    Engine.SetTimeTarget(Hold ? -1 : targetMs);
     StartMs = MonotonicMs();
     DeadlineMs = !Hold && BudgetMs >= 0 ? StartMs + BudgetMs : -1;
     Forced = false;

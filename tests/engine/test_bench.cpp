@@ -55,7 +55,7 @@ TEST(Bench, StrongSearchNodeCountIsItsSignature) {
     int status = -1;
     const std::string output = RunCli({"bench", "--strong", "--depth", "6"}, status);
     ASSERT_EQ(status, 0) << "velmor-cli did not run from the program folder";
-    EXPECT_EQ(output.rfind("nodes 336554 ms ", 0), 0u) << output;
+    EXPECT_EQ(output.rfind("nodes 316461 ms ", 0), 0u) << output;
 }
 
 } // namespace

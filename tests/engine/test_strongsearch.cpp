@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace velmor {
@@ -41,6 +43,7 @@ TEST_F(StrongSearch, FindsMatesAtTheirDistance) {
     struct Case {
         const char* Fen;
         int Moves;
+        int Depth = 14;
     } cases[] = {
         {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 1},
         {"1k6/8/2K5/8/8/8/8/7R w - - 0 1", 2},
@@ -48,10 +51,13 @@ TEST_F(StrongSearch, FindsMatesAtTheirDistance) {
         {"r1bq2rk/pp3pbp/2p1p1pQ/7P/3P4/2PB1N2/PP3PPR/2KR4 w - - 0 1", 2},
         {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1", 3},
         {"8/8/8/8/8/2k5/7Q/2K5 w - - 0 1", 5},
+        // The mated position stands 23 plies deep, past what the position's history holds;
+        // at the full depth the search goes on until the mate is sure.
+        {"6k1/8/8/8/8/8/8/KR6 w - - 0 1", 12, 23},
     };
     for (const Case& c : cases) {
         ResetTo(c.Fen);
-        const TMoveInfo move = ThinkTo(14);
+        const TMoveInfo move = ThinkTo(c.Depth);
         EXPECT_NE(move.Piece, 0) << c.Fen;
         // Mating at ply 2n - 1 scores the mate value less that many plies.
         EXPECT_EQ(MainValue(), MateValue - MatePly * (2 * c.Moves - 1)) << c.Fen;
@@ -120,6 +126,26 @@ TEST_F(StrongSearch, SlicesShowTheGamePositionAndStopMakesNoMove) {
     EXPECT_EQ(Eng().GetSideToMove(), White);
 }
 
+// Lines of a pawn ending go far past the plies the position's history holds; a slice still
+// ends there within a few hundred nodes, so Stop and the client's deadline are seen in time.
+TEST_F(StrongSearch, SlicesEndInLinesPastTheHistory) {
+    ResetTo("8/8/1p6/p1p1k3/P1P5/1P2K3/8/8 w - - 0 1");
+    Eng().SetSearchDepth(23);
+    Eng().StartThinking(INT_MAX);
+    TEngineStatus status = esThinking;
+    int64_t nodes = 0;
+    int64_t most = 0;
+    for (int i = 0; i < 2000000 && status == esThinking && Eng().GetIterationDepth() <= 30; ++i) {
+        Eng().ThinkSlice(0, status);
+        most = std::max(most, Eng().GetNodeCount64() - nodes);
+        nodes = Eng().GetNodeCount64();
+    }
+    ASSERT_EQ(status, esThinking);
+    EXPECT_GT(Eng().GetSelectiveDepth(), 36);
+    EXPECT_LE(most, 600);
+    Eng().StopThinking();
+}
+
 TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
     const char* const Middlegame =
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
@@ -142,6 +168,20 @@ TEST_F(StrongSearch, ForceMoveAndBudgetEndTheSearchInTheNextSlice) {
     TMoveInfo move;
     Eng().GetLastMove(move);
     EXPECT_NE(move.Piece, 0);
+}
+
+// The time target is judged between iterations: one used up ends the search after its first
+// iteration, without a ForceMove or a budget; one far away leaves it to the depth.
+TEST_F(StrongSearch, TimeTargetEndsTheSearchBetweenIterations) {
+    const char* const Middlegame =
+        "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
+    for (int64_t target : {int64_t{0}, int64_t{1} << 40}) {
+        ResetTo(Middlegame);
+        Eng().SetTimeTarget(target);
+        const TMoveInfo move = ThinkTo(7);
+        EXPECT_NE(move.Piece, 0) << target;
+        EXPECT_EQ(Eng().GetIterationDepth(), target == 0 ? 1 : 7) << target;
+    }
 }
 
 TEST_F(StrongSearch, ThinkAheadHitKeepsTheSearchAndAMissPlaysTheUserMove) {
