@@ -29,13 +29,12 @@ namespace {
 // The line is the search's own, far longer than the position's history: only its first
 // plies are written into the history too, as far as the slice check takes them back and
 // replays them; deeper, the search takes back and replays the rest around it.
-constexpr int MaxPly = 96;
+constexpr int MaxPly = StrongMaxPly;
 constexpr int PliesInHistory = HistoryLast + 1;
 // The deepest iteration when the depth is not limited (the engine's full depth).
 constexpr int MaxIterationDepth = 64;
 constexpr int Infinite = RootWindow;
-// Every mate inside the line scores beyond this; the evaluation is kept below it.
-constexpr int MateThreshold = MateValue - MatePly * (MaxPly + 1);
+constexpr int MateThreshold = StrongMateThreshold;
 constexpr int GameKeysKept = 128;
 
 int Reduction[64][64];

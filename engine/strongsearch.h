@@ -4,7 +4,14 @@
 // on the engine's working copy and yields through the same slice check as the standard one.
 #pragma once
 
+#include "engine/enginestate.h"
+
 namespace velmor {
+
+// The deepest ply of the strong search's line; every mate inside it scores beyond
+// StrongMateThreshold, and the evaluation is kept below it.
+constexpr int StrongMaxPly = 96;
+constexpr int StrongMateThreshold = MateValue - MatePly * (StrongMaxPly + 1);
 
 struct EngineCore;
 

@@ -25,8 +25,6 @@ namespace velmor {
 namespace {
 
 constexpr int MaxDepthOption = 23;
-constexpr int MateValue = 32000;
-constexpr int MatePly = 128;
 // Values at least this far from zero are mates; the search's own limit for mate scores.
 constexpr int MateThreshold = 28800;
 // Slices run while ending a search on stop: short, so that the bestmove follows at once.
@@ -103,8 +101,8 @@ std::string MainLineText(TEngine& engine) {
 
 } // namespace
 
-std::string UciScore(int value) {
-    if (std::abs(value) < MateThreshold) return "cp " + std::to_string(value * 100 / 256);
+std::string UciScore(int value, int mateThreshold) {
+    if (std::abs(value) < mateThreshold) return "cp " + std::to_string(value * 100 / 256);
     // A mate at ply p scores MateValue - MatePly * p; p plies are (p + 1) / 2 own moves.
     int plies = std::max(0, (MateValue - std::abs(value)) / MatePly);
     int moves = (plies + 1) / 2;
@@ -428,8 +426,12 @@ void UciSession::ReportInfo() {
     int64_t nps = nodes * 1000 / std::max<int64_t>(elapsed, 1);
     Write("info depth " + std::to_string(depth) + " seldepth " +
           std::to_string(std::max(Engine.GetSelectiveDepth(), depth)) + " score " +
-          UciScore(value) + " nodes " + std::to_string(nodes) + " nps " + std::to_string(nps) +
-          " time " + std::to_string(elapsed) + " pv " + line);
+          UciScore(value, ScoreMateThreshold()) + " nodes " + std::to_string(nodes) + " nps " +
+          std::to_string(nps) + " time " + std::to_string(elapsed) + " pv " + line);
+}
+
+int UciSession::ScoreMateThreshold() const {
+    return Engine.StrongSearchEnabled() ? StrongMateThreshold : MateThreshold;
 }
 
 void UciSession::ReportLines(bool over) {
@@ -474,8 +476,8 @@ void UciSession::ReportLines(bool over) {
         for (const std::string& move : line.Moves) moves += (moves.empty() ? "" : " ") + move;
         Write("info depth " + std::to_string(line.Depth) + " seldepth " +
               std::to_string(std::max(Engine.GetSelectiveDepth(), line.Depth)) + " multipv " +
-              std::to_string(i + 1) + " score " + UciScore(line.Value) + " nodes " +
-              std::to_string(nodes) + " nps " +
+              std::to_string(i + 1) + " score " + UciScore(line.Value, ScoreMateThreshold()) +
+              " nodes " + std::to_string(nodes) + " nps " +
               std::to_string(nodes * 1000 / std::max<int64_t>(elapsed, 1)) + " time " +
               std::to_string(elapsed) + " pv " + moves);
     }

@@ -59,6 +59,8 @@ private:
     void EndSearch();
     // The main line of a search for one line, whenever it changes.
     void ReportInfo();
+    // Where the values of the search in use turn into mates.
+    int ScoreMateThreshold() const;
     // With several lines: all of them together, best first, once every line has finished
     // an iteration, and as they stand when the search is over.
     void ReportLines(bool over);
@@ -103,7 +105,9 @@ private:
 };
 
 // The score of an engine value (1/256 pawn, the mover's view) as UCI writes it:
-// "cp N" or "mate N" with N in moves, negative when the mover is mated.
-std::string UciScore(int value);
+// "cp N" or "mate N" with N in moves, negative when the mover is mated. Values at least
+// mateThreshold from zero are mates: the strong search's line, and so its mates, reach deeper
+// than the standard search's.
+std::string UciScore(int value, int mateThreshold);
 
 } // namespace velmor

@@ -2,6 +2,7 @@
 // search ended promptly by stop while it thinks, infinite and ponder searches that wait for
 // their stop or ponderhit, and search reports in the units of the protocol.
 #include "engine/strength.h"
+#include "engine/strongsearch.h"
 #include "tests/uci/ucipeer.h"
 #include "uci/ucisession.h"
 
@@ -225,7 +226,15 @@ TEST(UciLoopTest, ScoresInProtocolUnits) {
         {-(32000 - 4 * 128), "mate -2"},
         {-32000, "mate 0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UciScore(c.Value), c.Score) << c.Value;
+    for (const Case& c : cases) EXPECT_EQ(UciScore(c.Value, 28800), c.Score) << c.Value;
+    // The strong search's mates reach past the standard search's 25 plies.
+    const Case strong[] = {
+        {28799, "mate 13"},
+        {-(32000 - 40 * 128), "mate -20"},
+        {StrongMateThreshold - 1, "cp 7649"},
+    };
+    for (const Case& c : strong)
+        EXPECT_EQ(UciScore(c.Value, StrongMateThreshold), c.Score) << c.Value;
 }
 
 } // namespace
