@@ -2,6 +2,8 @@
 // tests of its commands end to end.
 #pragma once
 
+#include "testfiles.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
@@ -59,14 +61,6 @@ inline CliRun RunCli(const std::vector<std::string>& arguments) {
         unlink(errorsPath);
     }
     return run;
-}
-
-// The whole of a file, or nothing when it cannot be read.
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
 }
 
 // The last line of a command's output, where its result stands.

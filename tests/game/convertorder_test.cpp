@@ -15,18 +15,6 @@
 namespace velmor {
 namespace {
 
-std::string Fixture(const std::string& name) {
-    const char* data = std::getenv("VELMOR_TEST_DATA");
-    return std::string(data ? data : "tests/data") + "/" + name;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 class ConvertOrder : public ModelTest {
 protected:
     // The library saved game by game as the window saves a game it opened.
@@ -65,7 +53,7 @@ TEST_F(ConvertOrder, EveryGameAsTheModelSavesItInTheLibrarysOrder) {
         const std::string out = folder.File("out.pgn");
         const CliRun run = RunCli({"convert", path, out, "--all"});
         ASSERT_EQ(run.Status, 0) << run.Errors;
-        EXPECT_EQ(Slurp(out), SavedByTheModel(path));
+        EXPECT_EQ(ReadAll(out), SavedByTheModel(path));
     }
 }
 

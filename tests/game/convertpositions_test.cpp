@@ -13,18 +13,6 @@
 namespace velmor {
 namespace {
 
-std::string Fixture(const std::string& name) {
-    const char* data = std::getenv("VELMOR_TEST_DATA");
-    return std::string(data ? data : "tests/data") + "/" + name;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 class ConvertPositions : public ModelTest {
 protected:
     // Every position opened through one model at its end and written, one after another.
@@ -101,7 +89,7 @@ TEST_F(ConvertPositions, AllAsOneModelWritesThemInTheFilesOrder) {
         const std::string out = folder.File(c.Out);
         const CliRun run = RunCli({"convert", c.In, out, "--all"});
         ASSERT_EQ(run.Status, 0) << run.Errors;
-        EXPECT_EQ(Slurp(out), OneAtATime(c.In, c.Writer));
+        EXPECT_EQ(ReadAll(out), OneAtATime(c.In, c.Writer));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "notation/movelist.h"
 #include "platform/text.h"
 #include "platform/textcodec.h"
+#include "testfiles.h"
 
 #include "../platform/tempfolder.h"
 
@@ -20,18 +21,6 @@
 
 namespace velmor {
 namespace {
-
-std::string Fixture(const std::string& name) {
-    const char* data = std::getenv("VELMOR_TEST_DATA");
-    return std::string(data ? data : "tests/data") + "/" + name;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 std::string TagOf(const PgnGameEntry& entry, std::string_view name) {
     std::string value;
@@ -64,7 +53,7 @@ std::string LoadedWhole(const std::string& bytes, size_t game) {
 // Every game of the file as the index gives it and as the whole text gives it.
 void ExpectSameAsWholeText(const std::string& path) {
     SCOPED_TRACE(path);
-    const std::string bytes = Slurp(path);
+    const std::string bytes = ReadAll(path);
     GameText whole;
     whole.SetText(DecodeText(bytes), path);
     const std::vector<PgnGameEntry> expected = PgnGameIndex(whole);
@@ -126,7 +115,7 @@ TEST(GameIndex, BlocksOfAnySizeGiveTheSameIndex) {
     for (const char* name : {"pgn/bom-crlf.pgn", "pgn/tagless.pgn", "annotated.pgn"}) {
         SCOPED_TRACE(name);
         TGameIndex whole;
-        whole.BuildFromBytes(Slurp(Fixture(name)));
+        whole.BuildFromBytes(ReadAll(Fixture(name)));
         ASSERT_GT(whole.Count(), 0u);
         TReadFile file;
         ASSERT_TRUE(file.Open(Fixture(name)));

@@ -9,6 +9,7 @@
 #include "gamefiles/positionfiles.h"
 #include "notation/movelist.h"
 #include "platform/textcodec.h"
+#include "testfiles.h"
 
 #include "../platform/tempfolder.h"
 
@@ -19,13 +20,6 @@
 
 namespace velmor {
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // What a loader took of a game: its start, moves and comments, and its tags.
 std::string Taken(const TSilentLoader& loader) {
@@ -49,7 +43,7 @@ std::string LoadedEntry(const TGameLibrary& library, size_t entry) {
 void ExpectLinesAsTheWholeText(const std::string& path, TGameReader reader) {
     SCOPED_TRACE(path);
     GameText whole;
-    whole.SetText(DecodeText(Slurp(path)), path);
+    whole.SetText(DecodeText(ReadAll(path)), path);
     const std::vector<std::string> items = PositionSelectList(whole);
     TGameLibrary library;
     ASSERT_EQ(library.Open(path), loLoaded);
