@@ -47,28 +47,35 @@ def window_name(program, window):
         return ""
 
 
+def open_and_pick_by_filter(program, path, typed, shot):
+    """Opens a library through the open dialog, waits for its entries to be read (a progress
+    dialog may come and go on a slow machine) and listed in the select dialog (screenshot
+    `shot`), types `typed` into the filter box by its letter and opens the one entry left
+    with Enter."""
+    pick_menu_item(program, "f", "o")
+    opened = program.wait_dialog("the open dialog")
+    program.type(path)
+    program.key("Return")
+    select = wait_until(
+        "the select dialog",
+        lambda: next((w for w in program.windows()
+                      if w != opened and window_name(program, w) == "Select Game"), None),
+        timeout=60.0)
+    program.screenshot(shot, select)
+    program.key("alt+f")
+    program.type(typed)
+    program.key("Return")
+    wait_until("the select dialog to close", lambda: select not in program.windows())
+
+
 def open_and_filter(program, out):
     library = os.path.join(out, "biglibrary.pgn")
     games = write_library(library)
     expect(games > SOUGHT_AT, f"the library holds only {games} games")
     try:
-        # 1. The file through the open dialog; its games are read (a progress dialog may come
-        #    and go on a slow machine) and listed in the select dialog.
-        pick_menu_item(program, "f", "o")
-        opened = program.wait_dialog("the open dialog")
-        program.type(library)
-        program.key("Return")
-        select = wait_until(
-            "the select dialog",
-            lambda: next((w for w in program.windows()
-                          if w != opened and window_name(program, w) == "Select Game"), None),
-            timeout=60.0)
-        program.screenshot(os.path.join(out, "biglibrary_listed.png"), select)
-        # 2. The filter box by its letter, the player's name typed; Enter opens the one game.
-        program.key("alt+f")
-        program.type("zebrow")
-        program.key("Return")
-        wait_until("the select dialog to close", lambda: select not in program.windows())
+        # The player's name typed into the filter opens the one game.
+        open_and_pick_by_filter(program, library, "zebrow",
+                                os.path.join(out, "biglibrary_listed.png"))
         state = program.wait_state("the game sought", lambda s: s.moves == SOUGHT_MOVES)
         expect(state.fen == SOUGHT_FEN, f"the board shows {state.fen}")
         program.screenshot(os.path.join(out, "biglibrary_opened.png"))

@@ -12,8 +12,9 @@ Exit status 0 when the scenario passed, 1 when it failed, 77 when no X server ca
 import os
 import sys
 
-from scenarios import SETTINGS, expect, pick_menu_item
-from xsession import Failure, run_on_display, scenario_main, wait_until
+from biglibrary_scenarios import open_and_pick_by_filter
+from scenarios import SETTINGS, expect
+from xsession import run_on_display, scenario_main
 
 LINE = ("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - bm Qxf7#; "
         "id \"Suite {n}\"; c0 Scholar's mate, line {n};\n")
@@ -36,36 +37,15 @@ def write_suite(path, megabytes=24):
     return number
 
 
-def window_name(program, window):
-    # A window listed a moment ago may be gone (the open dialog closing, a progress dialog).
-    try:
-        return program.session.run("xdotool", "getwindowname", window).strip()
-    except Failure:
-        return ""
-
-
 def open_by_id(program, out):
     suite = os.path.join(out, "positionsuite.epd")
     lines = write_suite(suite)
     expect(lines > SOUGHT_AT, f"the suite holds only {lines} positions")
     try:
-        # 1. The file through the open dialog; its lines are read and listed, each with its id,
-        #    best move and side to move.
-        pick_menu_item(program, "f", "o")
-        opened = program.wait_dialog("the open dialog")
-        program.type(suite)
-        program.key("Return")
-        select = wait_until(
-            "the select dialog",
-            lambda: next((w for w in program.windows()
-                          if w != opened and window_name(program, w) == "Select Game"), None),
-            timeout=60.0)
-        program.screenshot(os.path.join(out, "positionsuite_listed.png"), select)
-        # 2. The filter box by its letter, the id typed; Enter opens the one position.
-        program.key("alt+f")
-        program.type("opposit")
-        program.key("Return")
-        wait_until("the select dialog to close", lambda: select not in program.windows())
+        # The lines are listed, each with its id, best move and side to move; the id typed
+        # into the filter opens the one position.
+        open_and_pick_by_filter(program, suite, "opposit",
+                                os.path.join(out, "positionsuite_listed.png"))
         state = program.wait_state("the position sought", lambda s: s.fen == SOUGHT_FEN)
         expect(state.fen == SOUGHT_FEN, f"the board shows {state.fen}")
         program.screenshot(os.path.join(out, "positionsuite_opened.png"))
