@@ -5,37 +5,12 @@
 // batches the cores take.
 #include "biglibraryfile.h"
 #include "clirun.h"
-#include "game/gamelibrary.h"
-#include "game/modelloader.h"
-#include "game/modelsaving.h"
-#include "modelfixture.h"
-
-#include "../platform/tempfolder.h"
+#include "convertfixture.h"
 
 namespace velmor {
 namespace {
 
-class ConvertOrder : public ModelTest {
-protected:
-    // The library saved game by game as the window saves a game it opened.
-    std::string SavedByTheModel(const std::string& path) {
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
-        TGameLibrary library;
-        EXPECT_EQ(library.Open(path), loLoaded);
-        GameText out;
-        out.BeginWrite("");
-        for (size_t game = 0; game < library.GameCount(); ++game) {
-            TModelLoader loader(model, nullptr);
-            if (!library.Load(game, loader) || !loader.Started()) continue;
-            loader.FinishLoad();
-            WriteGame(out, model, gwPGN, {});
-        }
-        out.FlushLine();
-        return out.JoinedText();
-    }
-    testing::TempFolder folder;
-};
+class ConvertOrder : public ConvertFixture {};
 
 TEST_F(ConvertOrder, EveryGameAsTheModelSavesItInTheLibrarysOrder) {
     // Fixtures of many shapes, and a library of a few thousand games with numbered players.
@@ -53,7 +28,7 @@ TEST_F(ConvertOrder, EveryGameAsTheModelSavesItInTheLibrarysOrder) {
         const std::string out = folder.File("out.pgn");
         const CliRun run = RunCli({"convert", path, out, "--all"});
         ASSERT_EQ(run.Status, 0) << run.Errors;
-        EXPECT_EQ(ReadAll(out), SavedByTheModel(path));
+        EXPECT_EQ(ReadAll(out), SavedOneByOne(path, gwPGN));
     }
 }
 

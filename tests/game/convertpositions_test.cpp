@@ -3,37 +3,12 @@
 // every position in turn and writing it, the whole output held until the end.
 #include "biglibraryfile.h"
 #include "clirun.h"
-#include "game/gamelibrary.h"
-#include "game/modelloader.h"
-#include "game/modelsaving.h"
-#include "modelfixture.h"
-
-#include "../platform/tempfolder.h"
+#include "convertfixture.h"
 
 namespace velmor {
 namespace {
 
-class ConvertPositions : public ModelTest {
-protected:
-    // Every position opened through one model at its end and written, one after another.
-    std::string OneAtATime(const std::string& path, TGameWriter writer) {
-        SettingsRecord.OpenToEnd = true;
-        SettingsRecord.FastOpen = true;
-        TGameLibrary library;
-        EXPECT_EQ(library.Open(path), loLoaded);
-        GameText out;
-        out.BeginWrite("");
-        for (size_t game = 0; game < library.GameCount(); ++game) {
-            TModelLoader loader(model, nullptr);
-            if (!library.Load(game, loader) || !loader.Started()) continue;
-            loader.FinishLoad();
-            WriteGame(out, model, writer, {});
-        }
-        out.FlushLine();
-        return out.JoinedText();
-    }
-    testing::TempFolder folder;
-};
+class ConvertPositions : public ConvertFixture {};
 
 // Lines of every shape, repeated past many batches so that the cores' batches must be put
 // back in the file's order: operations and none, a comment longer than "c0" keeps, a
@@ -89,7 +64,7 @@ TEST_F(ConvertPositions, AllAsOneModelWritesThemInTheFilesOrder) {
         const std::string out = folder.File(c.Out);
         const CliRun run = RunCli({"convert", c.In, out, "--all"});
         ASSERT_EQ(run.Status, 0) << run.Errors;
-        EXPECT_EQ(ReadAll(out), OneAtATime(c.In, c.Writer));
+        EXPECT_EQ(ReadAll(out), SavedOneByOne(c.In, c.Writer));
     }
 }
 
